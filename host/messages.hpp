@@ -1,0 +1,24 @@
+// Every message a plug-in raises. The first six are the library's documented
+// messages; the rest refuse inputs that would otherwise read or write outside
+// an array.
+#pragma once
+
+namespace host {
+
+inline constexpr const char* kOneInput = "1 input required.";
+inline constexpr const char* kTwoInputs = "2 inputs required.";
+inline constexpr const char* kThreeInputs = "3 inputs required.";
+inline constexpr const char* kDenseDouble =
+    "Input must be a noncomplex square non-sparse matrix of type 'double'.";
+inline constexpr const char* kDenseLogical =
+    "Input must be a noncomplex square non-sparse matrix of type 'logical'.";
+inline constexpr const char* kSparse = "Input must be a noncomplex square sparse matrix.";
+
+inline constexpr const char* kTooManyDenseNodes =
+    "Input has more than 2147483647 nodes, the most this function serves.";
+inline constexpr const char* kTooManySparseNodes =
+    "Input has more than 2147483648 nodes, the most this function serves.";
+inline constexpr const char* kOutOfMemory = "Out of memory: no room for the plug-in's scratch space.";
+inline constexpr const char* kInternal = "Out of memory or internal failure inside the plug-in.";
+
+}  // namespace host

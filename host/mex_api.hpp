@@ -1,0 +1,51 @@
+// The one place that includes the host's header. Array queries and data access
+// come back in fixed-width types, whatever widths and signs the host uses for
+// mwSize and mwIndex.
+#pragma once
+
+#include <cstdint>
+
+#include "mex.h"
+
+namespace host {
+
+static_assert(sizeof(mwSize) == 8 && sizeof(mwIndex) == 8,
+              "the plug-ins bind the host's large-array API: 64-bit sizes and indices");
+
+inline std::uint64_t rows(const mxArray* a) { return static_cast<std::uint64_t>(mxGetM(a)); }
+inline std::uint64_t columns(const mxArray* a) { return static_cast<std::uint64_t>(mxGetN(a)); }
+inline std::uint64_t elementCount(const mxArray* a) {
+  return static_cast<std::uint64_t>(mxGetNumberOfElements(a));
+}
+
+// Host booleans count as true when their low byte is non-zero.
+inline bool isTrue(bool b) { return (static_cast<unsigned>(b) & 0xFFu) != 0; }
+inline bool isSparse(const mxArray* a) { return isTrue(mxIsSparse(a)); }
+inline bool isDouble(const mxArray* a) { return isTrue(mxIsDouble(a)); }
+inline bool isLogical(const mxArray* a) { return isTrue(mxIsLogical(a)); }
+inline bool isComplex(const mxArray* a) { return isTrue(mxIsComplex(a)); }
+inline bool isSquare(const mxArray* a) { return rows(a) == columns(a); }
+
+inline const double* doubleData(const mxArray* a) { return mxGetPr(a); }
+inline double* doubleData(mxArray* a) { return mxGetPr(a); }
+// Logical elements are one byte each, 0 or 1.
+inline const std::uint8_t* logicalData(const mxArray* a) {
+  return static_cast<const std::uint8_t*>(mxGetData(a));
+}
+inline std::uint8_t* logicalData(mxArray* a) { return static_cast<std::uint8_t*>(mxGetData(a)); }
+// The host's index arrays hold non-negative 64-bit values; read them unsigned.
+inline const std::uint64_t* columnStarts(const mxArray* a) {
+  return reinterpret_cast<const std::uint64_t*>(mxGetJc(a));
+}
+inline const std::uint64_t* rowNumbers(const mxArray* a) {
+  return reinterpret_cast<const std::uint64_t*>(mxGetIr(a));
+}
+
+inline mxArray* createDoubleMatrix(std::uint64_t m, std::uint64_t n) {
+  return mxCreateDoubleMatrix(static_cast<mwSize>(m), static_cast<mwSize>(n), mxREAL);
+}
+inline mxArray* createLogicalMatrix(std::uint64_t m, std::uint64_t n) {
+  return mxCreateLogicalMatrix(static_cast<mwSize>(m), static_cast<mwSize>(n));
+}
+
+}  // namespace host

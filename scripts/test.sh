@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Every test: the C++ suites on the stand-in host (plain and under ASan and
+# UBSan), the export check, and the Octave suite against the real host.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bash "$root/scripts/deps.sh" test
+jobs=$(nproc)
+build=${BUILD_DIR:-$root/build}
+
+cmake -S "$root" -B "$build/release" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build/release" -j "$jobs"
+ctest --test-dir "$build/release" --output-on-failure -j "$jobs"
+
+cmake -S "$root" -B "$build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DGRAPHMEX_SANITIZE=ON >/dev/null
+cmake --build "$build/sanitize" -j "$jobs"
+ctest --test-dir "$build/sanitize" --output-on-failure -j "$jobs" -L cpp

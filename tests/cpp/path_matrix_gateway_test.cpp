@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "support/host_fixtures.hpp"
+
+namespace {
+
+using namespace fixtures;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+const char* const kDoubleMessage = "Input must be a noncomplex square non-sparse matrix of type 'double'.";
+
+struct Case {
+  const char* name;
+  mwSize n;
+  std::vector<double> g;         // column-major
+  std::vector<double> expected;  // column-major
+};
+
+TEST(PathMatrixMex, DocumentedCases) {
+  const std::vector<Case> cases = {
+      {"empty", 0, {}, {}},
+      {"zero", 1, {0.0}, {0.0}},
+      {"negative zero", 1, {-0.0}, {0.0}},
+      {"seven", 1, {7.0}, {1.0}},
+      {"minus two", 1, {-2.0}, {1.0}},
+      {"infinity", 1, {kInf}, {1.0}},
+      {"NaN", 1, {kNaN}, {1.0}},
+      {"chain 1->2->3", 3, {0, 0, 0, 1, 0, 0, 0, 1, 0}, {0, 0, 0, 1, 0, 0, 1, 1, 0}},
+      {"cycle 1->2->3->1", 3, {0, 0, 1, 1, 0, 0, 0, 1, 0}, {1, 1, 1, 1, 1, 1, 1, 1, 1}},
+      {"self-loop at 2", 3, {0, 0, 0, 0, 1, 0, 0, 0, 0}, {0, 0, 0, 0, 1, 0, 0, 0, 0}},
+      {"NaN edge 1->2", 2, {0, 0, kNaN, 0}, {0, 0, 1, 0}},
+      {"fractional and negative edges", 2, {0, -3, 0.5, 0}, {1, 1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ArrayPtr g = doubles(c.n, c.n, c.g);
+    standin::CallResult result = call("pathMatrix_mex", args(g));
+    ASSERT_FALSE(result.raised) << result.message;
+    ASSERT_TRUE(result.output);
+    EXPECT_EQ(standin::classOf(result.output.get()), ClassId::Double);
+    EXPECT_EQ(standin::dimsOf(result.output.get()), (std::vector<mwSize>{c.n, c.n}));
+    EXPECT_FALSE(mxIsComplex(result.output.get()));
+    EXPECT_EQ(valuesOfDouble(result.output.get()), c.expected);
+  }
+}
+
+TEST(PathMatrixMex, RefusesWhatIsNotASquareRealDoubleMatrix) {
+  std::vector<ArrayPtr> refused;
+  refused.push_back(doubles(2, 3));
+  refused.push_back(sparse(2, 2, {0, 1, 0, 0}));
+  refused.push_back(dense(ClassId::Single, {2, 2}));
+  refused.push_back(dense(ClassId::Int32, {2, 2}));
+  refused.push_back(logicals(2, 2));
+  refused.push_back(dense(ClassId::Double, {2, 2}, true));
+  refused.push_back(dense(ClassId::Char, {3, 3}));
+  refused.push_back(dense(ClassId::Double, {2, 2, 2}));  // 2-by-4 as the host sees it
+  refused.push_back(doubles(0, 3));
+  for (const ArrayPtr& a : refused) expectRaises("pathMatrix_mex", {a.get()}, kDoubleMessage);
+}
+
+TEST(PathMatrixMex, NeedsExactlyOneInput) {
+  ArrayPtr g = doubles(2, 2);
+  expectRaises("pathMatrix_mex", {}, "1 input required.");
+  expectRaises("pathMatrix_mex", args(g, g), "1 input required.");
+  // The count is checked before any input is looked at.
+  ArrayPtr bad = doubles(2, 3);
+  expectRaises("pathMatrix_mex", args(bad, bad), "1 input required.");
+}
+
+TEST(PathMatrixMex, FillsTheOutputEvenWhenNoneIsRequested) {
+  ArrayPtr g = doubles(2, 2, {0, 0, 1, 0});
+  standin::CallOptions options;
+  options.nlhs = 0;
+  standin::CallResult result = call("pathMatrix_mex", args(g), options);
+  ASSERT_TRUE(result.output);
+  EXPECT_EQ(valuesOfDouble(result.output.get()), (std::vector<double>{0, 0, 1, 0}));
+}
+
+}  // namespace

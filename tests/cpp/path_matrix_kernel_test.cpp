@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "graph/path_matrix.hpp"
+#include "support/reference_closure.hpp"
+#include "support/small_stack.hpp"
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+std::vector<double> runPathMatrix(const std::vector<double>& g, int n) {
+  std::vector<double> out(static_cast<std::size_t>(n) * n, -1.0);
+  graph::pathMatrix({g.data(), n}, out.data());
+  return out;
+}
+
+void expectMatchesOracle(const std::vector<double>& g, int n) {
+  const auto expected = oracle::closure(n, [&](std::size_t r, std::size_t c) { return g[r + n * c] != 0.0; });
+  const auto actual = runPathMatrix(g, n);
+  for (std::size_t k = 0; k < expected.size(); ++k)
+    ASSERT_EQ(actual[k], expected[k] ? 1.0 : 0.0) << "n=" << n << " at " << k % n << "," << k / n;
+}
+
+TEST(PathMatrix, EveryGraphUpToFourNodes) {
+  // Edges take the unusual non-zero values too, non-edges both zeros.
+  const double edgeValues[] = {1.0, -3.0, kNaN, kInf, 0.5, -kInf};
+  for (int n = 0; n <= 4; ++n) {
+    const unsigned graphs = 1u << (n * n);
+    for (unsigned bits = 0; bits < graphs; ++bits) {
+      std::vector<double> g(static_cast<std::size_t>(n) * n);
+      for (int k = 0; k < n * n; ++k)
+        g[k] = (bits >> k) & 1u ? edgeValues[(bits + k) % 6] : (k % 2 ? -0.0 : 0.0);
+      expectMatchesOracle(g, n);
+    }
+  }
+}
+
+TEST(PathMatrix, SeededRandomGraphsMatchTheOracle) {
+  std::mt19937_64 rng(20261222);
+  for (int n : {5, 17, 64, 65, 130}) {
+    for (double density : {0.01, 0.05, 0.2, 0.6}) {
+      const auto pattern = oracle::randomPattern(n, density, rng);
+      std::vector<double> g(pattern.begin(), pattern.end());
+      expectMatchesOracle(g, n);
+    }
+  }
+}
+
+TEST(PathMatrix, DeepChainNeedsNoCallStack) {
+  // 0 <- 1 <- ... : searching from the last node nests n levels deep.
+  const int n = 6000;
+  std::vector<double> g(static_cast<std::size_t>(n) * n, 0.0);
+  for (int r = 0; r + 1 < n; ++r) g[r + static_cast<std::size_t>(n) * (r + 1)] = 1.0;
+  std::vector<double> marks(n, 0.0);
+  std::vector<graph::Frame<graph::NodeIndex>> stack(n + 1);
+  smallstack::run([&] { graph::pathMatrixVisit({g.data(), n}, marks.data(), stack.data(), n - 1); });
+  for (int r = 0; r < n - 1; ++r) ASSERT_EQ(marks[r], 1.0) << r;
+  EXPECT_EQ(marks[n - 1], 0.0);
+}
+
+}  // namespace

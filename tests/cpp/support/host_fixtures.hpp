@@ -1,0 +1,98 @@
+// Building host arrays and calling plug-ins through the stand-in loader with
+// its contract checks on: every call made here fails the test if the plug-in
+// changed an input, created an array before an error, wrote another output
+// slot or left an array behind.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "loader.hpp"
+
+namespace fixtures {
+
+using standin::ArrayPtr;
+using standin::ClassId;
+
+inline ArrayPtr dense(ClassId id, std::vector<mwSize> dims, bool complex = false) {
+  return ArrayPtr(standin::createDense(id, dims, complex));
+}
+
+// An m-by-n double matrix from its column-major values (zeros when omitted).
+inline ArrayPtr doubles(mwSize m, mwSize n, const std::vector<double>& values = {}) {
+  ArrayPtr a = dense(ClassId::Double, {m, n});
+  if (!values.empty()) std::memcpy(standin::valuesOf(a.get()), values.data(), values.size() * sizeof(double));
+  return a;
+}
+
+inline ArrayPtr scalar(double value) { return doubles(1, 1, {value}); }
+
+inline ArrayPtr logicals(mwSize m, mwSize n, const std::vector<std::uint8_t>& values = {}) {
+  ArrayPtr a = dense(ClassId::Logical, {m, n});
+  if (!values.empty()) std::memcpy(standin::valuesOf(a.get()), values.data(), values.size());
+  return a;
+}
+
+// A sparse n-by-n matrix storing exactly the entries whose pattern value is
+// non-zero; stored doubles take `storedValue`.
+inline ArrayPtr sparse(mwSize m, mwSize n, const std::vector<std::uint8_t>& pattern, bool logical = false,
+                       double storedValue = 1.0, bool complex = false) {
+  std::vector<mwIndex> jc{0}, ir;
+  for (mwSize c = 0; c < n; ++c) {
+    for (mwSize r = 0; r < m; ++r)
+      if (!pattern.empty() && pattern[r + m * c]) ir.push_back(r);
+    jc.push_back(ir.size());
+  }
+  ArrayPtr a(standin::createSparse(m, n, jc, ir, logical, complex));
+  for (std::size_t k = 0; k < ir.size(); ++k) {
+    if (logical)
+      static_cast<std::uint8_t*>(standin::valuesOf(a.get()))[k] = 1;
+    else
+      static_cast<double*>(standin::valuesOf(a.get()))[k] = storedValue;
+  }
+  return a;
+}
+
+inline std::vector<double> valuesOfDouble(const mxArray* a) {
+  const auto* p = static_cast<const double*>(standin::valuesOf(a));
+  return std::vector<double>(p, p + mxGetNumberOfElements(a));
+}
+
+inline std::vector<std::uint8_t> valuesOfLogical(const mxArray* a) {
+  const auto* p = static_cast<const std::uint8_t*>(standin::valuesOf(a));
+  return std::vector<std::uint8_t>(p, p + mxGetNumberOfElements(a));
+}
+
+inline const standin::Plugin& plugin(const std::string& name) {
+  static std::map<std::string, std::unique_ptr<standin::Plugin>> cache;
+  auto& slot = cache[name];
+  if (!slot) slot = std::make_unique<standin::Plugin>(std::string(GRAPHMEX_PLUGIN_DIR) + "/" + name + ".mexa64");
+  return *slot;
+}
+
+inline standin::CallResult call(const std::string& name, const std::vector<const mxArray*>& inputs,
+                                const standin::CallOptions& options = {}) {
+  standin::CallResult result = standin::call(plugin(name), inputs, options);
+  for (const std::string& violation : result.violations) ADD_FAILURE() << name << ": " << violation;
+  return result;
+}
+
+template <class... Arrays>
+std::vector<const mxArray*> args(const Arrays&... arrays) {
+  return {arrays.get()...};
+}
+
+// Checks that the call raised exactly `message`.
+inline void expectRaises(const std::string& name, const std::vector<const mxArray*>& inputs,
+                         const std::string& message) {
+  standin::CallResult result = call(name, inputs);
+  EXPECT_TRUE(result.raised) << name << " should raise \"" << message << "\"";
+  EXPECT_EQ(result.message, message);
+}
+
+}  // namespace fixtures
