@@ -6,8 +6,8 @@ namespace graph {
 namespace {
 
 // The next candidate r >= from that is unmarked and has an edge r -> c.
-NodeIndex nextPredecessor(const DenseAdjacency<double>& adjacency, const double* marks,
-                          NodeIndex c, NodeIndex from) {
+NodeIndex nextPredecessor(const DenseAdjacency<double>& adjacency, const double* marks, NodeIndex c,
+                          NodeIndex from) {
   const double* column = adjacency.column(c);
   for (NodeIndex r = from; r < adjacency.n; ++r)
     if (marks[r] == 0.0 && column[r] != 0.0) return r;
@@ -16,8 +16,8 @@ NodeIndex nextPredecessor(const DenseAdjacency<double>& adjacency, const double*
 
 }  // namespace
 
-void pathMatrixVisit(const DenseAdjacency<double>& adjacency, double* marks,
-                     Frame<NodeIndex>* stack, NodeIndex v) {
+void pathMatrixVisit(const DenseAdjacency<double>& adjacency, double* marks, Frame<NodeIndex>* stack,
+                     NodeIndex v) {
   // The explicit stack replays the recursion exactly: each frame resumes its
   // scan where the descent left it, so marks set deeper are seen by later tests.
   std::size_t depth = 0;

@@ -10,7 +10,7 @@ namespace graph {
 void pathMatrix(const DenseAdjacency<double>& adjacency, double* out);
 
 // Marks, depth-first over predecessors, every unmarked node that reaches v.
-void pathMatrixVisit(const DenseAdjacency<double>& adjacency, double* marks,
-                     Frame<NodeIndex>* stack, NodeIndex v);
+void pathMatrixVisit(const DenseAdjacency<double>& adjacency, double* marks, Frame<NodeIndex>* stack,
+                     NodeIndex v);
 
 }  // namespace graph

@@ -62,6 +62,15 @@ inline graph::CscAdjacency getCscAdjacency(const mxArray* g, std::uint64_t n) {
   return {n, columnStarts(g), rowNumbers(g)};
 }
 
+// The 0-based node named by the first element of a query input. Refused when
+// that is not a node of the graph: the search would start or end outside it.
+inline graph::NodeIndex getQueryNode(const mxArray* a, std::uint64_t n) {
+  if (!isDouble(a) || isSparse(a) || elementCount(a) == 0) refuse(kBadNode);
+  graph::NodeIndex node = 0;
+  if (!graph::toNodeIndex(doubleData(a)[0], n, node)) refuse(kBadNode);
+  return node;
+}
+
 // Runs a gateway's body; whatever it throws ends the call as a host error.
 // The message is copied out first so that nothing with a destructor is alive
 // when the host unwinds past this frame.

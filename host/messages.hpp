@@ -18,6 +18,8 @@ inline constexpr const char* kTooManyDenseNodes =
     "Input has more than 2147483647 nodes, the most this function serves.";
 inline constexpr const char* kTooManySparseNodes =
     "Input has more than 2147483648 nodes, the most this function serves.";
+inline constexpr const char* kBadNode =
+    "Node numbers x and y must be real doubles from 1 to the number of nodes.";
 inline constexpr const char* kOutOfMemory = "Out of memory: no room for the plug-in's scratch space.";
 inline constexpr const char* kInternal = "Out of memory or internal failure inside the plug-in.";
 

@@ -12,8 +12,18 @@
 namespace standin {
 
 enum class ClassId : int {
-  Double, Single, Logical, Char,
-  Int8, UInt8, Int16, UInt16, Int32, UInt32, Int64, UInt64,
+  Double,
+  Single,
+  Logical,
+  Char,
+  Int8,
+  UInt8,
+  Int16,
+  UInt16,
+  Int32,
+  UInt32,
+  Int64,
+  UInt64,
 };
 
 // Raised by mexErrMsgTxt and by the array library when it cannot create an
@@ -33,8 +43,8 @@ mxArray* createDense(ClassId id, const std::vector<mwSize>& dims, bool complex =
 // A sparse double or logical m-by-n array with the given column starts and row
 // numbers; the caller supplies a well-formed structure. Values are zero-filled;
 // `valuesOf` reaches them.
-mxArray* createSparse(mwSize m, mwSize n, const std::vector<mwIndex>& jc,
-                      const std::vector<mwIndex>& ir, bool logical = false, bool complex = false);
+mxArray* createSparse(mwSize m, mwSize n, const std::vector<mwIndex>& jc, const std::vector<mwIndex>& ir,
+                      bool logical = false, bool complex = false);
 void destroy(mxArray* array) noexcept;
 
 ClassId classOf(const mxArray* array);

@@ -30,8 +30,7 @@ Plugin::~Plugin() {
 
 bool isOutOfMemoryMessage(const std::string& message) { return message.rfind("Out of memory", 0) == 0; }
 
-CallResult call(const Plugin& plugin, const std::vector<const mxArray*>& inputs,
-                const CallOptions& options) {
+CallResult call(const Plugin& plugin, const std::vector<const mxArray*>& inputs, const CallOptions& options) {
   CallResult result;
   std::vector<std::vector<std::uint8_t>> before;
   before.reserve(inputs.size());

@@ -42,8 +42,8 @@ struct CallOptions {
 
 struct CallResult {
   bool raised = false;
-  std::string message;   // the raised message
-  ArrayPtr output;       // output slot 0, owned by the caller; empty when none was set
+  std::string message;  // the raised message
+  ArrayPtr output;      // output slot 0, owned by the caller; empty when none was set
   // Broken promises: inputs changed, arrays created before an error, slots
   // other than 0 written, arrays left behind, exceptions escaping the entry.
   std::vector<std::string> violations;

@@ -105,10 +105,22 @@ Raised::Raised(const char* message) noexcept {
 
 std::size_t elementSize(ClassId id) {
   switch (id) {
-    case ClassId::Double: case ClassId::Int64: case ClassId::UInt64: return 8;
-    case ClassId::Single: case ClassId::Int32: case ClassId::UInt32: return 4;
-    case ClassId::Char: case ClassId::Int16: case ClassId::UInt16: return 2;
-    case ClassId::Logical: case ClassId::Int8: case ClassId::UInt8: return 1;
+    case ClassId::Double:
+    case ClassId::Int64:
+    case ClassId::UInt64:
+      return 8;
+    case ClassId::Single:
+    case ClassId::Int32:
+    case ClassId::UInt32:
+      return 4;
+    case ClassId::Char:
+    case ClassId::Int16:
+    case ClassId::UInt16:
+      return 2;
+    case ClassId::Logical:
+    case ClassId::Int8:
+    case ClassId::UInt8:
+      return 1;
   }
   return 1;
 }
@@ -148,8 +160,8 @@ mxArray* createDense(ClassId id, const std::vector<mwSize>& dims, bool complex) 
   return createDenseFrom(id, dims.data(), dims.size(), complex);
 }
 
-mxArray* createSparse(mwSize m, mwSize n, const std::vector<mwIndex>& jc,
-                      const std::vector<mwIndex>& ir, bool logical, bool complex) {
+mxArray* createSparse(mwSize m, mwSize n, const std::vector<mwIndex>& jc, const std::vector<mwIndex>& ir,
+                      bool logical, bool complex) {
   mxArray_tag* a = newHeader();
   a->id = logical ? ClassId::Logical : ClassId::Double;
   a->sparse = true;

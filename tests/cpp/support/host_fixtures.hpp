@@ -71,7 +71,8 @@ inline std::vector<std::uint8_t> valuesOfLogical(const mxArray* a) {
 inline const standin::Plugin& plugin(const std::string& name) {
   static std::map<std::string, std::unique_ptr<standin::Plugin>> cache;
   auto& slot = cache[name];
-  if (!slot) slot = std::make_unique<standin::Plugin>(std::string(GRAPHMEX_PLUGIN_DIR) + "/" + name + ".mexa64");
+  if (!slot)
+    slot = std::make_unique<standin::Plugin>(std::string(GRAPHMEX_PLUGIN_DIR) + "/" + name + ".mexa64");
   return *slot;
 }
 
