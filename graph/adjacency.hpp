@@ -31,6 +31,12 @@ struct CscAdjacency {
   std::uint64_t n;
   const std::uint64_t* jc;
   const std::uint64_t* ir;
+
+  // Positions k into ir of the stored rows of column c: columnBegin(c) <= k <
+  // columnEnd(c). c + 1 is formed in 64 bits: the last node of a 2^31-node
+  // graph is 2^31 - 1.
+  std::uint64_t columnBegin(NodeIndex c) const { return jc[static_cast<std::uint64_t>(c)]; }
+  std::uint64_t columnEnd(NodeIndex c) const { return jc[static_cast<std::uint64_t>(c) + 1]; }
 };
 
 // A 1-based node number from the caller, truncated toward zero and made

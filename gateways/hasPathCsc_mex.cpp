@@ -1,0 +1,18 @@
+// h = hasPathCsc_mex(G, x, y): 1 when node x reaches node y in a sparse
+// adjacency matrix, double or logical, from its stored pattern alone.
+#include "graph/has_path_csc.hpp"
+#include "host/gateway.hpp"
+
+void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
+  host::runGateway([&] {
+    host::checkInputCount(nrhs, 3, host::kThreeInputs);
+    const mxArray* g = prhs[0];
+    host::checkSquareSparse(g);
+    const std::uint64_t n = host::getSparseNodeCount(g);
+    const graph::NodeIndex y0 = host::getQueryNode(prhs[2], n);
+    const graph::NodeIndex x0 = host::getQueryNode(prhs[1], n);
+    mxArray* h = host::createDoubleMatrix(1, 1);
+    plhs[0] = h;
+    graph::hasPathCsc(host::getCscAdjacency(g, n), host::doubleData(h), x0, y0);
+  });
+}

@@ -1,0 +1,16 @@
+// P = pathMatrixCsc_mex(G): the path matrix of a sparse adjacency matrix,
+// double or logical, from its stored pattern alone.
+#include "graph/path_matrix_csc.hpp"
+#include "host/gateway.hpp"
+
+void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
+  host::runGateway([&] {
+    host::checkInputCount(nrhs, 1, host::kOneInput);
+    const mxArray* g = prhs[0];
+    host::checkSquareSparse(g);
+    const std::uint64_t n = host::getSparseNodeCount(g);
+    mxArray* p = host::createDoubleMatrix(n, n);
+    plhs[0] = p;
+    graph::pathMatrixCsc(host::getCscAdjacency(g, n), host::doubleData(p));
+  });
+}

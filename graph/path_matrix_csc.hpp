@@ -1,0 +1,19 @@
+// Path matrix of a sparse adjacency matrix: P(r, s) = 1 when r reaches s by
+// one or more stored entries. Only the pattern counts; values are never read.
+#pragma once
+
+#include <cstdint>
+
+#include "adjacency.hpp"
+#include "scratch.hpp"
+
+namespace graph {
+
+void pathMatrixCsc(const CscAdjacency& adjacency, double* out);
+
+// Marks, depth-first over predecessors, every unmarked node that reaches v.
+// A frame resumes at its position k into ir; `stack` holds n + 1 frames.
+void pathMatrixCscVisit(const CscAdjacency& adjacency, double* marks, Frame<std::uint64_t>* stack,
+                        NodeIndex v);
+
+}  // namespace graph

@@ -1,0 +1,53 @@
+// Compressed-sparse-column patterns for the sparse kernel tests, built the way
+// the host stores them: column starts, then the stored rows of each column in
+// increasing order.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "graph/adjacency.hpp"
+
+namespace csc {
+
+struct Pattern {
+  std::uint64_t n = 0;
+  std::vector<std::uint64_t> jc{0};
+  std::vector<std::uint64_t> ir;
+
+  graph::CscAdjacency adjacency() const { return {n, jc.data(), ir.data()}; }
+  bool stored(std::size_t r, std::size_t c) const {
+    for (std::uint64_t k = jc[c]; k < jc[c + 1]; ++k)
+      if (ir[k] == r) return true;
+    return false;
+  }
+};
+
+// The entries (r, c) whose column-major pattern value pattern[r + n*c] is non-zero.
+inline Pattern fromDense(std::size_t n, const std::vector<std::uint8_t>& pattern) {
+  Pattern g;
+  g.n = n;
+  for (std::size_t c = 0; c < n; ++c) {
+    for (std::size_t r = 0; r < n; ++r)
+      if (pattern[r + n * c]) g.ir.push_back(r);
+    g.jc.push_back(g.ir.size());
+  }
+  return g;
+}
+
+// The chain 0 -> 1 -> ... -> n-1: column c stores row c - 1. With `closed`,
+// also n-1 -> 0, one cycle through every node.
+inline Pattern chain(std::size_t n, bool closed = false) {
+  Pattern g;
+  g.n = n;
+  g.ir.reserve(n);
+  for (std::size_t c = 0; c < n; ++c) {
+    if (c == 0 && closed && n > 0) g.ir.push_back(n - 1);
+    if (c > 0) g.ir.push_back(c - 1);
+    g.jc.push_back(g.ir.size());
+  }
+  return g;
+}
+
+}  // namespace csc
