@@ -41,6 +41,8 @@ function plugins = plugin_sources()
 % Each plug-in with the kernel sources it needs besides its gateway.
   plugins = {
     'pathMatrix_mex',      {'graph/path_matrix.cpp'}
+    'pathMatrixCsc_mex',   {'graph/path_matrix_csc.cpp'}
+    'hasPathCsc_mex',      {'graph/has_path_csc.cpp'}
   };
 end
 

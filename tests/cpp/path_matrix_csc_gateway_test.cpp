@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <random>
+
+#include "host/gateway.hpp"
+#include "support/host_fixtures.hpp"
+#include "support/reference_closure.hpp"
+
+namespace {
+
+using namespace fixtures;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+const char* const kSparseMessage = "Input must be a noncomplex square sparse matrix.";
+
+// Runs pathMatrixCsc_mex and checks that the result is a real n-by-n double.
+std::vector<double> pathMatrixOf(const ArrayPtr& g, mwSize n) {
+  standin::CallResult result = call("pathMatrixCsc_mex", args(g));
+  EXPECT_FALSE(result.raised) << result.message;
+  if (!result.output) {
+    ADD_FAILURE() << "no output";
+    return {};
+  }
+  EXPECT_EQ(standin::classOf(result.output.get()), ClassId::Double);
+  EXPECT_FALSE(mxIsSparse(result.output.get()));
+  EXPECT_FALSE(mxIsComplex(result.output.get()));
+  EXPECT_EQ(standin::dimsOf(result.output.get()), (std::vector<mwSize>{n, n}));
+  return valuesOfDouble(result.output.get());
+}
+
+struct Case {
+  const char* name;
+  mwSize n;
+  std::vector<std::uint8_t> pattern;  // column-major, non-zero = stored
+  std::vector<double> expected;       // column-major
+};
+
+TEST(PathMatrixCscMex, DocumentedCases) {
+  const std::vector<Case> cases = {
+      {"empty", 0, {}, {}},
+      {"1-by-1 without entries", 1, {0}, {0}},
+      {"1-by-1 self-loop", 1, {1}, {1}},
+      {"no stored entries", 3, {0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"chain 1->2->3", 3, {0, 0, 0, 1, 0, 0, 0, 1, 0}, {0, 0, 0, 1, 0, 0, 1, 1, 0}},
+      {"cycle 1->2->3->1", 3, {0, 0, 1, 1, 0, 0, 0, 1, 0}, {1, 1, 1, 1, 1, 1, 1, 1, 1}},
+      {"self-loop at 2", 3, {0, 0, 0, 0, 1, 0, 0, 0, 0}, {0, 0, 0, 0, 1, 0, 0, 0, 0}},
+      {"edge 1->2 only", 2, {0, 0, 1, 0}, {0, 0, 1, 0}},
+  };
+  // A stored entry is an edge whatever it holds, and logical storage serves
+  // alike: every form of a pattern gives the same double result.
+  const double storedValues[] = {1.0, 0.0, kNaN, -kInf, 5.0};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (double value : storedValues) {
+      SCOPED_TRACE(value);
+      EXPECT_EQ(pathMatrixOf(sparse(c.n, c.n, c.pattern, false, value), c.n), c.expected);
+    }
+    EXPECT_EQ(pathMatrixOf(sparse(c.n, c.n, c.pattern, true), c.n), c.expected);
+  }
+}
+
+TEST(PathMatrixCscMex, SeededRandomPatternsMatchTheOracleInBothClasses) {
+  std::mt19937_64 rng(20261225);
+  std::uniform_int_distribution<int> pick(0, 3);
+  const double values[] = {1.0, 0.0, kNaN, -2.5};
+  for (mwSize n : {2, 7, 40, 90}) {
+    for (double density : {0.02, 0.1, 0.4}) {
+      const auto pattern = oracle::randomPattern(n, density, rng);
+      ArrayPtr asDouble = sparse(n, n, pattern);
+      auto* stored = static_cast<double*>(standin::valuesOf(asDouble.get()));
+      for (std::size_t k = 0; k < standin::storedCount(asDouble.get()); ++k) stored[k] = values[pick(rng)];
+      ArrayPtr asLogical = sparse(n, n, pattern, true);
+      const auto reach =
+          oracle::closure(n, [&](std::size_t r, std::size_t c) { return pattern[r + n * c] != 0; });
+      const std::vector<double> expected(reach.begin(), reach.end());
+      EXPECT_EQ(pathMatrixOf(asDouble, n), expected) << "n=" << n << " density=" << density;
+      EXPECT_EQ(pathMatrixOf(asLogical, n), expected) << "n=" << n << " density=" << density;
+    }
+  }
+}
+
+TEST(PathMatrixCscMex, RefusesWhatIsNotASquareRealSparseMatrix) {
+  std::vector<ArrayPtr> refused;
+  refused.push_back(doubles(2, 2, {0, 0, 1, 0}));
+  refused.push_back(logicals(2, 2));
+  refused.push_back(doubles(0, 0));
+  refused.push_back(sparse(2, 3, {0, 1, 0, 0, 0, 0}));
+  refused.push_back(sparse(0, 3, {}));
+  refused.push_back(sparse(2, 2, {0, 1, 0, 0}, false, 1.0, true));
+  for (const ArrayPtr& a : refused) expectRaises("pathMatrixCsc_mex", {a.get()}, kSparseMessage);
+}
+
+TEST(PathMatrixCscMex, NeedsExactlyOneInput) {
+  ArrayPtr g = sparse(2, 2, {0, 1, 0, 0});
+  expectRaises("pathMatrixCsc_mex", {}, "1 input required.");
+  expectRaises("pathMatrixCsc_mex", args(g, g), "1 input required.");
+  // The count is checked before any input is looked at.
+  ArrayPtr bad = doubles(2, 3);
+  expectRaises("pathMatrixCsc_mex", args(bad, bad), "1 input required.");
+}
+
+TEST(PathMatrixCscMex, FillsTheOutputEvenWhenNoneIsRequested) {
+  ArrayPtr g = sparse(2, 2, {0, 0, 1, 0});
+  standin::CallOptions options;
+  options.nlhs = 0;
+  standin::CallResult result = call("pathMatrixCsc_mex", args(g), options);
+  ASSERT_TRUE(result.output);
+  EXPECT_EQ(valuesOfDouble(result.output.get()), (std::vector<double>{0, 0, 1, 0}));
+}
+
+TEST(SparseNodeCount, RefusesMoreNodesThanANodeNumberServes) {
+  // The count is read from the column count alone, so an empty array with
+  // that many columns shows the bound without a matrix of that size.
+  const mwSize most = mwSize{1} << 31;
+  ArrayPtr atTheLimit = doubles(0, most);
+  EXPECT_EQ(host::getSparseNodeCount(atTheLimit.get()), most);
+  ArrayPtr beyond = doubles(0, most + 1);
+  try {
+    host::getSparseNodeCount(beyond.get());
+    ADD_FAILURE() << "no refusal";
+  } catch (const host::Refusal& refusal) {
+    EXPECT_STREQ(refusal.what(), host::kTooManySparseNodes);
+  }
+}
+
+}  // namespace
