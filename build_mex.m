@@ -41,6 +41,10 @@ function plugins = plugin_sources()
 % Each plug-in with the kernel sources it needs besides its gateway.
   plugins = {
     'pathMatrix_mex',      {'graph/path_matrix.cpp'}
+    'pathMatrixBool_mex',  {'graph/path_matrix_bool.cpp'}
+    'pathMatrixMarks_mex', {'graph/path_matrix_marks.cpp'}
+    'hasPath_mex',         {'graph/has_path.cpp'}
+    'hasPathMarks_mex',    {'graph/has_path_marks.cpp'}
   };
 end
 
