@@ -43,6 +43,10 @@ function plugins = plugin_sources()
     'pathMatrix_mex',      {'graph/path_matrix.cpp'}
     'pathMatrixCsc_mex',   {'graph/path_matrix_csc.cpp'}
     'hasPathCsc_mex',      {'graph/has_path_csc.cpp'}
+    'pathMatrixBool_mex',  {'graph/path_matrix_bool.cpp'}
+    'pathMatrixMarks_mex', {'graph/path_matrix_marks.cpp'}
+    'hasPath_mex',         {'graph/has_path.cpp'}
+    'hasPathMarks_mex',    {'graph/has_path_marks.cpp'}
   };
 end
 

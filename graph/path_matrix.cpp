@@ -2,10 +2,13 @@
 
 #include <cstring>
 
+#include "dense_search.hpp"
+
 namespace graph {
 namespace {
 
-// The next candidate r >= from that is unmarked and has an edge r -> c.
+// The next candidate r >= from that is unmarked and has an edge r -> c: G(r, c)
+// compares unequal to 0. The mark is tested first.
 NodeIndex nextPredecessor(const DenseAdjacency<double>& adjacency, const double* marks, NodeIndex c,
                           NodeIndex from) {
   const double* column = adjacency.column(c);
@@ -18,21 +21,8 @@ NodeIndex nextPredecessor(const DenseAdjacency<double>& adjacency, const double*
 
 void pathMatrixVisit(const DenseAdjacency<double>& adjacency, double* marks, Frame<NodeIndex>* stack,
                      NodeIndex v) {
-  // The explicit stack replays the recursion exactly: each frame resumes its
-  // scan where the descent left it, so marks set deeper are seen by later tests.
-  std::size_t depth = 0;
-  stack[depth++] = {v, 0};
-  while (depth > 0) {
-    Frame<NodeIndex>& frame = stack[depth - 1];
-    const NodeIndex r = nextPredecessor(adjacency, marks, frame.node, frame.next);
-    if (r == adjacency.n) {
-      --depth;
-      continue;
-    }
-    marks[r] = 1.0;
-    frame.next = r + 1;
-    stack[depth++] = {r, 0};
-  }
+  markDepthFirst(v, adjacency.n, marks, stack,
+                 [&](NodeIndex c, NodeIndex from) { return nextPredecessor(adjacency, marks, c, from); });
 }
 
 void pathMatrix(const DenseAdjacency<double>& adjacency, double* out) {

@@ -58,6 +58,11 @@ inline graph::DenseAdjacency<double> getDenseAdjacency(const mxArray* g, graph::
   return {doubleData(g), n};
 }
 
+// Logical elements are one byte each; so are the kernel's marks and output.
+inline graph::DenseAdjacency<std::uint8_t> getDenseLogicalAdjacency(const mxArray* g, graph::NodeIndex n) {
+  return {logicalData(g), n};
+}
+
 inline graph::CscAdjacency getCscAdjacency(const mxArray* g, std::uint64_t n) {
   return {n, columnStarts(g), rowNumbers(g)};
 }

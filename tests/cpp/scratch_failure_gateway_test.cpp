@@ -94,10 +94,30 @@ TEST(ScratchFailure, GraphPluginsReportEveryFailedAllocation) {
     ArrayPtr g = sparse(n, n, pattern);
     ArrayPtr x = scalar(1), y = scalar(static_cast<double>(n));
     ArrayPtr dense = doubles(n, n, std::vector<double>(pattern.begin(), pattern.end()));
+    std::vector<double> marks(n * n, 0.0);
+    for (mwSize c = 1; c < n; ++c) {
+      marks[(c - 1) + n * c] = 2.0;
+      marks[c + n * (c - 1)] = 3.0;
+    }
+    ArrayPtr logical = logicals(n, n, pattern);
+    ArrayPtr edgeMarks = doubles(n, n, marks);
     expectEveryAllocationFailureReported({"pathMatrix_mex", args(dense)}, 2);
+    expectEveryAllocationFailureReported({"pathMatrixBool_mex", args(logical)}, 2);
+    expectEveryAllocationFailureReported({"pathMatrixMarks_mex", args(edgeMarks)}, 2);
+    expectEveryAllocationFailureReported({"hasPath_mex", args(dense, x, y)}, 2);
+    expectEveryAllocationFailureReported({"hasPathMarks_mex", args(edgeMarks, x, y)}, 2);
     expectEveryAllocationFailureReported({"pathMatrixCsc_mex", args(g)}, 2);
     expectEveryAllocationFailureReported({"hasPathCsc_mex", args(g, x, y)}, 2);
   }
+}
+
+TEST(ScratchFailure, RefusalsComeBeforeAnyScratchIsTaken) {
+  // With the first allocation failing, a refused input still gets its own message.
+  ArrayPtr g = doubles(3, 3), bad = scalar(4), one = scalar(1);
+  long made = 0;
+  EXPECT_EQ(callCounting("hasPath_mex", args(g, bad, one), 1, made).message, host::kBadNode);
+  EXPECT_EQ(callCounting("pathMatrixBool_mex", args(g), 1, made).message, host::kDenseLogical);
+  EXPECT_EQ(made, 0);
 }
 
 }  // namespace

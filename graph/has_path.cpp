@@ -1,0 +1,38 @@
+#include "has_path.hpp"
+
+#include "dense_search.hpp"
+
+namespace graph {
+namespace {
+
+// The next candidate i >= from that is unmarked and has an edge i -> c: G(i, c)
+// equals 1.0 exactly. The mark is tested first.
+NodeIndex nextPredecessor(const DenseAdjacency<double>& adjacency, const std::int32_t* marks, NodeIndex c,
+                          NodeIndex from) {
+  const double* column = adjacency.column(c);
+  for (NodeIndex i = from; i < adjacency.n; ++i)
+    if (marks[i] == 0 && column[i] == 1.0) return i;
+  return adjacency.n;
+}
+
+}  // namespace
+
+void hasPathVisit(const DenseAdjacency<double>& adjacency, double* result, std::int32_t* marks,
+                  Frame<NodeIndex>* stack, NodeIndex x0, NodeIndex c) {
+  const bool met = searchDepthFirst(c, x0, adjacency.n, marks, stack, [&](NodeIndex v, NodeIndex from) {
+    return nextPredecessor(adjacency, marks, v, from);
+  });
+  if (met) *result = 1.0;
+}
+
+void hasPath(const DenseAdjacency<double>& adjacency, double* result, NodeIndex x0, NodeIndex y0) {
+  const auto n = static_cast<std::size_t>(adjacency.n);
+  Scratch<std::int32_t> marks(n);
+  marks.clear(n);
+  // Every node entered is marked first, so at most n levels nest.
+  Scratch<Frame<NodeIndex>> stack(n);
+  *result = 0.0;
+  hasPathVisit(adjacency, result, marks.get(), stack.get(), x0, y0);
+}
+
+}  // namespace graph

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "graph/path_matrix_bool.hpp"
+#include "support/reference_closure.hpp"
+#include "support/small_stack.hpp"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes runPathMatrixBool(const Bytes& g, int n) {
+  Bytes out(static_cast<std::size_t>(n) * n, 0xAB);  // every byte must be overwritten
+  graph::pathMatrixBool({g.data(), n}, out.data());
+  return out;
+}
+
+void expectMatchesOracle(const Bytes& g, int n) {
+  const auto expected = oracle::closure(n, [&](std::size_t r, std::size_t c) { return g[r + n * c] != 0; });
+  const auto actual = runPathMatrixBool(g, n);
+  for (std::size_t k = 0; k < expected.size(); ++k)
+    ASSERT_EQ(actual[k], expected[k]) << "n=" << n << " at " << k % n << "," << k / n;
+}
+
+TEST(PathMatrixBool, EveryGraphUpToFourNodes) {
+  // Any non-zero byte is an edge; the output still holds only 0 and 1.
+  const std::uint8_t edgeBytes[] = {1, 2, 0x80, 0xFF};
+  for (int n = 0; n <= 4; ++n) {
+    const unsigned graphs = 1u << (n * n);
+    for (unsigned bits = 0; bits < graphs; ++bits) {
+      Bytes g(static_cast<std::size_t>(n) * n);
+      for (int k = 0; k < n * n; ++k) g[k] = (bits >> k) & 1u ? edgeBytes[(bits + k) % 4] : 0;
+      expectMatchesOracle(g, n);
+    }
+  }
+}
+
+TEST(PathMatrixBool, SeededRandomGraphsMatchTheOracle) {
+  std::mt19937_64 rng(20261223);
+  for (int n : {5, 17, 64, 65, 130}) {
+    for (double density : {0.01, 0.05, 0.2, 0.6}) {
+      const Bytes g = oracle::randomPattern(n, density, rng);
+      expectMatchesOracle(g, n);
+    }
+  }
+}
+
+TEST(PathMatrixBool, DeepChainNeedsNoCallStack) {
+  // 0 <- 1 <- ... : searching from the last node nests n levels deep.
+  const int n = 6000;
+  Bytes g(static_cast<std::size_t>(n) * n, 0);
+  for (int r = 0; r + 1 < n; ++r) g[r + static_cast<std::size_t>(n) * (r + 1)] = 1;
+  Bytes marks(n, 0);
+  std::vector<graph::Frame<graph::NodeIndex>> stack(n + 1);
+  smallstack::run([&] { graph::pathMatrixBoolVisit({g.data(), n}, marks.data(), stack.data(), n - 1); });
+  for (int r = 0; r < n - 1; ++r) ASSERT_EQ(marks[r], 1) << r;
+  EXPECT_EQ(marks[n - 1], 0);
+}
+
+}  // namespace
