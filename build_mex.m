@@ -47,13 +47,18 @@ function plugins = plugin_sources()
     'pathMatrixMarks_mex', {'graph/path_matrix_marks.cpp'}
     'hasPath_mex',         {'graph/has_path.cpp'}
     'hasPathMarks_mex',    {'graph/has_path_marks.cpp'}
+    'coordsToLinear_mex',  {'indexing/coords_to_linear.cpp'}
+    'linearToCoords_mex',  {'indexing/linear_to_coords.cpp'}
+    'count',               {'indexing/count_indices.cpp'}
   };
 end
 
 function build_octave(root, target, sources)
-  % mkoctfile reads the compiler flags from the environment.
+  % mkoctfile reads the compiler flags from the environment. The index
+  % arithmetic rounds after every operation, so no multiply and add may be
+  % fused (-ffp-contract=off), whatever the processor offers.
   oldFlags = getenv('CXXFLAGS');
-  setenv('CXXFLAGS', '-std=c++17 -O2 -Wall -Wextra -Wpedantic -fPIC');
+  setenv('CXXFLAGS', '-std=c++17 -O2 -Wall -Wextra -Wpedantic -fPIC -ffp-contract=off');
   cleanup = onCleanup(@() setenv('CXXFLAGS', oldFlags));
   % Only mexFunction is exported: the other symbols stay inside the plug-in.
   args = [{'--mex', '-o', target, ['-I' root], ...
@@ -66,10 +71,12 @@ end
 
 function build_matlab(root, outdir, name, sources)
   % -R2017b binds the large-array entry points (64-bit mwSize and mwIndex).
+  % No multiply and add may be fused: MSVC fuses only under /fp:contract, and
+  % -ffp-contract=off tells GCC and Clang.
   if ispc
-    flags = {'COMPFLAGS=$COMPFLAGS /std:c++17'};
+    flags = {'COMPFLAGS=$COMPFLAGS /std:c++17 /fp:precise'};
   else
-    flags = {'CXXFLAGS=$CXXFLAGS -std=c++17'};
+    flags = {'CXXFLAGS=$CXXFLAGS -std=c++17 -ffp-contract=off'};
   end
   args = [{'-R2017b', '-silent', ['-I' root], '-outdir', outdir, '-output', name}, flags, sources];
   try

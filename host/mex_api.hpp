@@ -25,6 +25,9 @@ inline bool isDouble(const mxArray* a) { return isTrue(mxIsDouble(a)); }
 inline bool isLogical(const mxArray* a) { return isTrue(mxIsLogical(a)); }
 inline bool isComplex(const mxArray* a) { return isTrue(mxIsComplex(a)); }
 inline bool isSquare(const mxArray* a) { return rows(a) == columns(a); }
+inline bool isEmpty(const mxArray* a) { return elementCount(a) == 0; }
+inline bool isFullDouble(const mxArray* a) { return isDouble(a) && !isSparse(a); }
+inline bool isFullRealDouble(const mxArray* a) { return isFullDouble(a) && !isComplex(a); }
 
 inline const double* doubleData(const mxArray* a) { return mxGetPr(a); }
 inline double* doubleData(mxArray* a) { return mxGetPr(a); }

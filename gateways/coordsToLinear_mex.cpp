@@ -1,0 +1,22 @@
+// linear = coordsToLinear_mex(dims, subs): the 1-based column-major linear
+// index of each row of 1-based subscripts, in unsigned 32-bit arithmetic.
+#include "host/index_inputs.hpp"
+#include "indexing/coords_to_linear.hpp"
+
+void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
+  host::runGateway([&] {
+    host::checkInputCount(nrhs, 2, host::kTwoInputs);
+    const mxArray* dims = prhs[0];
+    const mxArray* subs = prhs[1];
+    host::checkFullDouble(dims);
+    host::checkFullDouble(subs);
+    const std::uint64_t dimCount = host::getVectorLength(dims);
+    const std::uint64_t rowCount = host::rows(subs);
+    host::checkDims(dims, dimCount, rowCount);
+    host::checkSubscriptColumns(subs, dimCount);
+    mxArray* linear = host::createDoubleMatrix(rowCount, 1);
+    plhs[0] = linear;
+    indexing::coordsToLinear(host::doubleData(dims), host::doubleData(subs), dimCount, rowCount,
+                             host::doubleData(linear));
+  });
+}

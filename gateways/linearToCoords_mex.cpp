@@ -1,0 +1,23 @@
+// subs = linearToCoords_mex(dims, ind): one row of 1-based subscripts per
+// 1-based column-major linear index, in unsigned 32-bit arithmetic.
+#include "host/index_inputs.hpp"
+#include "indexing/linear_to_coords.hpp"
+
+void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
+  host::runGateway([&] {
+    host::checkInputCount(nrhs, 2, host::kTwoInputs);
+    const mxArray* dims = prhs[0];
+    const mxArray* ind = prhs[1];
+    host::checkFullDouble(dims);
+    host::checkFullDouble(ind);
+    const std::uint64_t dimCount = host::getVectorLength(dims);
+    const std::uint64_t indexCount = host::getVectorLength(ind);
+    host::checkIndices(ind, indexCount);
+    host::checkDims(dims, dimCount, indexCount);
+    host::checkDivisors(dims, dimCount, indexCount);
+    mxArray* subs = host::createDoubleMatrix(indexCount, dimCount);
+    plhs[0] = subs;
+    indexing::linearToCoords(host::doubleData(dims), host::doubleData(ind), dimCount, indexCount,
+                             host::doubleData(subs));
+  });
+}
