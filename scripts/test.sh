@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Every test: the C++ suites on the stand-in host (plain and under ASan and
-# UBSan), the export check, and the Octave suite against the real host.
+# UBSan), the export check, the Octave suite against the real host, and the
+# Octave package installed into a scratch prefix.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/deps.sh" test
@@ -14,3 +15,7 @@ ctest --test-dir "$build/release" --output-on-failure -j "$jobs"
 cmake -S "$root" -B "$build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DGRAPHMEX_SANITIZE=ON >/dev/null
 cmake --build "$build/sanitize" -j "$jobs"
 ctest --test-dir "$build/sanitize" --output-on-failure -j "$jobs" -L cpp
+
+# The Octave package: build the archive, install it into a scratch prefix,
+# load it and run its own tests with pkg test.
+bash "$root/tests/package/check_package.sh"

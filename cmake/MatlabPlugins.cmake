@@ -1,0 +1,68 @@
+# The plug-ins for MATLAB itself, through CMake's FindMatlab: one MEX file per
+# gateway, named with MATLAB's extension for the platform (mexa64, mexmaci64,
+# mexmaca64, mexw64), built against the separate-complex C API with the
+# large-array entry points (R2017b), each with its help file beside it.
+# matlab_add_mex links MATLAB's own export list, which keeps mexFunction and
+# the API version function that MATLAB reads.
+find_package(Matlab)
+if(NOT Matlab_FOUND)
+  message(FATAL_ERROR
+    "GRAPHMEX_MATLAB is ON, but CMake found no MATLAB installation.\n"
+    "Name one with -DMatlab_ROOT_DIR=/path/to/MATLAB/R20xxy (on Linux, a matlab "
+    "command on the PATH is found too), or configure with -DGRAPHMEX_MATLAB=OFF for "
+    "the stand-in build and its tests. In MATLAB or Octave itself, build_mex "
+    "compiles the plug-ins without CMake.")
+endif()
+
+set(GRAPHMEX_MATLAB_DIR ${PROJECT_BINARY_DIR}/matlab)
+
+# No contraction into fused multiply-adds (clang's default on Apple silicon):
+# the index arithmetic rounds after every operation. /fp:precise keeps MSVC
+# from contracting.
+if(MSVC)
+  set(graphmex_exact_fp /fp:precise)
+else()
+  set(graphmex_exact_fp -ffp-contract=off)
+endif()
+foreach(kernels IN ITEMS graph_kernels indexing_kernels)
+  get_target_property(type ${kernels} TYPE)
+  if(NOT type STREQUAL "INTERFACE_LIBRARY")
+    target_compile_options(${kernels} PRIVATE ${graphmex_exact_fp})
+  endif()
+endforeach()
+
+# count raises no error of its own and needs MATLAB's array library alone;
+# before CMake 3.24 matlab_add_mex cannot leave out the error library.
+if(CMAKE_VERSION VERSION_GREATER_EQUAL 3.24)
+  set(graphmex_count_libraries NO_IMPLICIT_LINK_TO_MATLAB_LIBRARIES LINK_TO ${Matlab_MX_LIBRARY})
+else()
+  set(graphmex_count_libraries "")
+endif()
+
+foreach(name IN LISTS GRAPHMEX_GATEWAYS)
+  set(help ${PROJECT_SOURCE_DIR}/inst/${name}.m)
+  if(NOT EXISTS ${help})
+    message(FATAL_ERROR "gateways/${name}.cpp has no help file inst/${name}.m")
+  endif()
+  # matlab_add_mex lists the help file among the sources; it is no
+  # Objective-C source to compile, only a file to copy beside the plug-in.
+  set_source_files_properties(${help} PROPERTIES HEADER_FILE_ONLY TRUE)
+  set(libraries "")
+  if(name STREQUAL "count")
+    set(libraries ${graphmex_count_libraries})
+  endif()
+  matlab_add_mex(NAME ${name} MODULE R2017b
+    SRC ${PROJECT_SOURCE_DIR}/gateways/${name}.cpp
+    DOCUMENTATION ${help}
+    ${libraries})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} graph_kernels indexing_kernels)
+  target_compile_options(${name} PRIVATE ${graphmex_exact_fp})
+  # One folder for every configuration: the generator expression keeps
+  # multi-configuration generators (Visual Studio, Xcode) from adding one.
+  set_target_properties(${name} PROPERTIES
+    LIBRARY_OUTPUT_DIRECTORY $<1:${GRAPHMEX_MATLAB_DIR}>
+    RUNTIME_OUTPUT_DIRECTORY $<1:${GRAPHMEX_MATLAB_DIR}>)
+endforeach()
+configure_file(${PROJECT_SOURCE_DIR}/inst/Contents.m ${GRAPHMEX_MATLAB_DIR}/Contents.m COPYONLY)
+message(STATUS "graphmex: MATLAB ${Matlab_VERSION_STRING} plug-ins go to ${GRAPHMEX_MATLAB_DIR}")

@@ -1,0 +1,35 @@
+% PAG_QUERIES  Ancestor queries on a partial ancestral graph (PAG).
+% Run with the plug-ins on the path: after build_mex and addpath('mex'), or
+% after pkg load graphmex.
+%
+% A PAG is stored as an edge-mark matrix: M(a, b) is the mark that the edge
+% between a and b bears at its b end (1 circle, 2 arrowhead, 3 tail, 0 no
+% edge). a -> b is a directed edge when M(a, b) is 2 and M(b, a) is 3.
+
+names = {'A', 'B', 'C', 'D', 'E'};
+% One row per edge: a, b, mark at a, mark at b.
+edges = [1 2 1 2     % A o-> B
+         2 3 3 2     % B --> C
+         3 4 3 2     % C --> D
+         5 4 2 2];   % E <-> D
+M = zeros(5);
+for k = 1:size(edges, 1)
+  a = edges(k, 1);
+  b = edges(k, 2);
+  M(a, b) = edges(k, 4);
+  M(b, a) = edges(k, 3);
+end
+
+% Ancestors along directed edges only: the path matrix and single queries.
+P = pathMatrixMarks_mex(M);
+fprintf('Ancestors of D:     %s\n', strjoin(names(P(:, 4) == 1), ' '));
+fprintf('B ancestor of D:    %d\n', hasPathMarks_mex(M, 2, 4));
+fprintf('A ancestor of D:    %d  (A o-> B is not a directed edge)\n', hasPathMarks_mex(M, 1, 4));
+fprintf('E ancestor of D:    %d  (E <-> D is not either)\n', hasPathMarks_mex(M, 5, 4));
+
+% Possible ancestors: an edge a -> b can still be directed when its mark at
+% b is a circle or an arrowhead and its mark at a a circle or a tail. Those
+% edges form a plain 0/1 graph, which the dense and sparse queries take.
+possible = double((M == 1 | M == 2) & (M.' == 1 | M.' == 3));
+fprintf('A possible ancestor of D: %d\n', hasPath_mex(possible, 1, 4));
+fprintf('E possible ancestor of D: %d\n', hasPathCsc_mex(sparse(possible), 5, 4));

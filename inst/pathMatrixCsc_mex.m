@@ -1,0 +1,62 @@
+function varargout = pathMatrixCsc_mex(varargin)
+% pathMatrixCsc_mex  Path matrix of a directed graph given as a sparse matrix.
+%   P = pathMatrixCsc_mex(G) returns the path matrix of the directed graph
+%   whose adjacency matrix is the sparse matrix G, working on its compressed
+%   columns without making G full.
+%
+%   Input
+%     G  n-by-n sparse matrix, double or logical, not complex. Every stored
+%        entry is an edge from its row to its column, whatever value it
+%        holds: stored values are never read.
+%
+%   Result
+%     P  n-by-n full double matrix of zeros and ones. P(r, s) is 1 when r
+%        reaches s along one or more edges, so column s lists the nodes from
+%        which s can be reached. P(s, s) is 1 only when s lies on a cycle or
+%        has a stored diagonal entry. A logical G gives the same P as a
+%        double G of the same pattern.
+%
+%   Messages
+%     "1 input required."
+%         when called with no input or with more than one.
+%     "Input must be a noncomplex square sparse matrix."
+%         when G is not square, is full, or is complex.
+%     "Input has more than 2147483648 nodes, the most this function serves."
+%     "Out of memory: no room for the plug-in's scratch space."
+%
+%   Example
+%     G = sparse([1 2], [2 3], 1, 3, 3);   % edges 1 -> 2 -> 3
+%     P = pathMatrixCsc_mex(G)
+%     % P = [0 1 1; 0 0 1; 0 0 0], a full double matrix.
+%
+%   See also pathMatrix_mex, pathMatrixBool_mex, hasPathCsc_mex.
+
+% This file carries the help of the compiled plug-in of the same name, which
+% the host runs in its place when both lie in one folder. The body below runs
+% only when the plug-in is missing.
+  error('graphmex:notBuilt', ['pathMatrixCsc_mex: the compiled plug-in is missing. ' ...
+        'Build it with build_mex in the graphmex folder and add the folder it ' ...
+        'names to the path (mex/ by default), or install the Octave package.']);
+end
+
+%!assert (pathMatrixCsc_mex (sparse (0, 0)), zeros (0))
+%!assert (pathMatrixCsc_mex (sparse (3, 3)), zeros (3))
+%!assert (pathMatrixCsc_mex (sparse ([1 2], [2 3], 1, 3, 3)), [0 1 1; 0 0 1; 0 0 0])
+%!assert (pathMatrixCsc_mex (sparse ([1 2 3], [2 3 1], 1, 3, 3)), ones (3))
+%!assert (pathMatrixCsc_mex (sparse (2, 2, 1, 3, 3)), [0 0 0; 0 1 0; 0 0 0])
+%!assert (pathMatrixCsc_mex (sparse (1, 2, NaN, 2, 2)), [0 1; 0 0])
+%!assert (pathMatrixCsc_mex (sparse (logical ([0 1; 0 0]))), [0 1; 0 0])
+%!test
+%! ## Against a closure by repeated boolean products.
+%! E = mod ((1:40)' * (1:40) + (1:40), 11) == 0;
+%! R = double (E);
+%! for k = 1:40
+%!   R = double ((R + R * E) > 0);
+%! endfor
+%! assert (pathMatrixCsc_mex (sparse (E)), R)
+%! assert (pathMatrixCsc_mex (sparse (double (E))), R)
+%!error <1 input required\.> pathMatrixCsc_mex ()
+%!error <1 input required\.> pathMatrixCsc_mex (sparse (1), sparse (1))
+%!error <noncomplex square sparse matrix\.> pathMatrixCsc_mex (eye (2))
+%!error <noncomplex square sparse matrix\.> pathMatrixCsc_mex (sparse (2, 3))
+%!error <noncomplex square sparse matrix\.> pathMatrixCsc_mex (sparse ([1i 0; 0 1]))

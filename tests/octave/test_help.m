@@ -1,0 +1,139 @@
+function test_help()
+% The help files of the plug-ins: each documents its plug-in like a built-in
+% (summary line, call form, messages, an example), Contents.m lists all ten,
+% a help file beside its built plug-in neither shadows it nor loses its help,
+% and a help file alone says how to build the plug-in.
+  here = fileparts(mfilename('fullpath'));
+  root = fileparts(fileparts(here));
+  inst = fullfile(root, 'inst');
+
+  oneInput = '1 input required.';
+  twoInputs = '2 inputs required.';
+  threeInputs = '3 inputs required.';
+  dense = 'Input must be a noncomplex square non-sparse matrix of type ''double''.';
+  logical = 'Input must be a noncomplex square non-sparse matrix of type ''logical''.';
+  sparse = 'Input must be a noncomplex square sparse matrix.';
+  manyDense = 'Input has more than 2147483647 nodes, the most this function serves.';
+  manySparse = 'Input has more than 2147483648 nodes, the most this function serves.';
+  badNode = 'Node numbers x and y must be real doubles from 1 to the number of nodes.';
+  memory = 'Out of memory: no room for the plug-in''s scratch space.';
+
+  % Each plug-in, its call form, and every message it raises.
+  plugins = {
+    'pathMatrix_mex',      'P = pathMatrix_mex(G)',               {oneInput, dense, manyDense, memory}
+    'pathMatrixBool_mex',  'P = pathMatrixBool_mex(G)',           {oneInput, logical, manyDense, memory}
+    'pathMatrixCsc_mex',   'P = pathMatrixCsc_mex(G)',            {oneInput, sparse, manySparse, memory}
+    'pathMatrixMarks_mex', 'P = pathMatrixMarks_mex(G)',          {oneInput, dense, manyDense, memory}
+    'hasPath_mex',         'h = hasPath_mex(G, x, y)',            {threeInputs, dense, badNode, manyDense, memory}
+    'hasPathCsc_mex',      'h = hasPathCsc_mex(G, x, y)',         {threeInputs, sparse, badNode, manySparse, memory}
+    'hasPathMarks_mex',    'h = hasPathMarks_mex(G, x, y)',       {threeInputs, dense, badNode, manyDense, memory}
+    'coordsToLinear_mex',  'ind = coordsToLinear_mex(dims, subs)', {twoInputs}
+    'linearToCoords_mex',  'subs = linearToCoords_mex(dims, ind)', {twoInputs}
+    'count',               'c = count(values, n)',                {}
+  };
+  known = messages_of_the_host_layer(fullfile(root, 'host', 'messages.hpp'));
+
+  summaries = cell(size(plugins, 1), 1);
+  for k = 1:size(plugins, 1)
+    [name, callForm, messages] = plugins{k, :};
+    file = fullfile(inst, [name '.m']);
+    if ~exist(file, 'file')
+      tally('fail', ['help ' name], ['no help file ' file]);
+      continue;
+    end
+    text = get_help_text(file);
+    lines = strsplit(text, "\n");
+    summary = regexp(lines{1}, ['^\s*' name '  ([A-Z].*\.)$'], 'tokens', 'once');
+    check_true(['help ' name ': summary line "' name '  Summary."'], ~isempty(summary));
+    if ~isempty(summary)
+      summaries{k} = summary{1};
+    end
+    check_true(['help ' name ': call form'], ~isempty(strfind(text, callForm)));
+    check_true(['help ' name ': example'], ~isempty(regexp(text, '\n\s*Example\n', 'once')));
+    for m = 1:numel(messages)
+      check_true(sprintf('help %s: message "%s"', name, messages{m}), ...
+                 ~isempty(strfind(text, ['"' messages{m} '"'])));
+    end
+    % Every message quoted in the help is one the plug-ins really raise.
+    quoted = regexp(text, '"([^"]+)"', 'tokens');
+    quoted = cellfun(@(t) t{1}, quoted, 'UniformOutput', false);
+    for m = 1:numel(quoted)
+      check_true(sprintf('help %s: "%s" is a message of host/messages.hpp', name, quoted{m}), ...
+                 any(strcmp(quoted{m}, known)));
+    end
+  end
+
+  % Contents.m: the ten, once each, with the summary lines of their help.
+  listing = regexp(get_help_text(fullfile(inst, 'Contents.m')), '\n\s+(\w+)\s+- ([^\n]*)', 'tokens');
+  listed = cellfun(@(t) t{1}, listing, 'UniformOutput', false);
+  check_equal('Contents lists the ten', sort(listed), sort(plugins(:, 1)'));
+  for k = 1:numel(listing)
+    at = find(strcmp(listing{k}{1}, plugins(:, 1)));
+    if ~isempty(at) && ~isempty(summaries{at})
+      check_equal(['Contents: summary of ' listing{k}{1}], listing{k}{2}, summaries{at});
+    end
+  end
+
+  % Beside a built plug-in (build_mex copies the help file next to it), the
+  % plug-in runs and help shows the help file.
+  for k = 1:size(plugins, 1)
+    name = plugins{k, 1};
+    if exist(name) ~= 3 %#ok<EXIST>
+      tally('skip', ['help beside ' name], 'plug-in not built yet');
+      continue;
+    end
+    found = which(name);
+    [folder, ~, ext] = fileparts(found);
+    check_equal(['the plug-in runs, not its help file: ' name], ext, ['.' mexext()]);
+    check_true(['help file beside ' name], exist(fullfile(folder, [name '.m']), 'file') == 2);
+    if ~isempty(summaries{k})
+      check_true(['help ' name ' shows its help'], ~isempty(strfind(evalc(['help ' name]), summaries{k})));
+    end
+  end
+  check_true('Contents.m beside the plug-ins', ...
+             exist(fullfile(fileparts(which('pathMatrix_mex')), 'Contents.m'), 'file') == 2);
+
+  % A help file alone (no plug-in in its folder, none ahead of it on the
+  % path) says that the plug-in is missing and how to build it.
+  alone = tempname();
+  mkdir(alone);
+  for k = 1:size(plugins, 1)
+    copyfile(fullfile(inst, [plugins{k, 1} '.m']), alone);
+  end
+  addpath(alone);
+  for k = 1:size(plugins, 1)
+    name = plugins{k, 1};
+    try
+      feval(name, 1);
+      tally('fail', ['help file alone: ' name], 'no error');
+    catch err
+      check_equal(['help file alone: ' name ' identifier'], err.identifier, 'graphmex:notBuilt');
+      check_true(['help file alone: ' name ' says how to build'], ...
+                 strncmp(err.message, [name ': '], numel(name) + 2) && ~isempty(strfind(err.message, 'build_mex')));
+    end
+  end
+  rmpath(alone);
+  confirm_recursive_rmdir(false, 'local');
+  rmdir(alone, 's');
+  for k = 1:size(plugins, 1)
+    name = plugins{k, 1};
+    if exist(fullfile(fileparts(which('pathMatrix_mex')), [name '.' mexext()]), 'file')
+      check_equal(['the plug-in runs again after: ' name], exist(name), 3); %#ok<EXIST>
+    end
+  end
+end
+
+function check_true(label, condition)
+  if condition
+    tally('pass', label);
+  else
+    tally('fail', label, 'does not hold');
+  end
+end
+
+function messages = messages_of_the_host_layer(file)
+% The string literals of host/messages.hpp.
+  text = fileread(file);
+  found = regexp(text, '"((?:[^"\\]|\\.)*)"', 'tokens');
+  messages = cellfun(@(t) strrep(t{1}, '\"', '"'), found, 'UniformOutput', false);
+end

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The Octave package end to end: build the archive, install it into a scratch
+# prefix with scratch package lists (the user's own packages and lists are
+# never touched), load it, check that every function it holds is its
+# compiled plug-in with its help beside it, run its own tests with
+# `pkg test`, and uninstall it.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+archive=$(bash "$root/scripts/package.sh" "$scratch/dist" | tail -n 1)
+cd "$scratch"   # pkg test writes its log, fntests.log, here
+octave-cli -H --no-gui --norc --eval "
+  pkg('prefix', '$scratch/prefix', '$scratch/prefix');
+  pkg('local_list', '$scratch/local_packages');
+  pkg('global_list', '$scratch/global_packages');
+  pkg('install', '-local', '$archive');
+  pkg('load', 'graphmex');
+  passed = 0;
+  failed = 0;
+  function [passed, failed] = check(passed, failed, label, ok)
+    if ok
+      passed = passed + 1;
+    else
+      failed = failed + 1;
+      printf('FAIL package: %s\n', label);
+    end
+  end
+  installed = pkg('list', 'graphmex');
+  home = installed{1}.dir;
+  [passed, failed] = check(passed, failed, 'installed in the scratch prefix', strncmp(home, '$scratch/prefix/', numel('$scratch/prefix/')));
+  [index, ~] = pkg('describe', '-verbose', 'graphmex');
+  provides = index{1}.provides;
+  names = [cellfun(@(c) c.functions, provides, 'UniformOutput', false){:}];
+  [passed, failed] = check(passed, failed, 'the package holds functions', numel(names) > 0);
+  for k = 1:numel(names)
+    name = names{k};
+    [folder, ~, ext] = fileparts(which(name));
+    [passed, failed] = check(passed, failed, [name ' runs its plug-in'], strcmp(ext, '.mex'));
+    [passed, failed] = check(passed, failed, [name ' has its help beside it'], exist(fullfile(folder, [name '.m']), 'file') == 2);
+    [passed, failed] = check(passed, failed, [name ' help'], ~isempty(strfind(evalc(['help ' name]), [name '  '])));
+  end
+  [passed, failed] = check(passed, failed, 'a result', isequal(pathMatrix_mex([0 1 0; 0 0 1; 0 0 0]), [0 1 1; 0 0 1; 0 0 0]));
+  report = evalc('pkg(''test'', ''graphmex'')');
+  disp(report);
+  pass = str2double(regexp(report, 'PASS\s+(\d+)', 'tokens', 'once'));
+  fail = str2double(regexp(report, 'FAIL\s+(\d+)', 'tokens', 'once'));
+  [passed, failed] = check(passed, failed, 'pkg test ran tests', ~isnan(pass) && pass > 0);
+  [passed, failed] = check(passed, failed, 'pkg test passed', ~isnan(fail) && fail == 0);
+  pkg('unload', 'graphmex');
+  pkg('uninstall', '-local', 'graphmex');
+  [passed, failed] = check(passed, failed, 'uninstalled', isempty(pkg('list')) && ~exist(home, 'dir'));
+  printf('package: %d passed, %d failed\n', passed, failed);
+  exit(failed != 0);
+"
