@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Every test: the C++ suites on the stand-in host (plain and under ASan and
-# UBSan), the export check, and the Octave suite against the real host.
+# UBSan, with the leak check), the export and no-recursion checks, the Octave
+# suite against the real host, and a short run of every fuzz target.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/deps.sh" test
@@ -14,3 +15,6 @@ ctest --test-dir "$build/release" --output-on-failure -j "$jobs"
 cmake -S "$root" -B "$build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DGRAPHMEX_SANITIZE=ON >/dev/null
 cmake --build "$build/sanitize" -j "$jobs"
 ctest --test-dir "$build/sanitize" --output-on-failure -j "$jobs" -L cpp
+
+# Fuzz smoke: a fixed number of inputs per target, from its seed corpus.
+BUILD_DIR=$build bash "$root/fuzz/run_fuzz.sh" 20000
