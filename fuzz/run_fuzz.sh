@@ -48,9 +48,9 @@ run_one() {
     printf '%-22s runs %-8s %6s exec/s %5ss  findings %s  timeouts %s\n' \
       "$name" "${done_runs:-?}" "${speed:-?}" "$seconds" "$findings" "$timeouts"
     if [ "$code" -ne 0 ] || [ "$findings" -ne 0 ] || [ "$timeouts" -ne 0 ]; then
-      grep -E 'ERROR|runtime error|^'"$name"': ' "$log" | head -5 | sed 's/^/    /'
-      echo "    inputs and log in $out"
       echo FAILED
+      { grep -E 'ERROR|runtime error|^'"$name"': ' "$log" || true; } | head -5 | sed 's/^/    /'
+      echo "    inputs and log in $out"
     fi
   } >"$out/summary.txt"
 }
