@@ -14,8 +14,12 @@ function(graphmex_add_plugin name)
   if(NOT name STREQUAL "count")
     target_link_libraries(${name} PRIVATE mex)
   endif()
-  target_link_options(${name} PRIVATE
-    -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/mexFunction.map -Wl,--no-undefined)
+  target_link_options(${name} PRIVATE -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/mexFunction.map)
+  # Under clang's sanitizers the runtime lives in the executable that opens
+  # the plug-in, so its symbols are undefined here.
+  if(NOT GRAPHMEX_FUZZ)
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  endif()
 endfunction()
 
 foreach(gateway IN LISTS GRAPHMEX_GATEWAYS)

@@ -4,7 +4,9 @@
 set -euo pipefail
 want=(octave liboctave-dev)
 if [ "${1:-run}" = test ]; then
-  want+=(cmake g++ make libgtest-dev binutils)
+  # clang with libFuzzer's runtime for the fuzz targets; clang-tidy for the
+  # no-recursion check.
+  want+=(cmake g++ make libgtest-dev binutils clang-14 libclang-rt-14-dev clang-tidy-14)
 fi
 missing=()
 for pkg in "${want[@]}"; do

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every test: the C++ suites on the stand-in host (plain and under ASan and
-# UBSan), the export check, the Octave suite against the real host, and the
-# Octave package installed into a scratch prefix.
+# UBSan, with the leak check), the export and no-recursion checks, the Octave
+# suite against the real host, a short run of every fuzz target, and the Octave
+# package installed into a scratch prefix.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/deps.sh" test
@@ -19,3 +20,6 @@ ctest --test-dir "$build/sanitize" --output-on-failure -j "$jobs" -L cpp
 # The Octave package: build the archive, install it into a scratch prefix,
 # load it and run its own tests with pkg test.
 bash "$root/tests/package/check_package.sh"
+
+# Fuzz smoke: a fixed number of inputs per target, from its seed corpus.
+BUILD_DIR=$build bash "$root/fuzz/run_fuzz.sh" 20000

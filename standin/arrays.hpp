@@ -55,6 +55,10 @@ void* valuesOf(const mxArray* array);
 void* imagOf(const mxArray* array);
 std::size_t storedCount(const mxArray* array);
 
+// The most bytes of element data the library gives one array; larger requests
+// raise "Out of memory..." as a host would. Returns the previous limit.
+std::uint64_t setArrayByteLimit(std::uint64_t bytes);
+
 // Every byte a caller could observe: class, flags, dimensions, data and structure.
 std::vector<std::uint8_t> snapshot(const mxArray* array);
 

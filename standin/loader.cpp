@@ -15,7 +15,9 @@ char untouchedSlot;
 }  // namespace
 
 Plugin::Plugin(const std::string& path) : path_(path) {
-  handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  // NODELETE keeps the code mapped after dlclose, so that a leak report at exit
+  // can still name the plug-in's frames.
+  handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
   if (handle_ == nullptr) throw std::runtime_error("cannot open plug-in " + path + ": " + dlerror());
   entry_ = reinterpret_cast<Entry>(dlsym(handle_, "mexFunction"));
   if (entry_ == nullptr) {

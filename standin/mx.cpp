@@ -10,8 +10,6 @@
 namespace standin {
 namespace {
 
-// The library refuses larger arrays the way a host refuses what it cannot hold.
-constexpr std::uint64_t kMaxBytes = std::uint64_t{1} << 36;
 constexpr std::size_t kMaxDims = 8;
 
 }  // namespace
@@ -36,6 +34,9 @@ struct mxArray_tag {
 namespace standin {
 namespace {
 
+// The library refuses larger arrays the way a host refuses what it cannot hold.
+std::uint64_t maxBytes = std::uint64_t{1} << 36;
+
 mxArray_tag* liveHead = nullptr;
 std::size_t live = 0;
 std::uint64_t serialCounter = 1;
@@ -44,9 +45,9 @@ std::uint64_t serialCounter = 1;
 
 // bytes = a * b, or refusal when the product overflows or exceeds the limit.
 std::uint64_t checkedBytes(std::uint64_t a, std::uint64_t b) {
-  if (b != 0 && a > kMaxBytes / b) refuse();
+  if (b != 0 && a > maxBytes / b) refuse();
   std::uint64_t bytes = a * b;
-  if (bytes > kMaxBytes) refuse();
+  if (bytes > maxBytes) refuse();
   return bytes;
 }
 
@@ -133,10 +134,13 @@ mxArray* createDenseFrom(ClassId id, const mwSize* dims, std::size_t dimCount, b
   a->id = id;
   a->complex = complex;
   a->dimCount = dimCount;
-  std::uint64_t count = 1;
+  // An array with a zero dimension holds nothing, however large the others.
+  const bool empty = std::find(dims, dims + dimCount, mwSize{0}) != dims + dimCount;
+  std::uint64_t count = empty ? 0 : 1;
   for (std::size_t k = 0; k < dimCount; ++k) {
     a->dims[k] = dims[k];
-    if (dims[k] != 0 && count > kMaxBytes / dims[k]) {
+    if (empty) continue;
+    if (count > maxBytes / dims[k]) {
       freeParts(a);
       refuse();
     }
@@ -224,6 +228,12 @@ std::vector<std::uint8_t> snapshot(const mxArray* a) {
     appendBytes(out, a->imag, size * elementCount(a));
   }
   return out;
+}
+
+std::uint64_t setArrayByteLimit(std::uint64_t bytes) {
+  const std::uint64_t previous = maxBytes;
+  maxBytes = bytes;
+  return previous;
 }
 
 std::uint64_t nextSerial() { return serialCounter; }

@@ -1,18 +1,24 @@
-function run_octave_tests(outdir)
+function run_octave_tests(outdir, build)
 % RUN_OCTAVE_TESTS  Builds the plug-ins into outdir with build_mex, runs every
-% test_*.m beside this file, prints "N passed, M failed" (and ", K skipped"
-% when checks of plug-ins not built yet were skipped) and exits non-zero when
-% anything failed.
+% test_*.m beside this file, prints "N passed, M failed" (followed by
+% ", K skipped" when checks of plug-ins not built yet were skipped) and exits
+% non-zero when anything failed.
+%   RUN_OCTAVE_TESTS(OUTDIR, false) uses the plug-ins already in OUTDIR.
+  if nargin < 2
+    build = true;
+  end
   here = fileparts(mfilename('fullpath'));
   root = fileparts(fileparts(here));
   addpath(root);
   addpath(here);
   tally('reset');
-  try
-    build_mex(outdir);
-  catch err
-    tally('fail', 'build_mex', err.message);
-    finish();
+  if build
+    try
+      build_mex(outdir);
+    catch err
+      tally('fail', 'build_mex', err.message);
+      finish();
+    end
   end
   addpath(outdir);
   files = dir(fullfile(here, 'test_*.m'));
@@ -29,10 +35,10 @@ end
 
 function finish()
   counts = tally('report');
+  fprintf('%d passed, %d failed', counts(1), counts(2));
   if counts(3) > 0
-    fprintf('%d passed, %d failed, %d skipped\n', counts(1), counts(2), counts(3));
-  else
-    fprintf('%d passed, %d failed\n', counts(1), counts(2));
+    fprintf(', %d skipped', counts(3));
   end
+  fprintf('\n');
   exit(counts(2) ~= 0);
 end

@@ -1,7 +1,7 @@
 function result = tally(action, label, detail)
 % TALLY  Counts passed, failed and skipped checks of the Octave suite.
 %   tally('reset'); tally('pass', label); tally('fail', label, detail);
-%   tally('skip', label, reason);
+%   tally('skip', label, detail) for a check of a plug-in not built yet;
 %   counts = tally('report') returns [passed failed skipped].
   persistent passed failed skipped
   if isempty(passed)
@@ -21,7 +21,7 @@ function result = tally(action, label, detail)
       fprintf('FAIL %s: %s\n', label, detail);
     case 'skip'
       skipped = skipped + 1;
-      fprintf('skipped %s: %s\n', label, detail);
+      fprintf('SKIP %s: %s\n', label, detail);
     case 'report'
       result = [passed failed skipped];
   end

@@ -1,0 +1,211 @@
+// The fuzz targets' expectations must accept every documented example and
+// reject the same example with one output element changed; otherwise a target
+// would report a correct plug-in or miss a wrong one. Runs before fuzzing.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "expectations.hpp"
+#include "host/messages.hpp"
+
+namespace {
+
+using standin::ArrayPtr;
+using standin::ClassId;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kTwo32 = 4294967296.0;
+
+ArrayPtr doubles(mwSize m, mwSize n, const std::vector<double>& values = {}) {
+  ArrayPtr a(standin::createDense(ClassId::Double, {m, n}));
+  if (!values.empty()) std::memcpy(standin::valuesOf(a.get()), values.data(), values.size() * sizeof(double));
+  return a;
+}
+ArrayPtr row(const std::vector<double>& values) { return doubles(1, values.size(), values); }
+ArrayPtr column(const std::vector<double>& values) { return doubles(values.size(), 1, values); }
+ArrayPtr logicals(mwSize n, const std::vector<double>& values) {
+  ArrayPtr a(standin::createDense(ClassId::Logical, {n, n}));
+  for (std::size_t k = 0; k < values.size(); ++k)
+    static_cast<std::uint8_t*>(standin::valuesOf(a.get()))[k] = values[k] != 0;
+  return a;
+}
+ArrayPtr sparse(mwSize n, const std::vector<double>& pattern) {
+  std::vector<mwIndex> jc{0}, ir;
+  for (mwSize c = 0; c < n; ++c) {
+    for (mwSize r = 0; r < n; ++r)
+      if (pattern[r + n * c] != 0) ir.push_back(r);
+    jc.push_back(ir.size());
+  }
+  return ArrayPtr(standin::createSparse(n, n, jc, ir));
+}
+
+int failures = 0;
+int examples = 0;
+
+// One documented example: the inputs and what the call returns, or the error.
+struct Example {
+  const char* plugin;
+  const char* what;
+  std::vector<ArrayPtr> inputs;
+  ArrayPtr output;
+  const char* error = nullptr;
+};
+
+void judge(Example& e) {
+  ++examples;
+  std::vector<const mxArray*> inputs;
+  for (const ArrayPtr& a : e.inputs) inputs.push_back(a.get());
+  const fuzzexpect::Deliverable* d = fuzzexpect::find(e.plugin);
+  standin::CallResult result;
+  if (e.error != nullptr) {
+    result.raised = true;
+    result.message = e.error;
+  } else {
+    result.output = std::move(e.output);
+  }
+  fuzzexpect::Problems problems;
+  d->check(inputs, result, problems);
+  for (const std::string& p : problems) {
+    std::printf("FAIL %s %s: documented result rejected: %s\n", e.plugin, e.what, p.c_str());
+    ++failures;
+  }
+  // The same call with a wrong answer must be caught.
+  if (result.output && mxGetNumberOfElements(result.output.get()) > 0) {
+    if (standin::classOf(result.output.get()) == ClassId::Logical)
+      static_cast<std::uint8_t*>(standin::valuesOf(result.output.get()))[0] ^= 1;
+    else
+      static_cast<double*>(standin::valuesOf(result.output.get()))[0] += 1.0;
+    fuzzexpect::Problems wrong;
+    d->check(inputs, result, wrong);
+    if (wrong.empty()) {
+      std::printf("FAIL %s %s: a wrong result went unnoticed\n", e.plugin, e.what);
+      ++failures;
+    }
+  }
+}
+
+template <class... A>
+std::vector<ArrayPtr> in(A... a) {
+  std::vector<ArrayPtr> all;
+  (all.push_back(std::move(a)), ...);
+  return all;
+}
+
+void result(const char* plugin, const char* what, std::vector<ArrayPtr> inputs, ArrayPtr output) {
+  Example e{plugin, what, std::move(inputs), std::move(output)};
+  judge(e);
+}
+void error(const char* plugin, const char* what, std::vector<ArrayPtr> inputs, const char* message) {
+  Example e{plugin, what, std::move(inputs), nullptr, message};
+  judge(e);
+}
+
+const std::vector<double> kChain = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+const std::vector<double> kCycle = {0, 0, 1, 1, 0, 0, 0, 1, 0};
+const std::vector<double> kSelfLoop = {0, 0, 0, 0, 1, 0, 0, 0, 0};
+const std::vector<double> kChainClosure = {0, 0, 0, 1, 0, 0, 1, 1, 0};
+const std::vector<double> kAll(9, 1.0);
+const std::vector<double> kMarks = {0, 3, 0, 2, 0, 1, 0, 2, 0};
+const std::vector<double> kMarksDirected = {0, 3, 0, 2, 0, 3, 0, 2, 0};
+
+void graphs() {
+  result("pathMatrix_mex", "chain", in(doubles(3, 3, kChain)), doubles(3, 3, kChainClosure));
+  result("pathMatrix_mex", "cycle", in(doubles(3, 3, kCycle)), doubles(3, 3, kAll));
+  result("pathMatrix_mex", "NaN edge", in(doubles(2, 2, {0, 0, kNaN, 0})), doubles(2, 2, {0, 0, 1, 0}));
+  result("pathMatrix_mex", "[-2]", in(doubles(1, 1, {-2})), doubles(1, 1, {1}));
+  error("pathMatrix_mex", "2-by-3", in(doubles(2, 3)), host::kDenseDouble);
+  error("pathMatrix_mex", "no input", in(), host::kOneInput);
+  result("pathMatrixBool_mex", "cycle", in(logicals(3, kCycle)), logicals(3, kAll));
+  result("pathMatrixBool_mex", "self-loop", in(logicals(3, kSelfLoop)), logicals(3, kSelfLoop));
+  error("pathMatrixBool_mex", "double", in(doubles(3, 3, kChain)), host::kDenseLogical);
+  result("pathMatrixCsc_mex", "chain", in(sparse(3, kChain)), doubles(3, 3, kChainClosure));
+  result("pathMatrixCsc_mex", "self-loop", in(sparse(3, kSelfLoop)), doubles(3, 3, kSelfLoop));
+  error("pathMatrixCsc_mex", "dense", in(doubles(3, 3, kChain)), host::kSparse);
+  result("pathMatrixMarks_mex", "worked example", in(doubles(3, 3, kMarks)),
+         doubles(3, 3, {0, 0, 0, 1, 0, 0, 0, 0, 0}));
+  result("pathMatrixMarks_mex", "directed 2 -> 3", in(doubles(3, 3, kMarksDirected)),
+         doubles(3, 3, {0, 0, 0, 1, 0, 0, 1, 1, 0}));
+  result("pathMatrixMarks_mex", "1-by-1 NaN", in(doubles(1, 1, {kNaN})), doubles(1, 1, {0}));
+
+  result("hasPath_mex", "chain 1, 3", in(doubles(3, 3, kChain), row({1}), row({3})), row({1}));
+  result("hasPath_mex", "chain 3, 1", in(doubles(3, 3, kChain), row({3}), row({1})), row({0}));
+  result("hasPath_mex", "cycle 2, 2", in(doubles(3, 3, kCycle), row({2}), row({2})), row({0}));
+  result("hasPath_mex", "edge of 2", in(doubles(2, 2, {0, 0, 2, 0}), row({1}), row({2})), row({0}));
+  result("hasPath_mex", "x 1.9", in(doubles(3, 3, kChain), row({1.9}), row({3})), row({1}));
+  result("hasPath_mex", "x [1 2]", in(doubles(3, 3, kChain), row({1, 2}), row({3})), row({1}));
+  error("hasPath_mex", "x 0", in(doubles(3, 3, kChain), row({0}), row({3})), host::kBadNode);
+  error("hasPath_mex", "y 4", in(doubles(3, 3, kChain), row({1}), row({4})), host::kBadNode);
+  error("hasPath_mex", "no nodes", in(doubles(0, 0), row({1}), row({1})), host::kBadNode);
+  error("hasPath_mex", "two inputs", in(doubles(3, 3, kChain), row({1})), host::kThreeInputs);
+  result("hasPathCsc_mex", "cycle 2, 2", in(sparse(3, kCycle), row({2}), row({2})), row({1}));
+  result("hasPathCsc_mex", "self-loop 2, 2", in(sparse(3, kSelfLoop), row({2}), row({2})), row({1}));
+  result("hasPathCsc_mex", "self-loop 1, 1", in(sparse(3, kSelfLoop), row({1}), row({1})), row({0}));
+  result("hasPathCsc_mex", "chain 2, 1", in(sparse(3, kChain), row({2}), row({1})), row({0}));
+  error("hasPathCsc_mex", "dense", in(doubles(3, 3, kChain), row({1}), row({3})), host::kSparse);
+  result("hasPathMarks_mex", "worked 1, 2", in(doubles(3, 3, kMarks), row({1}), row({2})), row({1}));
+  result("hasPathMarks_mex", "worked 1, 3", in(doubles(3, 3, kMarks), row({1}), row({3})), row({0}));
+  result("hasPathMarks_mex", "directed 1, 3", in(doubles(3, 3, kMarksDirected), row({1}), row({3})),
+         row({1}));
+}
+
+void indexing() {
+  const char* c2l = "coordsToLinear_mex";
+  result(c2l, "rows", in(row({3, 4, 2}), doubles(3, 3, {2, 3, 1, 3, 4, 1, 1, 2, 1})), column({8, 24, 1}));
+  result(c2l, "column dims", in(column({3, 4, 2}), row({2, 3, 1})), column({8}));
+  result(c2l, "past its dimension", in(row({3, 4, 2}), row({1, 1, 5})), column({49}));
+  result(c2l, "negative wraps", in(row({3, 4, 2}), row({1, 0, 1})), column({kTwo32 - 2}));
+  result(c2l, "sum 2^32", in(row({65536, 65536, 7}), row({65536, 65536, 1})), column({0}));
+  result(c2l, "sum 2^32 - 1", in(row({65536, 65536, 7}), row({65535, 65536, 1})), column({kTwo32 - 1}));
+  result(c2l, "extra column", in(row({3, 4, 2}), row({2, 3, 1, 7})), column({8}));
+  result(c2l, "last dim NaN", in(row({3, 4, kNaN}), row({2, 3, 1})), column({8}));
+  result(c2l, "empty dims", in(doubles(0, 0), row({2, 3})), column({1}));
+  result(c2l, "no rows", in(row({3, 4, 2}), doubles(0, 3)), doubles(0, 1));
+  result(c2l, "NaN subscript", in(row({3, 4}), row({kNaN, 2})), column({3}));
+  result(c2l, "NaN dimension", in(row({kNaN, 4}), row({2, 3})), column({2}));
+  result(c2l, "[1 1.5]", in(row({3, 4}), row({1, 1.5})), column({2}));
+  result(c2l, "[1.5 1]", in(row({3, 4}), row({1.5, 1})), column({1}));
+  result(c2l, "[2.7 1]", in(row({3, 4}), row({2.7, 1})), column({2}));
+  result(c2l, "dims [2.5 4]", in(row({2.5, 4}), row({1, 2})), column({3}));
+  error(c2l, "one input", in(row({3})), host::kTwoInputs);
+
+  const char* l2c = "linearToCoords_mex";
+  result(l2c, "8", in(row({3, 4, 2}), row({8})), row({2, 3, 1}));
+  result(l2c, "column", in(row({3, 4, 2}), column({8, 24, 1})), doubles(3, 3, {2, 3, 1, 3, 4, 1, 1, 2, 1}));
+  result(l2c, "row", in(row({3, 4, 2}), row({8, 24, 1})), doubles(3, 3, {2, 3, 1, 3, 4, 1, 1, 2, 1}));
+  result(l2c, "25 wraps", in(row({3, 4, 2}), row({25})), row({1, 1, 1}));
+  result(l2c, "dims [3], 7", in(row({3}), row({7})), row({1}));
+  for (double v : {0.0, kTwo32, kNaN, 0.5})
+    result(l2c, "like 2^32", in(row({3, 4, 2}), row({v})), row({1, 2, 2}));
+  result(l2c, "2^32 + 1", in(row({3, 4, 2}), row({kTwo32 + 1})), row({1, 1, 1}));
+  result(l2c, "-1", in(row({3, 4, 2}), row({-1})), row({3, 1, 2}));
+  result(l2c, "1.9", in(row({3, 4, 2}), row({1.9})), row({1, 1, 1}));
+  result(l2c, "dims [2.5 4]", in(row({2.5, 4}), row({5})), row({1, 2}));
+  result(l2c, "dims [2 4]", in(row({2, 4}), row({5})), row({1, 3}));
+  result(l2c, "empty dims", in(doubles(0, 0), row({5})), doubles(1, 0));
+  result(l2c, "empty ind", in(row({3, 4, 2}), doubles(0, 0)), doubles(0, 3));
+  error(l2c, "three inputs", in(row({3}), row({1}), row({1})), host::kTwoInputs);
+
+  result("count", "[1 3 3], 4", in(row({1, 3, 3}), row({4})), column({1, 0, 2, 0}));
+  result("count", "[], 3", in(doubles(0, 0), row({3})), column({0, 0, 0}));
+  result("count", "matrix", in(doubles(2, 2, {1, 2, 2, 1}), row({2})), column({2, 2}));
+  result("count", "n 2.9", in(row({1, 2}), row({2.9})), column({1, 1}));
+  result("count", "n [2 5]", in(row({1, 2}), row({2, 5})), column({1, 1}));
+  result("count", "2.7", in(row({2.7}), row({3})), column({0, 1, 0}));
+  result("count", "1.99", in(row({1.99}), row({3})), column({1, 0, 0}));
+  result("count", "0.5", in(row({0.5}), row({3})), column({1, 0, 0}));
+  result("count", "[], 0", in(doubles(0, 0), row({0})), doubles(0, 1));
+  result("count", "[], -0.5", in(doubles(0, 0), row({-0.5})), doubles(0, 1));
+  result("count", "third input", in(row({1, 1}), row({2}), row({99})), column({2, 0}));
+}
+
+}  // namespace
+
+int main() {
+  graphs();
+  indexing();
+  std::printf("fuzz expectations: %d documented examples, %d failures\n", examples, failures);
+  return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,316 @@
+#include "expectations.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "host/messages.hpp"
+#include "support/reference_closure.hpp"
+
+namespace fuzzexpect {
+namespace {
+
+using standin::ClassId;
+
+constexpr double kTwo32 = 4294967296.0;
+constexpr double kTwo63 = 9223372036854775808.0;
+constexpr double kTwo64 = 18446744073709551616.0;
+constexpr std::uint64_t kCounterLimit = std::uint64_t{1} << 32;
+
+std::string number(double v) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.17g", v);
+  return text;
+}
+
+std::uint64_t numel(const mxArray* a) { return mxGetNumberOfElements(a); }
+std::uint64_t longerSide(const mxArray* a) { return std::max(mxGetM(a), mxGetN(a)); }
+bool isRealFullDouble(const mxArray* a) { return mxIsDouble(a) && !mxIsSparse(a) && !mxIsComplex(a); }
+const double* doublesOf(const mxArray* a) { return static_cast<const double*>(standin::valuesOf(a)); }
+
+void expectRefusal(const standin::CallResult& result, const char* message, Problems& problems) {
+  if (!result.raised)
+    problems.push_back(std::string("expected the error \"") + message + "\", got none");
+  else if (result.message != message)
+    problems.push_back("expected the error \"" + std::string(message) + "\", got \"" + result.message + "\"");
+}
+
+// The output of a call that must succeed, or nullptr when it did not. The
+// host may fail to create a large output: that ends the call in its
+// out-of-memory error, which is not the plug-in's fault.
+const mxArray* expectOutput(const standin::CallResult& result, ClassId id, mwSize m, mwSize n,
+                            Problems& problems) {
+  if (result.raised) {
+    if (!standin::isOutOfMemoryMessage(result.message))
+      problems.push_back("expected a result, got the error \"" + result.message + "\"");
+    return nullptr;
+  }
+  if (!result.output) {
+    problems.push_back("expected a result, got no output");
+    return nullptr;
+  }
+  const mxArray* out = result.output.get();
+  if (standin::classOf(out) != id || mxIsSparse(out) || mxIsComplex(out) ||
+      standin::dimsOf(out) != std::vector<mwSize>{m, n}) {
+    problems.push_back("the output has the wrong class, storage or size");
+    return nullptr;
+  }
+  return out;
+}
+
+void expectDoubles(const mxArray* out, const std::vector<double>& expected, Problems& problems) {
+  if (out == nullptr) return;
+  const double* got = doublesOf(out);
+  for (std::size_t k = 0; k < expected.size(); ++k)
+    if (std::memcmp(&got[k], &expected[k], sizeof(double)) != 0) {
+      problems.push_back("output element " + std::to_string(k) + " is " + number(got[k]) + ", expected " +
+                         number(expected[k]));
+      return;
+    }
+}
+
+// ---- Graphs ----
+
+bool isSquare(const mxArray* g) { return mxGetM(g) == mxGetN(g); }
+bool isDenseDoubleGraph(const mxArray* g) { return isSquare(g) && isRealFullDouble(g); }
+bool isDenseLogicalGraph(const mxArray* g) { return isSquare(g) && !mxIsSparse(g) && mxIsLogical(g); }
+bool isSparseGraph(const mxArray* g) { return isSquare(g) && mxIsSparse(g) && !mxIsComplex(g); }
+
+// The edge relation r -> c of each kind of graph, over its n nodes.
+struct DenseEdges {
+  const double* g;
+  std::size_t n;
+  bool operator()(std::size_t r, std::size_t c) const { return g[r + n * c] != 0.0; }
+};
+struct UnitEdges {
+  const double* g;
+  std::size_t n;
+  bool operator()(std::size_t r, std::size_t c) const { return g[r + n * c] == 1.0; }
+};
+struct MarkEdges {
+  const double* g;
+  std::size_t n;
+  bool operator()(std::size_t r, std::size_t c) const { return g[r + n * c] == 2.0 && g[c + n * r] == 3.0; }
+};
+struct ByteEdges {
+  const std::uint8_t* g;
+  std::size_t n;
+  bool operator()(std::size_t r, std::size_t c) const { return g[r + n * c] != 0; }
+};
+struct StoredEdges {
+  std::vector<std::uint8_t> pattern;
+  std::size_t n;
+  explicit StoredEdges(const mxArray* g) : n(mxGetN(g)) {
+    pattern.assign(n * n, 0);
+    const mwIndex* jc = mxGetJc(g);
+    const mwIndex* ir = mxGetIr(g);
+    for (std::size_t c = 0; c < n; ++c)
+      for (mwIndex k = jc[c]; k < jc[c + 1]; ++k) pattern[ir[k] + n * c] = 1;
+  }
+  bool operator()(std::size_t r, std::size_t c) const { return pattern[r + n * c] != 0; }
+};
+
+template <class Edges>
+void expectPathMatrix(const standin::CallResult& result, std::size_t n, const Edges& edges, bool logical,
+                      Problems& problems) {
+  const auto reach = oracle::closure(n, edges);
+  const mxArray* out = expectOutput(result, logical ? ClassId::Logical : ClassId::Double, n, n, problems);
+  if (out == nullptr) return;
+  if (logical) {
+    if (std::memcmp(standin::valuesOf(out), reach.data(), reach.size()) != 0)
+      problems.push_back("the path matrix differs from the closure");
+    return;
+  }
+  std::vector<double> expected(reach.begin(), reach.end());
+  expectDoubles(out, expected, problems);
+}
+
+void checkPathMatrix(const Inputs& in, const standin::CallResult& result, Problems& problems) {
+  if (in.size() != 1) return expectRefusal(result, host::kOneInput, problems);
+  if (!isDenseDoubleGraph(in[0])) return expectRefusal(result, host::kDenseDouble, problems);
+  const std::size_t n = mxGetN(in[0]);
+  expectPathMatrix(result, n, DenseEdges{doublesOf(in[0]), n}, false, problems);
+}
+
+void checkPathMatrixBool(const Inputs& in, const standin::CallResult& result, Problems& problems) {
+  if (in.size() != 1) return expectRefusal(result, host::kOneInput, problems);
+  if (!isDenseLogicalGraph(in[0])) return expectRefusal(result, host::kDenseLogical, problems);
+  const std::size_t n = mxGetN(in[0]);
+  const auto* g = static_cast<const std::uint8_t*>(standin::valuesOf(in[0]));
+  expectPathMatrix(result, n, ByteEdges{g, n}, true, problems);
+}
+
+void checkPathMatrixCsc(const Inputs& in, const standin::CallResult& result, Problems& problems) {
+  if (in.size() != 1) return expectRefusal(result, host::kOneInput, problems);
+  if (!isSparseGraph(in[0])) return expectRefusal(result, host::kSparse, problems);
+  expectPathMatrix(result, mxGetN(in[0]), StoredEdges(in[0]), false, problems);
+}
+
+void checkPathMatrixMarks(const Inputs& in, const standin::CallResult& result, Problems& problems) {
+  if (in.size() != 1) return expectRefusal(result, host::kOneInput, problems);
+  if (!isDenseDoubleGraph(in[0])) return expectRefusal(result, host::kDenseDouble, problems);
+  const std::size_t n = mxGetN(in[0]);
+  expectPathMatrix(result, n, MarkEdges{doublesOf(in[0]), n}, false, problems);
+}
+
+// A query node: the first element of a double array, truncated, within 1..n.
+// For a complex array both reading its real part and refusing it are sound.
+enum class Node { Valid, Bad, RealPartOrBad };
+
+Node readNode(const mxArray* a, std::uint64_t n, std::size_t& node) {
+  if (!mxIsDouble(a) || mxIsSparse(a) || numel(a) == 0) return Node::Bad;
+  const double v = doublesOf(a)[0];
+  if (!(v >= 1.0) || !(std::floor(v) <= static_cast<double>(n))) return Node::Bad;
+  node = static_cast<std::size_t>(std::floor(v)) - 1;
+  return mxIsComplex(a) ? Node::RealPartOrBad : Node::Valid;
+}
+
+// x reaches y, with the rule of each query for x equal to y.
+template <class Edges>
+void expectQuery(const Inputs& in, const standin::CallResult& result, const Edges& edges, std::size_t n,
+                 bool cycleCountsForSelf, Problems& problems) {
+  std::size_t x = 0, y = 0;
+  const Node nx = readNode(in[1], n, x), ny = readNode(in[2], n, y);
+  if (nx == Node::Bad || ny == Node::Bad) return expectRefusal(result, host::kBadNode, problems);
+  if ((nx == Node::RealPartOrBad || ny == Node::RealPartOrBad) && result.raised &&
+      result.message == host::kBadNode)
+    return;
+  const auto reach = oracle::closure(n, edges);
+  const bool found = (x != y || cycleCountsForSelf) && reach[x + n * y];
+  expectDoubles(expectOutput(result, ClassId::Double, 1, 1, problems), {found ? 1.0 : 0.0}, problems);
+}
+
+void checkHasPath(const Inputs& in, const standin::CallResult& result, Problems& problems) {
+  if (in.size() != 3) return expectRefusal(result, host::kThreeInputs, problems);
+  if (!isDenseDoubleGraph(in[0])) return expectRefusal(result, host::kDenseDouble, problems);
+  const std::size_t n = mxGetN(in[0]);
+  expectQuery(in, result, UnitEdges{doublesOf(in[0]), n}, n, false, problems);
+}
+
+void checkHasPathCsc(const Inputs& in, const standin::CallResult& result, Problems& problems) {
+  if (in.size() != 3) return expectRefusal(result, host::kThreeInputs, problems);
+  if (!isSparseGraph(in[0])) return expectRefusal(result, host::kSparse, problems);
+  expectQuery(in, result, StoredEdges(in[0]), mxGetN(in[0]), true, problems);
+}
+
+void checkHasPathMarks(const Inputs& in, const standin::CallResult& result, Problems& problems) {
+  if (in.size() != 3) return expectRefusal(result, host::kThreeInputs, problems);
+  if (!isDenseDoubleGraph(in[0])) return expectRefusal(result, host::kDenseDouble, problems);
+  const std::size_t n = mxGetN(in[0]);
+  expectQuery(in, result, MarkEdges{doublesOf(in[0]), n}, n, false, problems);
+}
+
+// ---- Index conversion and counting ----
+
+// The unsigned 32-bit value of a double: its integer part modulo 2^32, and 0
+// for NaN, the infinities and magnitudes from 2^63 on. Computed by remainder,
+// not by integer conversion, to stay independent of the plug-ins' code.
+std::uint32_t wrapReference(double x) {
+  if (!(std::fabs(x) < kTwo63)) return 0;
+  double r = std::fmod(std::trunc(x), kTwo32);
+  if (r < 0) r += kTwo32;
+  return static_cast<std::uint32_t>(r);
+}
+
+void checkCoordsToLinear(const Inputs& in, const standin::CallResult& result, Problems& problems) {
+  if (in.size() != 2) return expectRefusal(result, host::kTwoInputs, problems);
+  const mxArray* dims = in[0];
+  const mxArray* subs = in[1];
+  const std::uint64_t dimCount = longerSide(dims);
+  const std::uint64_t rowCount = mxGetM(subs);
+  const bool withinLimits = isRealFullDouble(dims) && isRealFullDouble(subs) && numel(dims) >= dimCount &&
+                            mxGetN(subs) >= dimCount && dimCount < kCounterLimit && rowCount < kCounterLimit;
+  if (!withinLimits) return;
+  const double* d = doublesOf(dims);
+  const double* s = doublesOf(subs);
+  std::vector<double> expected(rowCount);
+  for (std::uint64_t i = 0; i < rowCount; ++i) {
+    std::uint32_t index = 1, stride = 1;
+    for (std::uint64_t j = 0; j < dimCount; ++j) {
+      const std::uint32_t before = stride;
+      index = wrapReference((s[i + j * rowCount] - 1.0) * before + index);
+      stride = wrapReference(before * d[j]);
+    }
+    expected[i] = index;
+  }
+  expectDoubles(expectOutput(result, ClassId::Double, rowCount, 1, problems), expected, problems);
+}
+
+void checkLinearToCoords(const Inputs& in, const standin::CallResult& result, Problems& problems) {
+  if (in.size() != 2) return expectRefusal(result, host::kTwoInputs, problems);
+  const mxArray* dims = in[0];
+  const mxArray* ind = in[1];
+  const std::uint64_t dimCount = longerSide(dims);
+  const std::uint64_t indexCount = longerSide(ind);
+  bool withinLimits = isRealFullDouble(dims) && isRealFullDouble(ind) && numel(dims) >= dimCount &&
+                      numel(ind) >= indexCount && dimCount < kCounterLimit && indexCount < kCounterLimit;
+  if (withinLimits && indexCount != 0)
+    for (std::uint64_t j = 0; j < dimCount; ++j)
+      if (wrapReference(doublesOf(dims)[j]) == 0) withinLimits = false;
+  if (!withinLimits) return;
+  const double* d = doublesOf(dims);
+  const double* x = doublesOf(ind);
+  std::vector<double> expected(indexCount * dimCount);
+  for (std::uint64_t i = 0; i < indexCount; ++i) {
+    std::uint32_t rest = wrapReference(x[i]) - 1u;
+    for (std::uint64_t j = 0; j < dimCount; ++j) {
+      expected[i + j * indexCount] = rest % wrapReference(d[j]) + 1u;
+      rest = wrapReference(rest / d[j]);
+    }
+  }
+  expectDoubles(expectOutput(result, ClassId::Double, indexCount, dimCount, problems), expected, problems);
+}
+
+// The length of count's result: the documented size conversion of n.
+std::uint64_t sizeReference(double x) {
+  if (std::isnan(x) || x >= kTwo64 || x <= -kTwo63) return std::uint64_t{1} << 63;
+  if (x >= kTwo63) return static_cast<std::uint64_t>(x - kTwo63) + (std::uint64_t{1} << 63);
+  if (x >= 0) return static_cast<std::uint64_t>(x);
+  if (x > -1.0) return 0;
+  return static_cast<std::uint64_t>(static_cast<std::int64_t>(x));  // 2^64 plus the integer part
+}
+
+void checkCount(const Inputs& in, const standin::CallResult& result, Problems& problems) {
+  if (in.size() < 2) return;
+  const mxArray* values = in[0];
+  const mxArray* length = in[1];
+  if (!isRealFullDouble(values) || !isRealFullDouble(length) || numel(length) == 0) return;
+  if (numel(values) >= (std::uint64_t{1} << 31)) return;
+  const std::uint64_t n = sizeReference(doublesOf(length)[0]);
+  std::vector<std::uint64_t> slots;
+  for (std::uint64_t k = 0; k < numel(values); ++k) {
+    const double t = doublesOf(values)[k] - 1.0;
+    // A value that falls on no slot of the column is skipped.
+    if (!(t > -1.0 && t < 2147483648.0) || static_cast<std::uint64_t>(t) >= n) continue;
+    slots.push_back(static_cast<std::uint64_t>(t));
+  }
+  const mxArray* out = expectOutput(result, ClassId::Double, n, 1, problems);
+  if (out == nullptr) return;
+  std::vector<double> expected(n, 0.0);
+  for (std::uint64_t slot : slots) expected[slot] += 1.0;
+  expectDoubles(out, expected, problems);
+}
+
+const Deliverable kDeliverables[] = {
+    {"pathMatrix_mex", checkPathMatrix},
+    {"pathMatrixBool_mex", checkPathMatrixBool},
+    {"pathMatrixCsc_mex", checkPathMatrixCsc},
+    {"pathMatrixMarks_mex", checkPathMatrixMarks},
+    {"hasPath_mex", checkHasPath},
+    {"hasPathCsc_mex", checkHasPathCsc},
+    {"hasPathMarks_mex", checkHasPathMarks},
+    {"coordsToLinear_mex", checkCoordsToLinear},
+    {"linearToCoords_mex", checkLinearToCoords},
+    {"count", checkCount},
+};
+
+}  // namespace
+
+const Deliverable* find(const std::string& name) {
+  for (const Deliverable& d : kDeliverables)
+    if (name == d.name) return &d;
+  return nullptr;
+}
+
+}  // namespace fuzzexpect
