@@ -118,7 +118,7 @@ void expectPathMatrix(const standin::CallResult& result, std::size_t n, const Ed
   const mxArray* out = expectOutput(result, logical ? ClassId::Logical : ClassId::Double, n, n, problems);
   if (out == nullptr) return;
   if (logical) {
-    if (std::memcmp(standin::valuesOf(out), reach.data(), reach.size()) != 0)
+    if (!reach.empty() && std::memcmp(standin::valuesOf(out), reach.data(), reach.size()) != 0)
       problems.push_back("the path matrix differs from the closure");
     return;
   }
@@ -222,6 +222,10 @@ void checkCoordsToLinear(const Inputs& in, const standin::CallResult& result, Pr
   const bool withinLimits = isRealFullDouble(dims) && isRealFullDouble(subs) && numel(dims) >= dimCount &&
                             mxGetN(subs) >= dimCount && dimCount < kCounterLimit && rowCount < kCounterLimit;
   if (!withinLimits) return;
+  // The expected values are built only for a result that exists: a host that
+  // refused the output may have been asked for far more than fits.
+  const mxArray* out = expectOutput(result, ClassId::Double, rowCount, 1, problems);
+  if (out == nullptr) return;
   const double* d = doublesOf(dims);
   const double* s = doublesOf(subs);
   std::vector<double> expected(rowCount);
@@ -234,7 +238,7 @@ void checkCoordsToLinear(const Inputs& in, const standin::CallResult& result, Pr
     }
     expected[i] = index;
   }
-  expectDoubles(expectOutput(result, ClassId::Double, rowCount, 1, problems), expected, problems);
+  expectDoubles(out, expected, problems);
 }
 
 void checkLinearToCoords(const Inputs& in, const standin::CallResult& result, Problems& problems) {
@@ -249,6 +253,8 @@ void checkLinearToCoords(const Inputs& in, const standin::CallResult& result, Pr
     for (std::uint64_t j = 0; j < dimCount; ++j)
       if (wrapReference(doublesOf(dims)[j]) == 0) withinLimits = false;
   if (!withinLimits) return;
+  const mxArray* out = expectOutput(result, ClassId::Double, indexCount, dimCount, problems);
+  if (out == nullptr) return;
   const double* d = doublesOf(dims);
   const double* x = doublesOf(ind);
   std::vector<double> expected(indexCount * dimCount);
@@ -259,7 +265,7 @@ void checkLinearToCoords(const Inputs& in, const standin::CallResult& result, Pr
       rest = wrapReference(rest / d[j]);
     }
   }
-  expectDoubles(expectOutput(result, ClassId::Double, indexCount, dimCount, problems), expected, problems);
+  expectDoubles(out, expected, problems);
 }
 
 // The length of count's result: the documented size conversion of n.
