@@ -203,6 +203,12 @@ void checkHasPathMarks(const Inputs& in, const standin::CallResult& result, Prob
 
 // ---- Index conversion and counting ----
 
+// An m-by-n double result whose byte count a signed 64-bit size holds.
+__extension__ typedef unsigned __int128 Wide;  // exact products, independent of the plug-ins' check
+bool fitsAnyHost(std::uint64_t m, std::uint64_t n) {
+  return static_cast<Wide>(m) * n * sizeof(double) < (static_cast<Wide>(1) << 63);
+}
+
 // The unsigned 32-bit value of a double: its integer part modulo 2^32, and 0
 // for NaN, the infinities and magnitudes from 2^63 on. Computed by remainder,
 // not by integer conversion, to stay independent of the plug-ins' code.
@@ -222,6 +228,7 @@ void checkCoordsToLinear(const Inputs& in, const standin::CallResult& result, Pr
   const bool withinLimits = isRealFullDouble(dims) && isRealFullDouble(subs) && numel(dims) >= dimCount &&
                             mxGetN(subs) >= dimCount && dimCount < kCounterLimit && rowCount < kCounterLimit;
   if (!withinLimits) return;
+  if (!fitsAnyHost(rowCount, 1)) return expectRefusal(result, host::kResultTooLarge, problems);
   // The expected values are built only for a result that exists: a host that
   // refused the output may have been asked for far more than fits.
   const mxArray* out = expectOutput(result, ClassId::Double, rowCount, 1, problems);
@@ -253,6 +260,7 @@ void checkLinearToCoords(const Inputs& in, const standin::CallResult& result, Pr
     for (std::uint64_t j = 0; j < dimCount; ++j)
       if (wrapReference(doublesOf(dims)[j]) == 0) withinLimits = false;
   if (!withinLimits) return;
+  if (!fitsAnyHost(indexCount, dimCount)) return expectRefusal(result, host::kResultTooLarge, problems);
   const mxArray* out = expectOutput(result, ClassId::Double, indexCount, dimCount, problems);
   if (out == nullptr) return;
   const double* d = doublesOf(dims);
@@ -284,6 +292,12 @@ void checkCount(const Inputs& in, const standin::CallResult& result, Problems& p
   if (!isRealFullDouble(values) || !isRealFullDouble(length) || numel(length) == 0) return;
   if (numel(values) >= (std::uint64_t{1} << 31)) return;
   const std::uint64_t n = sizeReference(doublesOf(length)[0]);
+  // A column whose byte count no signed 64-bit size holds is never created.
+  if (!fitsAnyHost(n, 1)) {
+    if (result.raised || result.output)
+      problems.push_back("a column larger than any host holds was asked for");
+    return;
+  }
   std::vector<std::uint64_t> slots;
   for (std::uint64_t k = 0; k < numel(values); ++k) {
     const double t = doublesOf(values)[k] - 1.0;

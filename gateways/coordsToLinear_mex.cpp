@@ -14,6 +14,7 @@ void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[])
     const std::uint64_t rowCount = host::rows(subs);
     host::checkDims(dims, dimCount, rowCount);
     host::checkSubscriptColumns(subs, dimCount);
+    host::checkResultFits(rowCount, 1);
     mxArray* linear = host::createDoubleMatrix(rowCount, 1);
     plhs[0] = linear;
     indexing::coordsToLinear(host::doubleData(dims), host::doubleData(subs), dimCount, rowCount,

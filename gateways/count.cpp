@@ -14,6 +14,7 @@ void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[])
   const mxArray* length = prhs[1];
   if (!host::isFullRealDouble(values) || !host::isFullRealDouble(length) || host::isEmpty(length)) return;
   const std::uint64_t n = indexing::truncateToSize(host::doubleData(length)[0]);
+  if (!host::fitsDoubleMatrix(n, 1)) return;  // a host may wrap the size and hand out too small a block
   mxArray* counts = host::createDoubleMatrix(n, 1);  // zero-filled by the host
   plhs[0] = counts;
   indexing::countIndices(host::doubleData(values), host::elementCount(values), host::doubleData(counts), n);

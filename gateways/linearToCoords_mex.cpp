@@ -15,6 +15,7 @@ void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[])
     host::checkIndices(ind, indexCount);
     host::checkDims(dims, dimCount, indexCount);
     host::checkDivisors(dims, dimCount, indexCount);
+    host::checkResultFits(indexCount, dimCount);
     mxArray* subs = host::createDoubleMatrix(indexCount, dimCount);
     plhs[0] = subs;
     indexing::linearToCoords(host::doubleData(dims), host::doubleData(ind), dimCount, indexCount,

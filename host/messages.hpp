@@ -30,6 +30,7 @@ inline constexpr const char* kIndTooShort =
 inline constexpr const char* kTooFewSubscriptColumns = "subs must have a column for every dimension in dims.";
 inline constexpr const char* kZeroDimension =
     "Every dimension must truncate to a nonzero value modulo 2^32 (not 0, NaN, Inf or below 1 in magnitude).";
+inline constexpr const char* kResultTooLarge = "The result would have more elements than any host can hold.";
 inline constexpr const char* kOutOfMemory = "Out of memory: no room for the plug-in's scratch space.";
 inline constexpr const char* kInternal = "Out of memory or internal failure inside the plug-in.";
 

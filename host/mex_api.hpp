@@ -44,6 +44,14 @@ inline const std::uint64_t* rowNumbers(const mxArray* a) {
   return reinterpret_cast<const std::uint64_t*>(mxGetIr(a));
 }
 
+// True when an m-by-n double matrix has a byte count that a signed 64-bit
+// size holds. A host asked for more may compute a wrapped size and hand out a
+// block too small for the elements it reports.
+inline bool fitsDoubleMatrix(std::uint64_t m, std::uint64_t n) {
+  constexpr std::uint64_t kMaxElements = (std::uint64_t{1} << 63) / sizeof(double) - 1;
+  return m == 0 || n <= kMaxElements / m;  // m * n <= kMaxElements, without overflow
+}
+
 inline mxArray* createDoubleMatrix(std::uint64_t m, std::uint64_t n) {
   return mxCreateDoubleMatrix(static_cast<mwSize>(m), static_cast<mwSize>(n), mxREAL);
 }

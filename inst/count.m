@@ -20,7 +20,8 @@ function varargout = count(varargin)
 %     count raises no error of its own, and it never reads or writes outside
 %     an array. Values whose slot lies outside 1..n (0, negative values, NaN,
 %     n + 1 or more) are not counted. A call it cannot serve (fewer than two
-%     inputs, an input that is not a full real double array, an empty n)
+%     inputs, an input that is not a full real double array, an empty n, an
+%     n asking for 2^60 rows or more, NaN and -1 among them)
 %     returns no result, so the host reports the missing value to the caller.
 %     In MATLAB, this count shadows the string function of the same name
 %     while its folder is on the path.

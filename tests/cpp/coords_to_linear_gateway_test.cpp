@@ -3,6 +3,7 @@
 #include <cstring>
 #include <limits>
 
+#include "host/messages.hpp"
 #include "support/double_matrix.hpp"
 #include "support/host_fixtures.hpp"
 
@@ -127,6 +128,10 @@ TEST(CoordsToLinearMex, RefusesShapesItWouldReadOutside) {
   // subs with fewer columns than dims has dimensions.
   for (const ArrayPtr& subs : {doubles(1, 2, {1, 1}), doubles(3, 2), doubles(2, 0)})
     expectRaises(kName, args(dims342, subs), kTooFewColumns);
+  // An empty subs may claim more rows than any result could hold.
+  ArrayPtr noDims = doubles(0, 0);
+  ArrayPtr manyRows = doubles(mwSize{1} << 61, 0);
+  expectRaises(kName, args(noDims, manyRows), host::kResultTooLarge);
 }
 
 TEST(CoordsToLinearMex, FillsTheOutputEvenWhenNoneIsRequested) {

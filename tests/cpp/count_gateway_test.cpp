@@ -90,18 +90,28 @@ TEST(CountMex, CreatesNoResultForACallItCannotServe) {
   }
 }
 
-// n of NaN, 2^63 or more, or -1 or less asks for 2^63 rows or more: the host
-// cannot create that column and says so; count itself raises nothing.
-TEST(CountMex, LeavesAColumnTooLargeToTheHost) {
-  ArrayPtr values = scalar(1);
-  for (double x : {kNaN, kInf, -kInf, 0x1p63, 0x1p64, -1.0, -0x1p62}) {
+// n of NaN, 2^60 or more, or -1 or less asks for a column whose byte count
+// no signed 64-bit size holds. A host may wrap that count and hand out a
+// block too small for the rows it reports, so count creates nothing.
+TEST(CountMex, CreatesNoColumnLargerThanAnyHostHolds) {
+  ArrayPtr values = doubles(1, 2, {1, 2});
+  for (double x : {kNaN, kInf, -kInf, 0x1p63, 0x1p64, 0x1p61, 0x1p60, -1.0, -0x1p62}) {
     SCOPED_TRACE(x);
     ArrayPtr n = scalar(x);
     standin::CallResult result = call(kName, args(values, n));
-    EXPECT_TRUE(result.raised);
-    EXPECT_TRUE(standin::isOutOfMemoryMessage(result.message)) << result.message;
+    EXPECT_FALSE(result.raised) << result.message;
     EXPECT_FALSE(result.output);
   }
+}
+
+// A column that could exist but does not fit this host is the host's error.
+TEST(CountMex, LeavesAColumnTooLargeForTheHostToIt) {
+  ArrayPtr values = scalar(1);
+  ArrayPtr n = scalar(0x1p40);
+  standin::CallResult result = call(kName, args(values, n));
+  EXPECT_TRUE(result.raised);
+  EXPECT_TRUE(standin::isOutOfMemoryMessage(result.message)) << result.message;
+  EXPECT_FALSE(result.output);
 }
 
 TEST(CountMex, FillsTheOutputEvenWhenNoneIsRequested) {

@@ -72,6 +72,9 @@ function test_coordsToLinear()
   check_error('coordsToLinear dims 0-by-3', @() coordsToLinear_mex(zeros(0, 3), [1 1 1]), dimsShort);
   check_error('coordsToLinear dims 3-by-0', @() coordsToLinear_mex(zeros(3, 0), [1 1 1]), dimsShort);
   check_error('coordsToLinear subs too narrow', @() coordsToLinear_mex([3 4 2], [1 1]), fewColumns);
+  % An empty subs may claim more rows than any result could hold.
+  check_error('coordsToLinear result too large', @() coordsToLinear_mex([], zeros(2^61, 0)), ...
+              'The result would have more elements than any host can hold.');
 end
 
 function linear = model_coords_to_linear(dims, subs)

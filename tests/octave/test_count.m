@@ -50,9 +50,10 @@ function test_count()
       tally('fail', sprintf('count unserved %d as a statement', k), err.message);
     end
   end
-  % A column the host cannot create is the host's error.
-  for x = {NaN, Inf, -1, 2^63}
-    check_fails(sprintf('count n %g', x{1}), @() count(1, x{1}));
+  % A column no host can hold (n of 2^60 or more, NaN, -1) is never created;
+  % one too large for this host is the host's error.
+  for x = {NaN, Inf, -1, 2^63, 2^61, 2^60, 2^40}
+    check_fails(sprintf('count n %g asked for a result', x{1}), @() asks_for_result({1, x{1}}));
   end
 end
 
