@@ -48,6 +48,7 @@ function report = bench_host(mode, outdir, verbose)
     verbose = true;
   end
   cfg = settings(mode);
+  cfg.root = root;
   find_plugins(root, fullfile(outdir, 'mex'));
 
   report = struct('text', '', 'file', fullfile(outdir, 'host_table.md'), ...
@@ -147,6 +148,10 @@ function lines = header(cfg)
   if ~isempty(found)
     cpu = strtrim(found{1});
   end
+  plugins = fileparts(which('pathMatrix_mex'));
+  if strncmp(plugins, [cfg.root filesep], numel(cfg.root) + 1)
+    plugins = plugins(numel(cfg.root) + 2:end);  % relative to the repository root
+  end
   threads = getenv('OPENBLAS_NUM_THREADS');
   if isempty(threads)
     threads = 'unset';
@@ -158,7 +163,7 @@ function lines = header(cfg)
              'Medians over %d rounds (%d for 1000 nodes) in which the contenders take turns. ' ...
              'Ratios are plug-in / alternative: below 1 the plug-in is faster.'], ...
             OCTAVE_VERSION, cpu, threads, cfg.mode, datestr(now, 'yyyy-mm-dd HH:MM'), ...
-            fileparts(which('pathMatrix_mex')), cfg.rounds, cfg.bigRounds)
+            plugins, cfg.rounds, cfg.bigRounds)
   }';
 end
 
