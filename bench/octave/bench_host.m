@@ -199,6 +199,7 @@ function [lines, report] = index_functions(cfg, report)
                                @() count([], rows)}, cfg.rounds, cfg.minBatch);
   report = agree(report, 'coordsToLinear_mex vs sub2ind', out{1}, out{2});
   report = agree(report, 'coordsToLinear_mex vs sub2ind on split columns', out{1}, out{3});
+  report = agree(report, 'coordsToLinear_mex vs sub2ind on the same split columns again', out{1}, out{4});
   lines{end + 1} = index_row('coordsToLinear_mex(dims, subs)', t(1), ...
                              '`sub2ind(dims, subs(:,1), subs(:,2), subs(:,3))`', t(2));
   lines{end + 1} = index_row('', t(1), '`sub2ind(dims, s1, s2, s3)`, columns split beforehand', t(3));
