@@ -1,0 +1,75 @@
+function [seconds, first] = time_interleaved(fns, rounds, minBatch)
+% TIME_INTERLEAVED  Median seconds of one call of each function handle in fns.
+%   [SECONDS, FIRST] = TIME_INTERLEAVED(FNS, ROUNDS, MINBATCH) calls each
+%   handle once untimed (loading plug-ins; FIRST{f} keeps that result), then
+%   times ROUNDS rounds. A round times each handle over one batch of calls,
+%   batches of at least MINBATCH seconds (one call when a call takes longer),
+%   and the order of the handles rotates from round to round, so that a slow
+%   spell of a shared machine falls on all of them alike. SECONDS(f) is the
+%   median over the rounds of the time per call. Each result is dropped
+%   before the next call is made, outside the timed part.
+%
+%   An entry of FNS may also be a pair {SETUP, FN}: before every call, SETUP()
+%   returns a cell of fresh inputs, untimed, and FN(inputs{:}) is timed. Octave
+%   keeps the index conversion of an array that served as an index, so a call
+%   that indexes with its inputs gets faster when handed the same arrays again;
+%   fresh inputs time the call as a user's first call on the data.
+  count = numel(fns);
+  first = cell(1, count);
+  batch = ones(1, count);
+  for f = 1:count
+    start = tic;
+    first{f} = call(fns{f});
+    warm = toc(start);
+    if warm < minBatch
+      [~, once] = timed_call(fns{f});
+      batch(f) = min(1000, ceil(minBatch / max(once, 1e-7)));
+    end
+  end
+  perCall = zeros(rounds, count);
+  for r = 1:rounds
+    for f = circshift(1:count, [0, -(r - 1)])
+      total = 0;
+      if iscell(fns{f})
+        for b = 1:batch(f)
+          [~, once] = timed_call(fns{f});
+          total = total + once;
+        end
+      else
+        fn = fns{f};
+        start = tic;
+        for b = 1:batch(f)
+          out = fn();  %#ok<NASGU>
+        end
+        total = toc(start);
+        clear out;
+      end
+      perCall(r, f) = total / batch(f);
+    end
+  end
+  seconds = median(perCall, 1);
+end
+
+function out = call(entry)
+  if iscell(entry)
+    inputs = entry{1}();
+    out = entry{2}(inputs{:});
+  else
+    out = entry();
+  end
+end
+
+function [done, seconds] = timed_call(entry)
+% One timed call; its result is freed after the clock stops.
+  inputs = {};
+  fn = entry;
+  if iscell(entry)
+    inputs = entry{1}();
+    fn = entry{2};
+  end
+  start = tic;
+  out = fn(inputs{:});  %#ok<NASGU>
+  seconds = toc(start);
+  clear out;
+  done = true;
+end

@@ -1,0 +1,52 @@
+function test_bench_host()
+% The host benchmark stays runnable: its quick mode on tiny inputs writes its
+% table, and every plug-in it times gives what its Octave alternative gives on
+% the same inputs (sub2ind, ind2sub, accumarray, the closures by products and
+% by Warshall's loop, the lookup in a closure). Times are never checked.
+  here = fileparts(mfilename('fullpath'));
+  root = fileparts(fileparts(here));
+  benchDir = fullfile(root, 'bench', 'octave');
+  addpath(benchDir);
+  folder = tempname();
+  mkdir(folder);
+  cleanup = onCleanup(@() remove_bench_folder(folder, benchDir));
+
+  try
+    report = bench_host('quick', folder, false);
+  catch err
+    tally('fail', 'bench_host quick run', err.message);
+    return;
+  end
+  for k = 1:numel(report.checks)
+    check = report.checks(k);
+    check_equal(['bench_host: ' check.label], check.actual, check.expected);
+  end
+
+  % Every plug-in is held against an alternative, and its rows are in the table.
+  labels = {report.checks.label};
+  plugins = {'pathMatrix_mex', 'pathMatrixBool_mex', 'pathMatrixCsc_mex', 'pathMatrixMarks_mex', ...
+             'hasPath_mex', 'hasPathCsc_mex', 'hasPathMarks_mex', 'coordsToLinear_mex', ...
+             'linearToCoords_mex', 'count'};
+  written = '';
+  if exist(report.file, 'file')
+    written = fileread(report.file);
+  end
+  check_equal('bench_host writes the table it returns', strtrim(written), strtrim(report.text));
+  for k = 1:numel(plugins)
+    name = plugins{k};
+    compared = sum(~cellfun(@isempty, regexp(labels, ['^(one call: )?' name '[ ,(]'], 'once')));
+    check_equal(sprintf('bench_host compares %s with its alternatives', name), compared >= 2, true);
+    check_equal(sprintf('bench_host tables %s', name), ~isempty(strfind(written, ['`' name])), true);
+  end
+  check_equal('bench_host states its targets', numel(report.targets) >= 4, true);
+end
+
+function remove_bench_folder(folder, benchDir)
+  clear('empty_mex');
+  if any(strcmp(strsplit(path(), pathsep()), fullfile(folder, 'mex')))
+    rmpath(fullfile(folder, 'mex'));
+  end
+  rmpath(benchDir);
+  confirm_recursive_rmdir(false, 'local');
+  rmdir(folder, 's');
+end
