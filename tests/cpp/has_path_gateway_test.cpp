@@ -66,15 +66,7 @@ TEST(HasPathMex, DocumentedCases) {
 }
 
 TEST(HasPathMex, RefusesWhatIsNotASquareRealDoubleMatrix) {
-  std::vector<ArrayPtr> refused;
-  refused.push_back(doubles(2, 3));
-  refused.push_back(sparse(2, 2, {0, 1, 0, 0}));
-  refused.push_back(dense(ClassId::Single, {2, 2}));
-  refused.push_back(dense(ClassId::Int32, {2, 2}));
-  refused.push_back(logicals(2, 2));
-  refused.push_back(dense(ClassId::Double, {2, 2}, true));
-  refused.push_back(dense(ClassId::Char, {2, 2}));
-  refused.push_back(dense(ClassId::Double, {2, 2, 2}));  // 2-by-4 as the host sees it
+  const std::vector<ArrayPtr> refused = notSquareRealDenseDouble();
   ArrayPtr one = scalar(1), nan = scalar(kNaN);
   for (const ArrayPtr& g : refused) {
     expectRaises("hasPath_mex", args(g, one, one), kDoubleMessage);

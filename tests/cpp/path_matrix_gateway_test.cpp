@@ -48,16 +48,7 @@ TEST(PathMatrixMex, DocumentedCases) {
 }
 
 TEST(PathMatrixMex, RefusesWhatIsNotASquareRealDoubleMatrix) {
-  std::vector<ArrayPtr> refused;
-  refused.push_back(doubles(2, 3));
-  refused.push_back(sparse(2, 2, {0, 1, 0, 0}));
-  refused.push_back(dense(ClassId::Single, {2, 2}));
-  refused.push_back(dense(ClassId::Int32, {2, 2}));
-  refused.push_back(logicals(2, 2));
-  refused.push_back(dense(ClassId::Double, {2, 2}, true));
-  refused.push_back(dense(ClassId::Char, {3, 3}));
-  refused.push_back(dense(ClassId::Double, {2, 2, 2}));  // 2-by-4 as the host sees it
-  refused.push_back(doubles(0, 3));
+  const std::vector<ArrayPtr> refused = notSquareRealDenseDouble();
   for (const ArrayPtr& a : refused) expectRaises("pathMatrix_mex", {a.get()}, kDoubleMessage);
 }
 

@@ -58,6 +58,22 @@ inline ArrayPtr sparse(mwSize m, mwSize n, const std::vector<std::uint8_t>& patt
   return a;
 }
 
+// Arrays that every function taking a square real dense double graph refuses:
+// wrong shape, sparse storage, other classes, complex, 3-D, empty but not square.
+inline std::vector<ArrayPtr> notSquareRealDenseDouble() {
+  std::vector<ArrayPtr> refused;
+  refused.push_back(doubles(2, 3));
+  refused.push_back(sparse(2, 2, {0, 1, 0, 0}));
+  refused.push_back(dense(ClassId::Single, {2, 2}));
+  refused.push_back(dense(ClassId::Int32, {2, 2}));
+  refused.push_back(logicals(2, 2));
+  refused.push_back(dense(ClassId::Double, {2, 2}, true));
+  refused.push_back(dense(ClassId::Char, {3, 3}));
+  refused.push_back(dense(ClassId::Double, {2, 2, 2}));  // 2-by-4 as the host sees it
+  refused.push_back(doubles(0, 3));
+  return refused;
+}
+
 inline std::vector<double> valuesOfDouble(const mxArray* a) {
   const auto* p = static_cast<const double*>(standin::valuesOf(a));
   return std::vector<double>(p, p + mxGetNumberOfElements(a));
