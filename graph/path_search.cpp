@@ -9,22 +9,10 @@
 namespace graph {
 namespace {
 
-// A column with at most this many edges per word of its bits is walked as a
-// list: fewer rows to test than words to scan. A list of up to two entries
-// per word fits in the room of the bits.
-constexpr std::size_t kListEdgesPerWord = 1;
-
-void writeList(std::uint64_t* room, const std::uint64_t* bits, std::size_t words) {
-  std::size_t k = 0;
-  for (std::size_t w = 0; w < words; ++w)
-    for (std::uint64_t word = bits[w]; word != 0; word &= word - 1, ++k) {
-      const std::uint64_t r = w * kWordBits + static_cast<std::size_t>(lowestBit(word));
-      if (k % 2 == 0)
-        room[k / 2] = r;
-      else
-        room[k / 2] |= r << 32;
-    }
-}
+// A group of 64 columns whose edges average at most this many per word of a
+// column's bits is walked as lists: fewer rows to test than words to scan.
+// Two 32-bit entries fit in a word, so the lists fit in the room of the bits.
+constexpr std::int64_t kListEdgesPerWord = 1;
 
 template <class Element>
 void writeEveryColumn(PathSearch& search, Element* out) {
@@ -45,34 +33,60 @@ PathSearch::PathSearch(PredecessorBits predecessors)
     : n_(predecessors.nodeCount()),
       words_(predecessors.wordsPerColumn()),
       liveWords_(wordsFor(static_cast<std::int64_t>(words_))),
-      columns_(std::move(predecessors)),
-      shapes_(static_cast<std::size_t>(n_)),
+      edges_(std::move(predecessors).releaseWords()),
+      columns_(static_cast<std::size_t>(n_)),
       candidates_(words_),
       candidateCount_(0),
       unmarked_(words_),
       remaining_(0),
       live_(liveWords_) {
   candidates_.clear(words_);
-  Scratch<std::uint64_t> bits(words_);
-  for (NodeIndex v = 0; v < n_; ++v) {
-    std::uint64_t* column = columns_.column(v);
-    std::int64_t degree = 0;
-    std::int32_t endWord = 0;
-    for (std::size_t w = 0; w < words_; ++w) {
-      candidates_[w] |= column[w];
-      degree += bitCount(column[w]);
-      if (column[w] != 0) endWord = static_cast<std::int32_t>(w + 1);
-    }
-    if (static_cast<std::size_t>(degree) <= kListEdgesPerWord * words_) {
-      std::copy_n(column, words_, bits.get());
-      writeList(column, bits.get(), words_);
-      shapes_[static_cast<std::size_t>(v)] = {static_cast<std::int32_t>(degree), 0};
-    } else {
-      shapes_[static_cast<std::size_t>(v)] = {-1, endWord};
-    }
-  }
+  Scratch<std::uint64_t> spare(kWordBits * words_);
+  for (std::size_t group = 0; group < words_; ++group) layOutGroup(group, spare.get());
   for (std::size_t w = 0; w < words_; ++w) candidateCount_ += bitCount(candidates_[w]);
   clearMarks();
+}
+
+// The columns 64 g ... 64 g + 63 come packed one after the other. A group of
+// few edges becomes their lists, one after the other; any other group is
+// turned so that word w of its columns lie side by side. A search that enters
+// node after node mostly reads the same word of neighbouring columns, which
+// then share cache lines.
+void PathSearch::layOutGroup(std::size_t group, std::uint64_t* spare) {
+  const NodeIndex first = static_cast<NodeIndex>(group * kWordBits);
+  const std::int64_t width = std::min<std::int64_t>(kWordBits, n_ - first);
+  const std::int64_t stride = kWordBits;
+  const std::int64_t base = static_cast<std::int64_t>(first) * static_cast<std::int64_t>(words_);
+  std::uint64_t* room = edges_.get() + base;
+  const auto words = static_cast<std::int64_t>(words_);
+  std::copy_n(room, width * words, spare);
+  std::int64_t edges = 0;
+  for (std::int64_t k = 0; k < width * words; ++k) {
+    candidates_[static_cast<std::size_t>(k % words)] |= spare[k];
+    edges += bitCount(spare[k]);
+  }
+  const bool lists = edges <= kListEdgesPerWord * width * words;
+  std::uint32_t entry = 0;
+  for (std::int64_t i = 0; i < width; ++i) {
+    const std::uint64_t* bits = spare + i * words;
+    Column& column = columns_[static_cast<std::size_t>(first + i)];
+    if (lists) {
+      column.start = entry;
+      for (std::int64_t w = 0; w < words; ++w)
+        for (std::uint64_t word = bits[w]; word != 0; word &= word - 1, ++entry) {
+          const auto r = static_cast<std::uint32_t>(w * kWordBits + lowestBit(word));
+          std::memcpy(reinterpret_cast<unsigned char*>(room) + sizeof r * entry, &r, sizeof r);
+        }
+      column.length = static_cast<std::int32_t>(entry - column.start);
+    } else {
+      std::uint32_t endWord = 0;
+      for (std::int64_t w = 0; w < words; ++w) {
+        room[w * stride + i] = bits[w];
+        if (bits[w] != 0) endWord = static_cast<std::uint32_t>(w + 1);
+      }
+      column = {endWord, -1};
+    }
+  }
 }
 
 void PathSearch::summarize() {

@@ -6,14 +6,16 @@
 //  - the next candidate of a node is one AND of its predecessor bits with the
 //    unmarked nodes per word, found by counting trailing zeros, and a summary
 //    of the words that still hold an unmarked node skips the spent ones;
-//  - a column with few edges keeps them as a list of rows instead of bits;
+//  - columns with few edges keep them as lists of rows instead of bits;
 //  - nodes with no out-edge can never be marked and are left out, so that a
 //    search ends at once when every node that could be marked is: no later
 //    step of the documented search would mark anything.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "adjacency.hpp"
 #include "bit_words.hpp"
@@ -24,7 +26,7 @@ namespace graph {
 
 class PathSearch {
  public:
-  // Takes the bits over; columns with few edges become lists in place.
+  // Takes the bits over and lays them out anew in the same room.
   explicit PathSearch(PredecessorBits predecessors);
 
   NodeIndex nodeCount() const { return n_; }
@@ -48,26 +50,25 @@ class PathSearch {
   }
 
  private:
-  // How column v holds its edges: as a list of listLength rows (packed two
-  // to a word) or, when listLength is -1, as bits whose non-zero words all lie
-  // below endWord.
-  struct ColumnShape {
-    std::int32_t listLength;
-    std::int32_t endWord;
+  // Where column v keeps its edges, in 8 bytes so that the search's most read
+  // table stays small. Column v lies in the room of its group of 64 columns,
+  // 64 * wordsFor(n) words from word (v - v % 64) * wordsFor(n) on. A list:
+  // `length` 32-bit rows from entry `start` of the room on, two to a word.
+  // Bits (length -1): word w of the column at word 64 * w + v % 64 of the
+  // room; words from `start` (its end word) on are all 0.
+  struct Column {
+    std::uint32_t start;
+    std::int32_t length;
   };
 
-  NodeIndex nextCandidate(Frame<NodeIndex>& frame) const;
-  NodeIndex nextInList(const std::uint64_t* list, std::int32_t length, Frame<NodeIndex>& frame) const;
-  NodeIndex nextInBits(const std::uint64_t* column, std::int32_t endWord, NodeIndex from) const;
-  bool isUnmarked(NodeIndex r) const { return (unmarked_[r / kWordBits] & bitOf(r)) != 0; }
-  void mark(NodeIndex r);
   void summarize();
+  void layOutGroup(std::size_t group, std::uint64_t* spare);
 
   NodeIndex n_;
   std::size_t words_;
   std::size_t liveWords_;
-  PredecessorBits columns_;
-  Scratch<ColumnShape> shapes_;
+  Scratch<std::uint64_t> edges_;
+  Scratch<Column> columns_;
   // Nodes with an out-edge: the only ones a search can mark.
   Scratch<std::uint64_t> candidates_;
   std::int64_t candidateCount_;
@@ -84,77 +85,105 @@ class PathSearch {
 void writePathMatrix(PathSearch& search, double* out);
 void writePathMatrix(PathSearch& search, std::uint8_t* out);
 
-template <class OnMark>
-void PathSearch::visit(Frame<NodeIndex>* stack, NodeIndex v, OnMark onMark) {
-  // The explicit stack replays the recursion exactly: each frame resumes its
-  // scan where the descent left it, and sees the marks set deeper.
-  if (remaining_ == 0) return;
-  std::size_t depth = 0;
-  stack[depth++] = {v, 0};
-  while (depth > 0) {
-    Frame<NodeIndex>& frame = stack[depth - 1];
-    const NodeIndex r = nextCandidate(frame);
-    if (r == n_) {
-      --depth;
-      continue;
-    }
-    mark(r);
-    onMark(r);
-    if (remaining_ == 0) return;
-    stack[depth++] = {r, 0};
-  }
-}
+namespace search_step {
 
-inline NodeIndex PathSearch::nextCandidate(Frame<NodeIndex>& frame) const {
-  const ColumnShape shape = shapes_[static_cast<std::size_t>(frame.node)];
-  const std::uint64_t* column = columns_.column(frame.node);
-  if (shape.listLength >= 0) return nextInList(column, shape.listLength, frame);
-  const NodeIndex r = nextInBits(column, shape.endWord, frame.next);
-  frame.next = r + 1;
+// Entry k of a list: 32-bit row numbers side by side in the room's bytes.
+inline std::uint32_t listEntry(const std::uint64_t* room, std::uint64_t k) {
+  std::uint32_t r;
+  std::memcpy(&r, reinterpret_cast<const unsigned char*>(room) + sizeof r * k, sizeof r);
   return r;
 }
 
-// A list frame's next is a position in the list, not a row.
-inline NodeIndex PathSearch::nextInList(const std::uint64_t* list, std::int32_t length,
-                                        Frame<NodeIndex>& frame) const {
-  for (std::int32_t k = frame.next; k < length; ++k) {
-    const auto r = static_cast<NodeIndex>(static_cast<std::uint32_t>(list[k / 2] >> (32 * (k % 2))));
-    if (isUnmarked(r)) {
-      frame.next = k + 1;
-      return r;
+// The first entry at or after `next` of a list whose node is unmarked; `next`
+// moves past it. n when there is none.
+inline NodeIndex nextInList(const std::uint64_t* room, std::uint32_t start, std::int32_t length,
+                            std::int32_t& next, const std::uint64_t* unmarked, NodeIndex n) {
+  const std::uint32_t end = start + static_cast<std::uint32_t>(length);
+  for (std::uint32_t k = start + static_cast<std::uint32_t>(next); k < end; ++k) {
+    const std::uint32_t r = listEntry(room, k);
+    if ((unmarked[r / kWordBits] >> (r % kWordBits)) & 1u) {
+      next = static_cast<std::int32_t>(k - start + 1);
+      return static_cast<NodeIndex>(r);
     }
   }
-  frame.next = length;
-  return n_;
+  next = length;
+  return n;
 }
 
-inline NodeIndex PathSearch::nextInBits(const std::uint64_t* column, std::int32_t endWord,
-                                        NodeIndex from) const {
-  std::size_t w = static_cast<std::size_t>(from) / kWordBits;
-  const auto end = static_cast<std::size_t>(endWord);
-  if (w >= end) return n_;
-  std::uint64_t hit = unmarked_[w] & column[w] & bitsFrom(from % kWordBits);
+// The first row r >= from of a bit column (word w at bits[64 w], none from
+// word `end` on) that is unmarked. The summary `live` says which words of
+// `unmarked` are not 0, so that spent words are skipped. n when there is none.
+inline NodeIndex nextInBits(const std::uint64_t* bits, std::size_t end, NodeIndex from,
+                            const std::uint64_t* unmarked, const std::uint64_t* live, std::size_t liveWords,
+                            NodeIndex n) {
+  std::size_t w = static_cast<std::uint32_t>(from) / kWordBits;
+  if (w >= end) return n;
+  std::uint64_t hit =
+      unmarked[w] & bits[kWordBits * w] & bitsFrom(static_cast<std::uint32_t>(from) % kWordBits);
   while (hit == 0) {
-    // On to the next word that still holds an unmarked node.
-    if (++w >= end) return n_;
+    if (++w >= end) return n;
     std::size_t summary = w / kWordBits;
-    std::uint64_t live = live_[summary] & bitsFrom(static_cast<int>(w % kWordBits));
-    while (live == 0) {
-      if (++summary >= liveWords_) return n_;
-      live = live_[summary];
+    std::uint64_t words = live[summary] & bitsFrom(static_cast<int>(w % kWordBits));
+    while (words == 0) {
+      if (++summary >= liveWords) return n;
+      words = live[summary];
     }
-    w = summary * kWordBits + static_cast<std::size_t>(lowestBit(live));
-    if (w >= end) return n_;
-    hit = unmarked_[w] & column[w];
+    w = summary * kWordBits + static_cast<std::size_t>(lowestBit(words));
+    if (w >= end) return n;
+    hit = unmarked[w] & bits[kWordBits * w];
   }
   return static_cast<NodeIndex>(w * kWordBits + static_cast<std::size_t>(lowestBit(hit)));
 }
 
-inline void PathSearch::mark(NodeIndex r) {
-  const std::size_t w = static_cast<std::size_t>(r) / kWordBits;
-  unmarked_[w] &= ~bitOf(r);
-  if (unmarked_[w] == 0) live_[w / kWordBits] &= ~bitOf(static_cast<std::int64_t>(w));
-  --remaining_;
+}  // namespace search_step
+
+template <class OnMark>
+void PathSearch::visit(Frame<NodeIndex>* stack, NodeIndex v, OnMark onMark) {
+  // The explicit stack replays the recursion exactly: each frame resumes its
+  // scan where the descent left it, and sees the marks set deeper. The top
+  // frame lives in locals and the stack holds the ones below it; the hot
+  // state is copied into locals, which no store through the stack can touch.
+  if (remaining_ == 0) return;
+  const NodeIndex n = n_;
+  const std::uint64_t* const edges = edges_.get();
+  const Column* const columns = columns_.get();
+  std::uint64_t* const unmarked = unmarked_.get();
+  std::uint64_t* const live = live_.get();
+  const std::size_t liveWords = liveWords_;
+  const std::size_t groupWords = kWordBits * words_;
+  std::int64_t remaining = remaining_;
+
+  std::size_t depth = 0;
+  NodeIndex node = v;
+  std::int32_t next = 0;
+  for (;;) {
+    const auto u = static_cast<std::uint32_t>(node);
+    const Column column = columns[u];
+    const std::uint64_t* room = edges + (u / kWordBits) * groupWords;
+    NodeIndex r;
+    if (column.length >= 0) {
+      r = search_step::nextInList(room, column.start, column.length, next, unmarked, n);
+    } else {
+      r = search_step::nextInBits(room + u % kWordBits, column.start, next, unmarked, live, liveWords, n);
+      next = r + 1;
+    }
+    if (r == n) {
+      if (depth == 0) break;
+      --depth;
+      node = stack[depth].node;
+      next = stack[depth].next;
+      continue;
+    }
+    const std::size_t w = static_cast<std::uint32_t>(r) / kWordBits;
+    unmarked[w] &= ~bitOf(r);
+    if (unmarked[w] == 0) live[w / kWordBits] &= ~bitOf(static_cast<std::int64_t>(w));
+    onMark(r);
+    if (--remaining == 0) break;
+    stack[depth++] = {node, next};
+    node = r;
+    next = 0;
+  }
+  remaining_ = remaining;
 }
 
 }  // namespace graph

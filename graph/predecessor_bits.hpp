@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "adjacency.hpp"
 #include "bit_words.hpp"
@@ -14,7 +15,7 @@ namespace graph {
 
 class PredecessorBits {
  public:
-  // n columns of no edges: n * ceil(n / 64) words, one sixty-fourth of a
+  // n columns of no edges: about n * n / 64 words, one sixty-fourth of a
   // double path matrix.
   explicit PredecessorBits(NodeIndex n);
 
@@ -25,6 +26,8 @@ class PredecessorBits {
     return bits_.get() + static_cast<std::size_t>(v) * words_;
   }
   bool hasEdge(NodeIndex r, NodeIndex v) const { return (column(v)[r / kWordBits] & bitOf(r)) != 0; }
+  // Hands the words over to a search that lays them out anew in place.
+  Scratch<std::uint64_t> releaseWords() && { return std::move(bits_); }
 
  private:
   NodeIndex n_;
