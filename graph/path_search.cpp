@@ -4,8 +4,6 @@
 #include <cstring>
 #include <utility>
 
-#include "column_writer.hpp"
-
 namespace graph {
 namespace {
 
@@ -18,12 +16,10 @@ template <class Element>
 void writeEveryColumn(PathSearch& search, Element* out) {
   const NodeIndex n = search.nodeCount();
   Scratch<Frame<NodeIndex>> stack(static_cast<std::size_t>(n) + 1);
-  Scratch<std::uint64_t> marked(wordsFor(n));
   for (std::int64_t s = 0; s < n; ++s) {
     search.clearMarks();
     search.visit(stack.get(), static_cast<NodeIndex>(s));
-    search.markedNodes(marked.get());
-    writeColumn(marked.get(), n, out + s * n);
+    search.writeMarks(out + s * n);
   }
 }
 
@@ -35,15 +31,19 @@ PathSearch::PathSearch(PredecessorBits predecessors)
       liveWords_(wordsFor(static_cast<std::int64_t>(words_))),
       edges_(std::move(predecessors).releaseWords()),
       columns_(static_cast<std::size_t>(n_)),
+      anyBits_(false),
       candidates_(words_),
       candidateCount_(0),
+      candidateBytes_(static_cast<std::size_t>(n_)),
+      unmarkedBytes_(static_cast<std::size_t>(n_)),
       unmarked_(words_),
-      remaining_(0),
-      live_(liveWords_) {
+      live_(liveWords_),
+      remaining_(0) {
   candidates_.clear(words_);
   Scratch<std::uint64_t> spare(kWordBits * words_);
   for (std::size_t group = 0; group < words_; ++group) layOutGroup(group, spare.get());
   for (std::size_t w = 0; w < words_; ++w) candidateCount_ += bitCount(candidates_[w]);
+  for (NodeIndex r = 0; r < n_; ++r) candidateBytes_[static_cast<std::size_t>(r)] = isCandidate(r) ? 1 : 0;
   clearMarks();
 }
 
@@ -66,6 +66,7 @@ void PathSearch::layOutGroup(std::size_t group, std::uint64_t* spare) {
     edges += bitCount(spare[k]);
   }
   const bool lists = edges <= kListEdgesPerWord * width * words;
+  if (!lists) anyBits_ = true;
   std::uint32_t entry = 0;
   for (std::int64_t i = 0; i < width; ++i) {
     const std::uint64_t* bits = spare + i * words;
@@ -96,6 +97,7 @@ void PathSearch::summarize() {
 }
 
 void PathSearch::clearMarks() {
+  std::copy_n(candidateBytes_.get(), n_, unmarkedBytes_.get());
   std::copy_n(candidates_.get(), words_, unmarked_.get());
   remaining_ = candidateCount_;
   summarize();
@@ -103,28 +105,39 @@ void PathSearch::clearMarks() {
 
 void PathSearch::loadMarks(const double* marks) {
   remaining_ = 0;
-  for (std::size_t w = 0; w < words_; ++w) {
-    std::uint64_t unmarked = 0;
-    const std::int64_t first = static_cast<std::int64_t>(w) * kWordBits;
-    const std::int64_t last = std::min<std::int64_t>(n_, first + kWordBits);
-    for (std::int64_t r = first; r < last; ++r)
-      if (marks[r] == 0.0) unmarked |= bitOf(r);
-    unmarked_[w] = candidates_[w] & unmarked;
-    remaining_ += bitCount(unmarked_[w]);
+  for (NodeIndex r = 0; r < n_; ++r) {
+    const bool unmarked = isCandidate(r) && marks[r] == 0.0;
+    unmarkedBytes_[static_cast<std::size_t>(r)] = unmarked ? 1 : 0;
+    remaining_ += unmarked ? 1 : 0;
   }
-  summarize();
+  syncBits();
 }
 
 void PathSearch::storeMarks(double* marks) const {
-  for (NodeIndex r = 0; r < n_; ++r) {
-    const std::size_t w = static_cast<std::size_t>(r) / kWordBits;
-    const bool marked = (candidates_[w] & ~unmarked_[w] & bitOf(r)) != 0;
-    if (marked && marks[r] == 0.0) marks[r] = 1.0;
-  }
+  for (NodeIndex r = 0; r < n_; ++r)
+    if (isMarked(r) && marks[r] == 0.0) marks[r] = 1.0;
 }
 
-void PathSearch::markedNodes(std::uint64_t* bits) const {
-  for (std::size_t w = 0; w < words_; ++w) bits[w] = candidates_[w] & ~unmarked_[w];
+// One plain loop over bytes, which the compiler turns into vector code.
+template <class Element>
+void writeMarksAs(const std::uint8_t* candidates, const std::uint8_t* unmarked, NodeIndex n, Element* out) {
+  for (NodeIndex r = 0; r < n; ++r) out[r] = static_cast<Element>(candidates[r] & (unmarked[r] ^ 1u));
+}
+
+void PathSearch::writeMarks(double* out) const {
+  writeMarksAs(candidateBytes_.get(), unmarkedBytes_.get(), n_, out);
+}
+
+void PathSearch::writeMarks(std::uint8_t* out) const {
+  writeMarksAs(candidateBytes_.get(), unmarkedBytes_.get(), n_, out);
+}
+
+void PathSearch::syncBits() {
+  std::fill_n(unmarked_.get(), words_, std::uint64_t{0});
+  for (NodeIndex r = 0; r < n_; ++r)
+    if (unmarkedBytes_[static_cast<std::size_t>(r)] != 0)
+      unmarked_[static_cast<std::size_t>(r) / kWordBits] |= bitOf(r);
+  summarize();
 }
 
 void writePathMatrix(PathSearch& search, double* out) { writeEveryColumn(search, out); }

@@ -37,8 +37,10 @@ class PathSearch {
   // 0.0. storeMarks sets the mark of every node marked since to 1.0.
   void loadMarks(const double* marks);
   void storeMarks(double* marks) const;
-  // The marked nodes as bits, wordsFor(n) words.
-  void markedNodes(std::uint64_t* bits) const;
+  // The marks as a column of the path matrix: out[r] is 1 for a marked node
+  // r and 0 for any other, r = 0 ... n-1.
+  void writeMarks(double* out) const;
+  void writeMarks(std::uint8_t* out) const;
 
   // Marks, depth-first in the documented order, every unmarked node that
   // reaches v; v itself is not marked first. onMark(r) is told each node as it
@@ -61,6 +63,16 @@ class PathSearch {
     std::int32_t length;
   };
 
+  template <bool kAnyBits, class OnMark>
+  void search(Frame<NodeIndex>* stack, NodeIndex v, OnMark& onMark);
+  bool isCandidate(NodeIndex r) const {
+    return (candidates_[static_cast<std::size_t>(r) / kWordBits] & bitOf(r)) != 0;
+  }
+  bool isMarked(NodeIndex r) const {
+    return isCandidate(r) && unmarkedBytes_[static_cast<std::size_t>(r)] == 0;
+  }
+  // The unmarked bits and their summary from the bytes.
+  void syncBits();
   void summarize();
   void layOutGroup(std::size_t group, std::uint64_t* spare);
 
@@ -69,14 +81,20 @@ class PathSearch {
   std::size_t liveWords_;
   Scratch<std::uint64_t> edges_;
   Scratch<Column> columns_;
+  bool anyBits_;
   // Nodes with an out-edge: the only ones a search can mark.
   Scratch<std::uint64_t> candidates_;
   std::int64_t candidateCount_;
-  // The candidates not marked yet, how many there are, and which words of
-  // them are not 0 (bit w of live_ for word w).
+  // The candidates not marked yet, one byte each (1 while unmarked) for the
+  // lists, whose test is then a single load, and as bits for the bit
+  // columns, with a summary of which words of them are not 0 (bit w of live_
+  // for word w). The bytes are always current; the bits only while a search
+  // over bit columns runs. And how many candidates are unmarked.
+  Scratch<std::uint8_t> candidateBytes_;
+  Scratch<std::uint8_t> unmarkedBytes_;
   Scratch<std::uint64_t> unmarked_;
-  std::int64_t remaining_;
   Scratch<std::uint64_t> live_;
+  std::int64_t remaining_;
 };
 
 // Fills the n-by-n column-major path matrix: for each start column s in
@@ -97,11 +115,11 @@ inline std::uint32_t listEntry(const std::uint64_t* room, std::uint64_t k) {
 // The first entry at or after `next` of a list whose node is unmarked; `next`
 // moves past it. n when there is none.
 inline NodeIndex nextInList(const std::uint64_t* room, std::uint32_t start, std::int32_t length,
-                            std::int32_t& next, const std::uint64_t* unmarked, NodeIndex n) {
+                            std::int32_t& next, const std::uint8_t* unmarked, NodeIndex n) {
   const std::uint32_t end = start + static_cast<std::uint32_t>(length);
   for (std::uint32_t k = start + static_cast<std::uint32_t>(next); k < end; ++k) {
     const std::uint32_t r = listEntry(room, k);
-    if ((unmarked[r / kWordBits] >> (r % kWordBits)) & 1u) {
+    if (unmarked[r] != 0) {
       next = static_cast<std::int32_t>(k - start + 1);
       return static_cast<NodeIndex>(r);
     }
@@ -139,14 +157,25 @@ inline NodeIndex nextInBits(const std::uint64_t* bits, std::size_t end, NodeInde
 
 template <class OnMark>
 void PathSearch::visit(Frame<NodeIndex>* stack, NodeIndex v, OnMark onMark) {
+  if (remaining_ == 0) return;
+  if (anyBits_)
+    search<true>(stack, v, onMark);
+  else
+    search<false>(stack, v, onMark);
+}
+
+template <bool kAnyBits, class OnMark>
+void PathSearch::search(Frame<NodeIndex>* stack, NodeIndex v, OnMark& onMark) {
   // The explicit stack replays the recursion exactly: each frame resumes its
   // scan where the descent left it, and sees the marks set deeper. The top
   // frame lives in locals and the stack holds the ones below it; the hot
   // state is copied into locals, which no store through the stack can touch.
-  if (remaining_ == 0) return;
+  // Without bit columns the unmarked bits are never read, so they are not
+  // kept.
   const NodeIndex n = n_;
   const std::uint64_t* const edges = edges_.get();
   const Column* const columns = columns_.get();
+  std::uint8_t* const unmarkedBytes = unmarkedBytes_.get();
   std::uint64_t* const unmarked = unmarked_.get();
   std::uint64_t* const live = live_.get();
   const std::size_t liveWords = liveWords_;
@@ -161,8 +190,8 @@ void PathSearch::visit(Frame<NodeIndex>* stack, NodeIndex v, OnMark onMark) {
     const Column column = columns[u];
     const std::uint64_t* room = edges + (u / kWordBits) * groupWords;
     NodeIndex r;
-    if (column.length >= 0) {
-      r = search_step::nextInList(room, column.start, column.length, next, unmarked, n);
+    if (!kAnyBits || column.length >= 0) {
+      r = search_step::nextInList(room, column.start, column.length, next, unmarkedBytes, n);
     } else {
       r = search_step::nextInBits(room + u % kWordBits, column.start, next, unmarked, live, liveWords, n);
       next = r + 1;
@@ -174,9 +203,12 @@ void PathSearch::visit(Frame<NodeIndex>* stack, NodeIndex v, OnMark onMark) {
       next = stack[depth].next;
       continue;
     }
-    const std::size_t w = static_cast<std::uint32_t>(r) / kWordBits;
-    unmarked[w] &= ~bitOf(r);
-    if (unmarked[w] == 0) live[w / kWordBits] &= ~bitOf(static_cast<std::int64_t>(w));
+    unmarkedBytes[r] = 0;
+    if (kAnyBits) {
+      const std::size_t w = static_cast<std::uint32_t>(r) / kWordBits;
+      unmarked[w] &= ~bitOf(r);
+      if (unmarked[w] == 0) live[w / kWordBits] &= ~bitOf(static_cast<std::int64_t>(w));
+    }
     onMark(r);
     if (--remaining == 0) break;
     stack[depth++] = {node, next};

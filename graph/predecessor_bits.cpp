@@ -2,15 +2,84 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace graph {
 namespace {
+
+// The edge tests, each on one entry and on the 64 entries of a whole word.
+// SSE2, which every x86-64 processor has, compares two doubles or sixteen
+// bytes at once and gathers the results as bits; the compiler does not find
+// that on its own. Elsewhere the word is built one entry at a time.
+template <class Test, class Element>
+std::uint64_t packOneByOne(const Element* values, int count, Test test) {
+  std::uint64_t word = 0;
+  for (int b = 0; b < count; ++b) word |= static_cast<std::uint64_t>(test(values[b])) << b;
+  return word;
+}
+
+// G != 0.0: true for NaN, false for -0.0.
+struct NonZeroDouble {
+  bool operator()(double g) const { return g != 0.0; }
+  std::uint64_t word(const double* values) const {
+#if defined(__SSE2__)
+    const __m128d zero = _mm_setzero_pd();
+    std::uint64_t word = 0;
+    for (int b = 0; b < kWordBits; b += 2) {
+      const __m128d unequal = _mm_cmpneq_pd(_mm_loadu_pd(values + b), zero);  // unordered: NaN is unequal
+      word |= static_cast<std::uint64_t>(_mm_movemask_pd(unequal)) << b;
+    }
+    return word;
+#else
+    return packOneByOne(values, kWordBits, *this);
+#endif
+  }
+};
+
+// G == value exactly: false for NaN.
+struct EqualDouble {
+  double value;
+  bool operator()(double g) const { return g == value; }
+  std::uint64_t word(const double* values) const {
+#if defined(__SSE2__)
+    const __m128d wanted = _mm_set1_pd(value);
+    std::uint64_t word = 0;
+    for (int b = 0; b < kWordBits; b += 2) {
+      const __m128d equal = _mm_cmpeq_pd(_mm_loadu_pd(values + b), wanted);  // ordered: NaN is not equal
+      word |= static_cast<std::uint64_t>(_mm_movemask_pd(equal)) << b;
+    }
+    return word;
+#else
+    return packOneByOne(values, kWordBits, *this);
+#endif
+  }
+};
+
+struct NonZeroByte {
+  bool operator()(std::uint8_t g) const { return g != 0; }
+  std::uint64_t word(const std::uint8_t* values) const {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    std::uint64_t zeros = 0;
+    for (int b = 0; b < kWordBits; b += 16) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(values + b));
+      zeros |= static_cast<std::uint64_t>(
+                   static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, zero))))
+               << b;
+    }
+    return ~zeros;
+#else
+    return packOneByOne(values, kWordBits, *this);
+#endif
+  }
+};
 
 // Bit b of the word says whether values[b] passes the test, for b < count.
 template <class Element, class Test>
 std::uint64_t packWord(const Element* values, int count, Test test) {
-  std::uint64_t word = 0;
-  for (int b = 0; b < count; ++b) word |= static_cast<std::uint64_t>(test(values[b])) << b;
-  return word;
+  return count == kWordBits ? test.word(values) : packOneByOne(values, count, test);
 }
 
 // Rows of word w that exist in an n-row column.
@@ -57,11 +126,11 @@ PredecessorBits::PredecessorBits(NodeIndex n)
 }
 
 PredecessorBits predecessorBits(const DenseAdjacency<double>& adjacency) {
-  return packColumns(adjacency, [](double g) { return g != 0.0; });
+  return packColumns(adjacency, NonZeroDouble{});
 }
 
 PredecessorBits predecessorBits(const DenseAdjacency<std::uint8_t>& adjacency) {
-  return packColumns(adjacency, [](std::uint8_t g) { return g != 0; });
+  return packColumns(adjacency, NonZeroByte{});
 }
 
 // Edge r -> v needs the head mark G(r, v) == 2, in column v, and the tail mark
@@ -87,9 +156,9 @@ PredecessorBits directedPredecessorBits(const DenseAdjacency<double>& adjacency)
       for (std::size_t w = 0; w < words; ++w) {
         const double* values = column + w * kWordBits;
         const int rows = rowsInWord(n, w);
-        const std::uint64_t head = packWord(values, rows, [](double g) { return g == 2.0; });
+        const std::uint64_t head = packWord(values, rows, EqualDouble{2.0});
         heads[w] = w < blockColumn ? heads[w] & head : head;
-        tail[w] = packWord(values, rows, [](double g) { return g == 3.0; });
+        tail[w] = packWord(values, rows, EqualDouble{3.0});
       }
     }
     // A short final block has no columns past n: their tail bits are 0.

@@ -105,15 +105,12 @@ Trace traceOfEngine(graph::PredecessorBits bits, std::vector<Element>& out) {
   graph::PathSearch search(std::move(bits));
   const NodeIndex n = search.nodeCount();
   std::vector<graph::Frame<NodeIndex>> stack(static_cast<std::size_t>(n) + 1);
-  std::vector<std::uint64_t> marked(graph::wordsFor(n));
   Trace trace;
   out.assign(static_cast<std::size_t>(n) * n, Element{7});
   for (NodeIndex s = 0; s < n; ++s) {
     search.clearMarks();
     search.visit(stack.data(), s, Recorder{&trace});
-    search.markedNodes(marked.data());
-    for (NodeIndex r = 0; r < n; ++r)
-      out[static_cast<std::size_t>(s) * n + r] = static_cast<Element>((marked[r / 64] >> (r % 64)) & 1);
+    search.writeMarks(out.data() + static_cast<std::size_t>(s) * n);
   }
   return trace;
 }
