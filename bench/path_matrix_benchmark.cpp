@@ -62,7 +62,8 @@ void engineMarks(const graph::DenseAdjacency<double>& g, double* out) {
   graph::writePathMatrix(search, out);
 }
 
-Pace referencePace(int n) { return n >= 2000 ? Pace::Slow : Pace::Fast; }
+Pace referencePace(int n) { return n >= 1000 ? Pace::Slow : Pace::Fast; }
+Pace boostPace(int n) { return n >= 2000 ? Pace::Long : Pace::Fast; }
 
 void registerClass(GraphClass graphClass, int n) {
   const std::string what = graphs::nameOf(graphClass);
@@ -80,7 +81,7 @@ void registerClass(GraphClass graphClass, int n) {
         reference::pathMatrix(g, out);
       });
     });
-  add(caseName("closure", "boost", what, n), ms, Pace::Fast, [=](benchmark::State& state) {
+  add(caseName("closure", "boost", what, n), ms, boostPace(n), [=](benchmark::State& state) {
     timeBoost(state, work().boostOfPattern(), work().closureOfPattern(), n);
   });
 
@@ -121,7 +122,7 @@ void registerClass(GraphClass graphClass, int n) {
                               reference::pathMatrixMarks(g, out);
                             });
         });
-  add(caseName("closureMarks", "boost", what, n), ms, Pace::Fast, [=](benchmark::State& state) {
+  add(caseName("closureMarks", "boost", what, n), ms, boostPace(n), [=](benchmark::State& state) {
     timeBoost(state, work().boostOfEdgeMarks(), work().closureOfEdgeMarks(), n);
   });
 

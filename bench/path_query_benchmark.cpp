@@ -89,9 +89,15 @@ void registerPathQueryBenchmarks() {
 #ifndef BENCH_HAS_PATH_MARKS
   noteMissing("hasPathMarks (measured: its reference)");
 #endif
+  // Complete graphs, and random ones of density 10 % and more, have no pair
+  // apart at these sizes.
   for (int n : options().sizes)
-    for (GraphClass graphClass : benchmarkClasses())
-      for (bool reaching : {true, false}) registerClass(graphClass, n, reaching);
+    for (GraphClass graphClass : benchmarkClasses()) {
+      registerClass(graphClass, n, true);
+      if (graphClass != GraphClass::Complete && graphClass != GraphClass::Density10 &&
+          graphClass != GraphClass::Density50)
+        registerClass(graphClass, n, false);
+    }
 }
 
 }  // namespace bench

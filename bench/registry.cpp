@@ -27,6 +27,7 @@ void add(const std::string& name, benchmark::TimeUnit unit, Pace pace,
   auto* registered =
       benchmark::RegisterBenchmark(name.c_str(), [body](benchmark::State& state) { body(state); });
   registered->Unit(unit);
+  if (pace == Pace::Long) registered->Iterations(1);
   if (pace == Pace::Slow) registered->Iterations(1)->Repetitions(options().slowRepetitions);
 }
 

@@ -16,8 +16,8 @@ struct Options {
   std::vector<int> sizes{500, 1000, 2000, 4000};
   // References above this n are left out: at 4000 one call takes minutes.
   int referenceMax = 2000;
-  // Repetitions of a case slower than about a second per call (references
-  // at 2000 and up); the others take --benchmark_repetitions.
+  // Repetitions of the cases that take seconds a call (the references from
+  // n = 1000 on); the others take --benchmark_repetitions.
   int slowRepetitions = 1;
   std::uint64_t indexRows = 10000000;
 };
@@ -30,7 +30,10 @@ const std::vector<graphs::GraphClass>& benchmarkClasses();
 std::string caseName(const std::string& family, const std::string& variant, const std::string& what,
                      std::int64_t size);
 
-enum class Pace { Fast, Slow };
+// Fast: as many iterations as fill the minimum time. Long (a tenth of a
+// second and more a call): one iteration per repetition. Slow (seconds a
+// call): one iteration, and only the slow repetitions.
+enum class Pace { Fast, Long, Slow };
 
 void add(const std::string& name, benchmark::TimeUnit unit, Pace pace,
          std::function<void(benchmark::State&)> body);

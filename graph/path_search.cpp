@@ -1,5 +1,9 @@
 #include "path_search.hpp"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -10,7 +14,7 @@ namespace {
 // A group of 64 columns whose edges average at most this many per word of a
 // column's bits is walked as lists: fewer rows to test than words to scan.
 // Two 32-bit entries fit in a word, so the lists fit in the room of the bits.
-constexpr std::int64_t kListEdgesPerWord = 1;
+constexpr std::int64_t kListEdgesPerWord = 2;
 
 template <class Element>
 void writeEveryColumn(PathSearch& search, Element* out) {
@@ -118,10 +122,44 @@ void PathSearch::storeMarks(double* marks) const {
     if (isMarked(r) && marks[r] == 0.0) marks[r] = 1.0;
 }
 
-// One plain loop over bytes, which the compiler turns into vector code.
+// out[r] = 1 for a marked node: a candidate whose unmarked byte is 0.
 template <class Element>
-void writeMarksAs(const std::uint8_t* candidates, const std::uint8_t* unmarked, NodeIndex n, Element* out) {
-  for (NodeIndex r = 0; r < n; ++r) out[r] = static_cast<Element>(candidates[r] & (unmarked[r] ^ 1u));
+void writeMarksOneByOne(const std::uint8_t* candidates, const std::uint8_t* unmarked, NodeIndex from,
+                        NodeIndex n, Element* out) {
+  for (NodeIndex r = from; r < n; ++r) out[r] = static_cast<Element>(candidates[r] & (unmarked[r] ^ 1u));
+}
+
+void writeMarksAs(const std::uint8_t* candidates, const std::uint8_t* unmarked, NodeIndex n,
+                  std::uint8_t* out) {
+  writeMarksOneByOne(candidates, unmarked, 0, n, out);
+}
+
+// Sixteen marks at a time: each byte widened to a 64-bit lane of all ones or
+// all zeros, which selects the bits of 1.0. The compiler does not find this at
+// the optimization level the host's build tools use.
+void writeMarksAs(const std::uint8_t* candidates, const std::uint8_t* unmarked, NodeIndex n, double* out) {
+  NodeIndex r = 0;
+#if defined(__SSE2__)
+  const __m128d one = _mm_set1_pd(1.0);
+  const __m128i zero = _mm_setzero_si128();
+  for (; r + 16 <= n; r += 16) {
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(candidates + r));
+    const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(unmarked + r));
+    const __m128i marked = _mm_cmpgt_epi8(_mm_andnot_si128(u, c), zero);  // 0xFF or 0x00 per node
+    const __m128i halves[2] = {_mm_unpacklo_epi8(marked, marked), _mm_unpackhi_epi8(marked, marked)};
+    for (int h = 0; h < 2; ++h) {
+      const __m128i quarters[2] = {_mm_unpacklo_epi16(halves[h], halves[h]),
+                                   _mm_unpackhi_epi16(halves[h], halves[h])};
+      for (int q = 0; q < 2; ++q) {
+        const __m128i lanes[2] = {_mm_unpacklo_epi32(quarters[q], quarters[q]),
+                                  _mm_unpackhi_epi32(quarters[q], quarters[q])};
+        for (int l = 0; l < 2; ++l)
+          _mm_storeu_pd(out + r + 8 * h + 4 * q + 2 * l, _mm_and_pd(_mm_castsi128_pd(lanes[l]), one));
+      }
+    }
+  }
+#endif
+  writeMarksOneByOne(candidates, unmarked, r, n, out);
 }
 
 void PathSearch::writeMarks(double* out) const {
