@@ -12,8 +12,9 @@ namespace graph {
 namespace {
 
 // A group of 64 columns whose edges average at most this many per word of a
-// column's bits is walked as lists: fewer rows to test than words to scan.
-// Two 32-bit entries fit in a word, so the lists fit in the room of the bits.
+// column's bits is walked as lists: few rows to test, side by side, instead
+// of words to scan, one cache line each. Two 32-bit entries fit in a word, so
+// the lists fit in the room of the bits.
 constexpr std::int64_t kListEdgesPerWord = 2;
 
 template <class Element>

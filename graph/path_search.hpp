@@ -116,8 +116,8 @@ inline std::uint32_t listEntry(const std::uint64_t* room, std::uint64_t k) {
 // moves past it. n when there is none.
 inline NodeIndex nextInList(const std::uint64_t* room, std::uint32_t start, std::int32_t length,
                             std::int32_t& next, const std::uint8_t* unmarked, NodeIndex n) {
-  const std::uint32_t end = start + static_cast<std::uint32_t>(length);
-  for (std::uint32_t k = start + static_cast<std::uint32_t>(next); k < end; ++k) {
+  const std::uint64_t end = std::uint64_t{start} + static_cast<std::uint32_t>(length);
+  for (std::uint64_t k = std::uint64_t{start} + static_cast<std::uint32_t>(next); k < end; ++k) {
     const std::uint32_t r = listEntry(room, k);
     if (unmarked[r] != 0) {
       next = static_cast<std::int32_t>(k - start + 1);
@@ -128,16 +128,17 @@ inline NodeIndex nextInList(const std::uint64_t* room, std::uint32_t start, std:
   return n;
 }
 
-// The first row r >= from of a bit column (word w at bits[64 w], none from
-// word `end` on) that is unmarked. The summary `live` says which words of
-// `unmarked` are not 0, so that spent words are skipped. n when there is none.
-inline NodeIndex nextInBits(const std::uint64_t* bits, std::size_t end, NodeIndex from,
+// The first row r >= next of a bit column (word w at bits[64 w], none from
+// word `end` on) that is unmarked; `next` moves past it. The summary `live`
+// says which words of `unmarked` are not 0, so that spent words are skipped.
+// n when there is none.
+inline NodeIndex nextInBits(const std::uint64_t* bits, std::size_t end, std::int32_t& next,
                             const std::uint64_t* unmarked, const std::uint64_t* live, std::size_t liveWords,
                             NodeIndex n) {
-  std::size_t w = static_cast<std::uint32_t>(from) / kWordBits;
+  const auto from = static_cast<std::uint32_t>(next);
+  std::size_t w = from / kWordBits;
   if (w >= end) return n;
-  std::uint64_t hit =
-      unmarked[w] & bits[kWordBits * w] & bitsFrom(static_cast<std::uint32_t>(from) % kWordBits);
+  std::uint64_t hit = unmarked[w] & bits[kWordBits * w] & bitsFrom(from % kWordBits);
   while (hit == 0) {
     if (++w >= end) return n;
     std::size_t summary = w / kWordBits;
@@ -150,7 +151,9 @@ inline NodeIndex nextInBits(const std::uint64_t* bits, std::size_t end, NodeInde
     if (w >= end) return n;
     hit = unmarked[w] & bits[kWordBits * w];
   }
-  return static_cast<NodeIndex>(w * kWordBits + static_cast<std::size_t>(lowestBit(hit)));
+  const auto r = static_cast<NodeIndex>(w * kWordBits + static_cast<std::size_t>(lowestBit(hit)));
+  next = r + 1;  // r < n, so no overflow
+  return r;
 }
 
 }  // namespace search_step
@@ -194,7 +197,6 @@ void PathSearch::search(Frame<NodeIndex>* stack, NodeIndex v, OnMark& onMark) {
       r = search_step::nextInList(room, column.start, column.length, next, unmarkedBytes, n);
     } else {
       r = search_step::nextInBits(room + u % kWordBits, column.start, next, unmarked, live, liveWords, n);
-      next = r + 1;
     }
     if (r == n) {
       if (depth == 0) break;
