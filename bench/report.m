@@ -1,10 +1,22 @@
-function report(resultsFile, outDir)
+function report(resultsFiles, outDir)
 % REPORT  Tables and a plot from the JSON of the benchmark program.
 %   REPORT(RESULTS, OUTDIR) prints the medians and their ratios to the
 %   baselines, writes them as OUTDIR/results.md, checks the speed targets of
 %   the dense path matrices, and plots the dense path matrix against its
-%   baselines into OUTDIR/path_matrix.png.
-  runs = medians(resultsFile);
+%   baselines into OUTDIR/path_matrix.png. RESULTS is one JSON file or a cell
+%   array of them (runs of later files replace those of earlier ones).
+  if ischar(resultsFiles)
+    resultsFiles = {resultsFiles};
+  end
+  runs = containers.Map();
+  for k = 1:numel(resultsFiles)
+    more = medians(resultsFiles{k});
+    names = keys(more);
+    for j = 1:numel(names)
+      runs(names{j}) = more(names{j});
+    end
+  end
+  resultsFile = resultsFiles{1};
   text = {};
   text = [text, pathMatrixTable(runs)];
   text = [text, queryTable(runs)];
@@ -261,6 +273,7 @@ function plotPathMatrix(runs, file)
   if isempty(classes)
     return;
   end
+  warning('off', 'Octave:gnuplot-graphics');
   graphics_toolkit('gnuplot');
   figure('visible', 'off', 'position', [0 0 1200 700]);
   series = {'pathMatrix/kernel/%s/%d', 'pathMatrix kernel', '-o'; ...
@@ -288,6 +301,7 @@ function plotPathMatrix(runs, file)
     xlabel('n');
     ylabel('ms');
     xlim([min(sizes) * 0.8, max(sizes) * 1.25]);
+    set(gca, 'xtick', sizes);
     if c == 1
       legend(series(:, 2), 'location', 'northwest');
     end

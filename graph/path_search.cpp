@@ -28,101 +28,6 @@ void writeEveryColumn(PathSearch& search, Element* out) {
   }
 }
 
-}  // namespace
-
-PathSearch::PathSearch(PredecessorBits predecessors)
-    : n_(predecessors.nodeCount()),
-      words_(predecessors.wordsPerColumn()),
-      liveWords_(wordsFor(static_cast<std::int64_t>(words_))),
-      edges_(std::move(predecessors).releaseWords()),
-      columns_(static_cast<std::size_t>(n_)),
-      anyBits_(false),
-      candidates_(words_),
-      candidateCount_(0),
-      candidateBytes_(static_cast<std::size_t>(n_)),
-      unmarkedBytes_(static_cast<std::size_t>(n_)),
-      unmarked_(words_),
-      live_(liveWords_),
-      remaining_(0) {
-  candidates_.clear(words_);
-  Scratch<std::uint64_t> spare(kWordBits * words_);
-  for (std::size_t group = 0; group < words_; ++group) layOutGroup(group, spare.get());
-  for (std::size_t w = 0; w < words_; ++w) candidateCount_ += bitCount(candidates_[w]);
-  for (NodeIndex r = 0; r < n_; ++r) candidateBytes_[static_cast<std::size_t>(r)] = isCandidate(r) ? 1 : 0;
-  clearMarks();
-}
-
-// The columns 64 g ... 64 g + 63 come packed one after the other. A group of
-// few edges becomes their lists, one after the other; any other group is
-// turned so that word w of its columns lie side by side. A search that enters
-// node after node mostly reads the same word of neighbouring columns, which
-// then share cache lines.
-void PathSearch::layOutGroup(std::size_t group, std::uint64_t* spare) {
-  const NodeIndex first = static_cast<NodeIndex>(group * kWordBits);
-  const std::int64_t width = std::min<std::int64_t>(kWordBits, n_ - first);
-  const std::int64_t stride = kWordBits;
-  const std::int64_t base = static_cast<std::int64_t>(first) * static_cast<std::int64_t>(words_);
-  std::uint64_t* room = edges_.get() + base;
-  const auto words = static_cast<std::int64_t>(words_);
-  std::copy_n(room, width * words, spare);
-  std::int64_t edges = 0;
-  for (std::int64_t k = 0; k < width * words; ++k) {
-    candidates_[static_cast<std::size_t>(k % words)] |= spare[k];
-    edges += bitCount(spare[k]);
-  }
-  const bool lists = edges <= kListEdgesPerWord * width * words;
-  if (!lists) anyBits_ = true;
-  std::uint32_t entry = 0;
-  for (std::int64_t i = 0; i < width; ++i) {
-    const std::uint64_t* bits = spare + i * words;
-    Column& column = columns_[static_cast<std::size_t>(first + i)];
-    if (lists) {
-      column.start = entry;
-      for (std::int64_t w = 0; w < words; ++w)
-        for (std::uint64_t word = bits[w]; word != 0; word &= word - 1, ++entry) {
-          const auto r = static_cast<std::uint32_t>(w * kWordBits + lowestBit(word));
-          std::memcpy(reinterpret_cast<unsigned char*>(room) + sizeof r * entry, &r, sizeof r);
-        }
-      column.length = static_cast<std::int32_t>(entry - column.start);
-    } else {
-      std::uint32_t endWord = 0;
-      for (std::int64_t w = 0; w < words; ++w) {
-        room[w * stride + i] = bits[w];
-        if (bits[w] != 0) endWord = static_cast<std::uint32_t>(w + 1);
-      }
-      column = {endWord, -1};
-    }
-  }
-}
-
-void PathSearch::summarize() {
-  live_.clear(liveWords_);
-  for (std::size_t w = 0; w < words_; ++w)
-    if (unmarked_[w] != 0) live_[w / kWordBits] |= bitOf(static_cast<std::int64_t>(w));
-}
-
-void PathSearch::clearMarks() {
-  std::copy_n(candidateBytes_.get(), n_, unmarkedBytes_.get());
-  std::copy_n(candidates_.get(), words_, unmarked_.get());
-  remaining_ = candidateCount_;
-  summarize();
-}
-
-void PathSearch::loadMarks(const double* marks) {
-  remaining_ = 0;
-  for (NodeIndex r = 0; r < n_; ++r) {
-    const bool unmarked = isCandidate(r) && marks[r] == 0.0;
-    unmarkedBytes_[static_cast<std::size_t>(r)] = unmarked ? 1 : 0;
-    remaining_ += unmarked ? 1 : 0;
-  }
-  syncBits();
-}
-
-void PathSearch::storeMarks(double* marks) const {
-  for (NodeIndex r = 0; r < n_; ++r)
-    if (isMarked(r) && marks[r] == 0.0) marks[r] = 1.0;
-}
-
 // out[r] = 1 for a marked node: a candidate whose unmarked byte is 0.
 template <class Element>
 void writeMarksOneByOne(const std::uint8_t* candidates, const std::uint8_t* unmarked, NodeIndex from,
@@ -161,6 +66,100 @@ void writeMarksAs(const std::uint8_t* candidates, const std::uint8_t* unmarked, 
   }
 #endif
   writeMarksOneByOne(candidates, unmarked, r, n, out);
+}
+
+}  // namespace
+
+PathSearch::PathSearch(PredecessorBits predecessors)
+    : n_(predecessors.nodeCount()),
+      words_(predecessors.wordsPerColumn()),
+      liveWords_(wordsFor(static_cast<std::int64_t>(words_))),
+      edges_(std::move(predecessors).releaseWords()),
+      columns_(static_cast<std::size_t>(n_)),
+      anyBits_(false),
+      candidates_(words_),
+      candidateCount_(0),
+      candidateBytes_(static_cast<std::size_t>(n_)),
+      unmarkedBytes_(static_cast<std::size_t>(n_)),
+      unmarked_(words_),
+      live_(liveWords_),
+      remaining_(0) {
+  candidates_.clear(words_);
+  Scratch<std::uint64_t> spare(kWordBits * words_);
+  for (std::size_t group = 0; group < words_; ++group) layOutGroup(group, spare.get());
+  for (std::size_t w = 0; w < words_; ++w) candidateCount_ += bitCount(candidates_[w]);
+  for (NodeIndex r = 0; r < n_; ++r) candidateBytes_[static_cast<std::size_t>(r)] = isCandidate(r) ? 1 : 0;
+  clearMarks();
+}
+
+// The columns 64 g ... 64 g + 63 come packed one after the other. A group of
+// few edges becomes their lists, one after the other; any other group is
+// turned so that word w of its columns lie side by side. A search that enters
+// node after node mostly reads the same word of neighbouring columns, which
+// then share cache lines.
+void PathSearch::layOutGroup(std::size_t group, std::uint64_t* spare) {
+  const NodeIndex first = static_cast<NodeIndex>(group * kWordBits);
+  const std::int64_t width = std::min<std::int64_t>(kWordBits, n_ - first);
+  const std::int64_t base = static_cast<std::int64_t>(first) * static_cast<std::int64_t>(words_);
+  std::uint64_t* room = edges_.get() + base;
+  const auto words = static_cast<std::int64_t>(words_);
+  std::copy_n(room, width * words, spare);
+  std::int64_t edges = 0;
+  for (std::int64_t k = 0; k < width * words; ++k) {
+    candidates_[static_cast<std::size_t>(k % words)] |= spare[k];
+    edges += bitCount(spare[k]);
+  }
+  const bool lists = edges <= kListEdgesPerWord * width * words;
+  if (!lists) anyBits_ = true;
+  std::uint32_t entry = 0;
+  for (std::int64_t i = 0; i < width; ++i) {
+    const std::uint64_t* bits = spare + i * words;
+    Column& column = columns_[static_cast<std::size_t>(first + i)];
+    if (lists) {
+      column.start = entry;
+      for (std::int64_t w = 0; w < words; ++w)
+        for (std::uint64_t word = bits[w]; word != 0; word &= word - 1, ++entry) {
+          const auto r = static_cast<std::uint32_t>(w * kWordBits + lowestBit(word));
+          std::memcpy(reinterpret_cast<unsigned char*>(room) + sizeof r * entry, &r, sizeof r);
+        }
+      column.length = static_cast<std::int32_t>(entry - column.start);
+    } else {
+      std::uint32_t endWord = 0;
+      for (std::int64_t w = 0; w < words; ++w) {
+        room[w * kWordBits + i] = bits[w];
+        if (bits[w] != 0) endWord = static_cast<std::uint32_t>(w + 1);
+      }
+      column = {endWord, -1};
+    }
+  }
+}
+
+void PathSearch::summarize() {
+  live_.clear(liveWords_);
+  for (std::size_t w = 0; w < words_; ++w)
+    if (unmarked_[w] != 0) live_[w / kWordBits] |= bitOf(static_cast<std::int64_t>(w));
+}
+
+void PathSearch::clearMarks() {
+  std::copy_n(candidateBytes_.get(), n_, unmarkedBytes_.get());
+  std::copy_n(candidates_.get(), words_, unmarked_.get());
+  remaining_ = candidateCount_;
+  summarize();
+}
+
+void PathSearch::loadMarks(const double* marks) {
+  remaining_ = 0;
+  for (NodeIndex r = 0; r < n_; ++r) {
+    const bool unmarked = isCandidate(r) && marks[r] == 0.0;
+    unmarkedBytes_[static_cast<std::size_t>(r)] = unmarked ? 1 : 0;
+    remaining_ += unmarked ? 1 : 0;
+  }
+  syncBits();
+}
+
+void PathSearch::storeMarks(double* marks) const {
+  for (NodeIndex r = 0; r < n_; ++r)
+    if (isMarked(r) && marks[r] == 0.0) marks[r] = 1.0;
 }
 
 void PathSearch::writeMarks(double* out) const {

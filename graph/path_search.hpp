@@ -1,15 +1,15 @@
 // The depth-first search of the dense path matrices over packed predecessor
-// bits, in the documented order: from a node v, candidates r = 0, 1, ..., n-1
-// in increasing order; an unmarked r with an edge r -> v is marked and searched
-// from at once, and the scan of v resumes at r + 1 when that search returns.
-// Each step is cheap instead of a scan of n entries:
+// bits, in the order the path matrices define: from a node v, candidates
+// r = 0, 1, ..., n-1 in increasing order; an unmarked r with an edge r -> v is
+// marked and searched from at once, and the scan of v resumes at r + 1 when
+// that search returns. Each step is cheap instead of a scan of n entries:
 //  - the next candidate of a node is one AND of its predecessor bits with the
 //    unmarked nodes per word, found by counting trailing zeros, and a summary
 //    of the words that still hold an unmarked node skips the spent ones;
-//  - columns with few edges keep them as lists of rows instead of bits;
+//  - groups of 64 columns with few edges keep them as lists of rows instead;
 //  - nodes with no out-edge can never be marked and are left out, so that a
 //    search ends at once when every node that could be marked is: no later
-//    step of the documented search would mark anything.
+//    step of the search would mark anything.
 #pragma once
 
 #include <algorithm>
@@ -42,7 +42,7 @@ class PathSearch {
   void writeMarks(double* out) const;
   void writeMarks(std::uint8_t* out) const;
 
-  // Marks, depth-first in the documented order, every unmarked node that
+  // Marks, depth-first in the defined order, every unmarked node that
   // reaches v; v itself is not marked first. onMark(r) is told each node as it
   // is marked, before the search descends into it. stack holds n + 1 frames.
   template <class OnMark>

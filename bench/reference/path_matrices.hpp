@@ -1,5 +1,6 @@
-// The documented path-matrix algorithms written down plainly, recursion and
-// all: the yardstick that the fast kernels are measured and tested against.
+// The path-matrix algorithms as they are defined, written down plainly,
+// recursion and all: the yardstick that the fast kernels are measured and
+// tested against.
 // Never part of a plug-in (a deep graph would overflow the host's stack).
 //
 // Each kernel takes an optional trace, told every node as it is marked, so

@@ -1,5 +1,6 @@
-// The documented path-query algorithms written down plainly, recursion and
-// all: the yardstick for the fast queries. Never part of a plug-in.
+// The path-query algorithms as they are defined, written down plainly,
+// recursion and all: the yardstick for the fast queries. Never part of a
+// plug-in.
 //
 // Each query takes an optional trace, told every node as the search enters it.
 #pragma once

@@ -1,5 +1,5 @@
 // The fast search behind the dense path matrices against the plain recursive
-// transcriptions of the documented algorithms: same nodes marked in the same
+// transcriptions of the algorithms as defined: same nodes marked in the same
 // order, and the same output bit for bit, for each edge rule on seeded
 // graphs of every class.
 #include <gtest/gtest.h>
