@@ -118,6 +118,7 @@ Trace traceOfEngine(graph::PredecessorBits bits, std::vector<Element>& out) {
 template <class Element>
 void expectSameBits(const std::vector<Element>& expected, const std::vector<Element>& actual) {
   ASSERT_EQ(expected.size(), actual.size());
+  if (expected.empty()) return;
   EXPECT_EQ(std::memcmp(expected.data(), actual.data(), expected.size() * sizeof(Element)), 0);
 }
 
