@@ -148,7 +148,7 @@ PredecessorBits directedPredecessorBits(const DenseAdjacency<double>& adjacency)
   std::uint64_t block[kWordBits];
   for (std::size_t blockColumn = 0; blockColumn < words; ++blockColumn) {
     const NodeIndex first = static_cast<NodeIndex>(blockColumn * kWordBits);
-    const NodeIndex last = std::min<NodeIndex>(n, first + kWordBits);
+    const auto last = static_cast<NodeIndex>(std::min<std::int64_t>(n, std::int64_t{first} + kWordBits));
     for (NodeIndex c = first; c < last; ++c) {
       const double* column = adjacency.column(c);
       std::uint64_t* heads = bits.column(c);
