@@ -50,12 +50,14 @@ end
 
 function plugins = plugin_sources()
 % Each plug-in with the kernel sources it needs besides its gateway.
+  % The search over packed predecessor bits behind the dense path matrices.
+  denseSearch = {'graph/predecessor_bits.cpp', 'graph/path_search.cpp'};
   plugins = {
-    'pathMatrix_mex',      {'graph/path_matrix.cpp'}
+    'pathMatrix_mex',      [{'graph/path_matrix.cpp'}, denseSearch]
     'pathMatrixCsc_mex',   {'graph/path_matrix_csc.cpp'}
     'hasPathCsc_mex',      {'graph/has_path_csc.cpp'}
-    'pathMatrixBool_mex',  {'graph/path_matrix_bool.cpp'}
-    'pathMatrixMarks_mex', {'graph/path_matrix_marks.cpp'}
+    'pathMatrixBool_mex',  [{'graph/path_matrix_bool.cpp'}, denseSearch]
+    'pathMatrixMarks_mex', [{'graph/path_matrix_marks.cpp'}, denseSearch]
     'hasPath_mex',         {'graph/has_path.cpp'}
     'hasPathMarks_mex',    {'graph/has_path_marks.cpp'}
     'coordsToLinear_mex',  {'indexing/coords_to_linear.cpp'}

@@ -1,8 +1,8 @@
 #include "path_matrix_bool.hpp"
 
-#include <cstring>
-
 #include "dense_search.hpp"
+#include "path_search.hpp"
+#include "predecessor_bits.hpp"
 
 namespace graph {
 namespace {
@@ -26,15 +26,10 @@ void pathMatrixBoolVisit(const DenseAdjacency<std::uint8_t>& adjacency, std::uin
 }
 
 void pathMatrixBool(const DenseAdjacency<std::uint8_t>& adjacency, std::uint8_t* out) {
-  const NodeIndex n = adjacency.n;
-  Scratch<std::uint8_t> marks(static_cast<std::size_t>(n));
-  // A node is marked before it is entered, so at most n + 1 levels nest.
-  Scratch<Frame<NodeIndex>> stack(static_cast<std::size_t>(n) + 1);
-  for (std::int64_t s = 0; s < n; ++s) {
-    marks.clear(static_cast<std::size_t>(n));
-    pathMatrixBoolVisit(adjacency, marks.get(), stack.get(), static_cast<NodeIndex>(s));
-    std::memcpy(out + s * n, marks.get(), static_cast<std::size_t>(n));
-  }
+  // The same search as pathMatrixBoolVisit's, in the same order, over the
+  // edges packed once into bits.
+  PathSearch search(predecessorBits(adjacency));
+  writePathMatrix(search, out);
 }
 
 }  // namespace graph

@@ -1,9 +1,9 @@
 #include "path_matrix_marks.hpp"
 
-#include <cstring>
-
 #include "dense_search.hpp"
 #include "edge_marks.hpp"
+#include "path_search.hpp"
+#include "predecessor_bits.hpp"
 
 namespace graph {
 namespace {
@@ -29,15 +29,10 @@ void pathMatrixMarksVisit(const DenseAdjacency<double>& adjacency, double* marks
 }
 
 void pathMatrixMarks(const DenseAdjacency<double>& adjacency, double* out) {
-  const NodeIndex n = adjacency.n;
-  Scratch<double> marks(static_cast<std::size_t>(n));
-  // A node is marked before it is entered, so at most n + 1 levels nest.
-  Scratch<Frame<NodeIndex>> stack(static_cast<std::size_t>(n) + 1);
-  for (std::int64_t s = 0; s < n; ++s) {
-    marks.clear(static_cast<std::size_t>(n));
-    pathMatrixMarksVisit(adjacency, marks.get(), stack.get(), static_cast<NodeIndex>(s));
-    std::memcpy(out + s * n, marks.get(), static_cast<std::size_t>(n) * sizeof(double));
-  }
+  // The same search as pathMatrixMarksVisit's, in the same order, over the
+  // directed edges packed once into bits.
+  PathSearch search(directedPredecessorBits(adjacency));
+  writePathMatrix(search, out);
 }
 
 }  // namespace graph

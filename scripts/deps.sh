@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need on Debian when run as root;
-# otherwise names what is missing. Usage: scripts/deps.sh run|test
+# otherwise names what is missing. Usage: scripts/deps.sh run|test|bench
 set -euo pipefail
 want=(octave liboctave-dev)
-if [ "${1:-run}" = test ]; then
+case "${1:-run}" in
   # clang with libFuzzer's runtime for the fuzz targets; clang-tidy for the
   # no-recursion check.
-  want+=(cmake g++ make libgtest-dev binutils clang-14 libclang-rt-14-dev clang-tidy-14)
-fi
+  test) want+=(cmake g++ make libgtest-dev binutils clang-14 libclang-rt-14-dev clang-tidy-14) ;;
+  # Google Benchmark, Boost.Graph for its transitive closure, gnuplot (any
+  # flavour) for the plot.
+  bench)
+    want+=(cmake g++ make libbenchmark-dev libboost-graph-dev)
+    command -v gnuplot >/dev/null || want+=(gnuplot-nox)
+    ;;
+esac
 missing=()
 for pkg in "${want[@]}"; do
   dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")

@@ -1,0 +1,310 @@
+function report(resultsFiles, outDir)
+% REPORT  Tables and a plot from the JSON of the benchmark program.
+%   REPORT(RESULTS, OUTDIR) prints the medians and their ratios to the
+%   baselines, writes them as OUTDIR/results.md, checks the speed targets of
+%   the dense path matrices, and plots the dense path matrix against its
+%   baselines into OUTDIR/path_matrix.png. RESULTS is one JSON file or a cell
+%   array of them (runs of later files replace those of earlier ones).
+  if ischar(resultsFiles)
+    resultsFiles = {resultsFiles};
+  end
+  runs = containers.Map();
+  for k = 1:numel(resultsFiles)
+    more = medians(resultsFiles{k});
+    names = keys(more);
+    for j = 1:numel(names)
+      runs(names{j}) = more(names{j});
+    end
+  end
+  resultsFile = resultsFiles{1};
+  text = {};
+  text = [text, pathMatrixTable(runs)];
+  text = [text, queryTable(runs)];
+  text = [text, indexTable(runs)];
+  text = [text, targets(runs)];
+  missing = missingKernels(resultsFile);
+  if ~isempty(missing)
+    text{end + 1} = sprintf('\nNot in this tree yet: %s.\n', missing);
+  end
+  out = strjoin(text, '\n');
+  fprintf('%s\n', out);
+  fid = fopen(fullfile(outDir, 'results.md'), 'w');
+  fprintf(fid, '%s\n', out);
+  fclose(fid);
+  plotPathMatrix(runs, fullfile(outDir, 'path_matrix.png'));
+end
+
+% name -> median CPU time in ms: the median aggregate where there were
+% repetitions, else the one run; failed runs are left out.
+function runs = medians(resultsFile)
+  data = jsondecode(fileread(resultsFile));
+  list = data.benchmarks;
+  if ~iscell(list)
+    list = num2cell(list);
+  end
+  runs = containers.Map();
+  for k = 1:numel(list)
+    b = list{k};
+    if isfield(b, 'error_occurred') && b.error_occurred
+      continue;
+    end
+    isMedian = strcmp(b.run_type, 'aggregate') && strcmp(b.aggregate_name, 'median');
+    if ~isMedian && ~strcmp(b.run_type, 'iteration')
+      continue;
+    end
+    name = regexprep(b.run_name, '/iterations:\d+|/repeats:\d+', '');
+    ms = b.cpu_time * unitToMs(b.time_unit);
+    if isMedian || ~isKey(runs, name)
+      runs(name) = ms;
+    end
+  end
+end
+
+function factor = unitToMs(unit)
+  switch unit
+    case 'ns', factor = 1e-6;
+    case 'us', factor = 1e-3;
+    case 'ms', factor = 1;
+    otherwise, factor = 1e3;
+  end
+end
+
+function missing = missingKernels(resultsFile)
+  data = jsondecode(fileread(resultsFile));
+  missing = '';
+  if isfield(data.context, 'missing_kernels')
+    missing = data.context.missing_kernels;
+  end
+end
+
+function value = lookup(runs, name)
+  value = NaN;
+  if isKey(runs, name)
+    value = runs(name);
+  end
+end
+
+% The kernel's time and which variant ran: the kernel, or the search it will
+% run on while the kernel is not in the tree (marked *).
+function [value, mark] = kernelTime(runs, family, rest)
+  value = lookup(runs, [family '/kernel/' rest]);
+  mark = ' ';
+  if isnan(value)
+    value = lookup(runs, [family '/engine/' rest]);
+    if ~isnan(value)
+      mark = '*';
+    end
+  end
+end
+
+function [boost, floor] = baselines(runs, family, what, n)
+  rest = sprintf('%s/%d', what, n);
+  switch family
+    case 'pathMatrixMarks'
+      boost = lookup(runs, ['closureMarks/boost/' rest]);
+    otherwise
+      boost = lookup(runs, ['closure/boost/' rest]);
+  end
+  switch family
+    case 'pathMatrixBool'
+      floor = lookup(runs, sprintf('bytes/floor/any/%d', n));
+    case 'pathMatrixCsc'
+      floor = lookup(runs, ['pathMatrixCsc/floor/' rest]);
+    otherwise
+      floor = lookup(runs, sprintf('dense/floor/any/%d', n));
+  end
+end
+
+function [classes, sizes] = casesOf(runs, prefix)
+  classes = {};
+  sizes = [];
+  names = keys(runs);
+  for k = 1:numel(names)
+    parts = strsplit(names{k}, '/');
+    if numel(parts) == 4 && strcmp([parts{1} '/'], prefix)
+      classes{end + 1} = parts{3};
+      sizes(end + 1) = str2double(parts{4});
+    end
+  end
+  order = {'degree2', 'degree8', 'density10', 'density50', 'complete', 'chain'};
+  classes = unique(classes);
+  [~, rank] = ismember(classes, order);
+  rank(rank == 0) = numel(order) + (1:nnz(rank == 0));
+  [~, sorted] = sort(rank);
+  classes = classes(sorted);
+  sizes = unique(sizes);
+end
+
+function text = pathMatrixTable(runs)
+  text = {'## Path matrices (median CPU time, ms; ratios: kernel / baseline)', '', ...
+          '| kernel | graph | n | kernel | reference | Boost | floor | k/ref | k/Boost | k/floor |', ...
+          '|---|---|---:|---:|---:|---:|---:|---:|---:|---:|'};
+  families = {'pathMatrix', 'pathMatrixBool', 'pathMatrixMarks', 'pathMatrixCsc'};
+  for f = 1:numel(families)
+    family = families{f};
+    [classes, sizes] = casesOf(runs, [family '/']);
+    for n = sizes
+      for c = 1:numel(classes)
+        what = classes{c};
+        [kernel, mark] = kernelTime(runs, family, sprintf('%s/%d', what, n));
+        reference = lookup(runs, sprintf('%s/reference/%s/%d', family, what, n));
+        [boost, floor] = baselines(runs, family, what, n);
+        if isnan(kernel) && isnan(reference)
+          continue;
+        end
+        text{end + 1} = sprintf('| %s%s | %s | %d | %s | %s | %s | %s | %s | %s | %s |', family, mark, what, n, ...
+                                number(kernel), number(reference), number(boost), number(floor), ...
+                                ratio(kernel, reference), ratio(kernel, boost), ratio(kernel, floor));
+      end
+    end
+  end
+  text{end + 1} = '';
+  text{end + 1} = '\* the search the kernel will run on, measured while the kernel is not in this tree.';
+  text{end + 1} = '';
+end
+
+function text = queryTable(runs)
+  text = {'## Path queries (median CPU time per query, us; random pairs that reach or are apart)', '', ...
+          '| kernel | graph | n | kernel | reference | k/ref |', '|---|---|---:|---:|---:|---:|'};
+  families = {'hasPath', 'hasPathCsc', 'hasPathMarks'};
+  for f = 1:numel(families)
+    family = families{f};
+    [classes, sizes] = casesOf(runs, [family '/']);
+    for n = sizes
+      for c = 1:numel(classes)
+        rest = sprintf('%s/%d', classes{c}, n);
+        kernel = lookup(runs, [family '/kernel/' rest]) * 1e3;
+        reference = lookup(runs, [family '/reference/' rest]) * 1e3;
+        if isnan(kernel) && isnan(reference)
+          continue;
+        end
+        text{end + 1} = sprintf('| %s | %s | %d | %s | %s | %s |', family, classes{c}, n, number(kernel), ...
+                                number(reference), ratio(kernel, reference));
+      end
+    end
+  end
+  text{end + 1} = '';
+end
+
+function text = indexTable(runs)
+  text = {'## Index kernels (median CPU time, ms)', '', '| kernel | rows | kernel | floor | k/floor |', ...
+          '|---|---:|---:|---:|---:|'};
+  families = {'coordsToLinear', 'linearToCoords', 'count'};
+  for f = 1:numel(families)
+    family = families{f};
+    [~, sizes] = casesOf(runs, [family '/']);
+    for rows = sizes
+      kernel = lookup(runs, sprintf('%s/kernel/rows/%d', family, rows));
+      floor = lookup(runs, sprintf('%s/floor/rows/%d', family, rows));
+      text{end + 1} = sprintf('| %s | %d | %s | %s | %s |', family, rows, number(kernel), number(floor), ...
+                              ratio(kernel, floor));
+    end
+  end
+  text{end + 1} = '';
+end
+
+% The targets of the dense path matrices, each with its worst graph.
+function text = targets(runs)
+  text = {'## Targets of the dense path matrices', ''};
+  families = {'pathMatrix', 'pathMatrixBool', 'pathMatrixMarks'};
+  checks = {2000, 'reference', 1 / 50, 'at least 50x faster than the reference'; ...
+            2000, 'boost', 1 / 2, 'at least 2x faster than Boost'; ...
+            2000, 'floor', 20, 'within 20x of the floor'; ...
+            4000, 'boost', 1 / 2, 'at least 2x faster than Boost'};
+  for f = 1:numel(families)
+    family = families{f};
+    [classes, ~] = casesOf(runs, [family '/']);
+    for k = 1:size(checks, 1)
+      [n, against, limit, wording] = checks{k, :};
+      worst = -Inf;
+      worstClass = '';
+      for c = 1:numel(classes)
+        kernel = kernelTime(runs, family, sprintf('%s/%d', classes{c}, n));
+        switch against
+          case 'reference'
+            base = lookup(runs, sprintf('%s/reference/%s/%d', family, classes{c}, n));
+          case 'boost'
+            [base, ~] = baselines(runs, family, classes{c}, n);
+          otherwise
+            [~, base] = baselines(runs, family, classes{c}, n);
+        end
+        if ~isnan(kernel / base) && kernel / base > worst
+          worst = kernel / base;
+          worstClass = classes{c};
+        end
+      end
+      if isinf(worst)
+        verdict = 'not measured';
+      elseif worst <= limit
+        verdict = sprintf('met (worst: %s, kernel/%s = %.3g)', worstClass, against, worst);
+      else
+        verdict = sprintf('NOT met (worst: %s, kernel/%s = %.3g)', worstClass, against, worst);
+      end
+      text{end + 1} = sprintf('- %s, n = %d, %s: %s', family, n, wording, verdict);
+    end
+  end
+  text{end + 1} = '';
+end
+
+function s = number(x)
+  if isnan(x)
+    s = '-';
+  elseif x >= 100
+    s = sprintf('%.0f', x);
+  elseif x >= 1
+    s = sprintf('%.1f', x);
+  else
+    s = sprintf('%.3g', x);
+  end
+end
+
+function s = ratio(a, b)
+  if isnan(a) || isnan(b)
+    s = '-';
+  else
+    s = sprintf('%.3g', a / b);
+  end
+end
+
+% One panel per graph class: the dense path matrix, its reference, Boost and
+% the floor against n, on log scales.
+function plotPathMatrix(runs, file)
+  [classes, sizes] = casesOf(runs, 'pathMatrix/');
+  if isempty(classes)
+    return;
+  end
+  warning('off', 'Octave:gnuplot-graphics');
+  graphics_toolkit('gnuplot');
+  figure('visible', 'off', 'position', [0 0 1200 700]);
+  series = {'pathMatrix/kernel/%s/%d', 'pathMatrix kernel', '-o'; ...
+            'pathMatrix/reference/%s/%d', 'reference', '--s'; ...
+            'closure/boost/%s/%d', 'Boost closure', '-.d'; ...
+            'dense/floor/any/%d', 'floor', ':^'};
+  for c = 1:numel(classes)
+    subplot(2, ceil(numel(classes) / 2), c);
+    for k = 1:size(series, 1)
+      values = NaN(size(sizes));
+      for j = 1:numel(sizes)
+        if k == 4
+          values(j) = lookup(runs, sprintf(series{k, 1}, sizes(j)));
+        else
+          values(j) = lookup(runs, sprintf(series{k, 1}, classes{c}, sizes(j)));
+        end
+      end
+      shown = ~isnan(values);
+      loglog(sizes(shown), values(shown), series{k, 3}, 'linewidth', 1.5);
+      hold on;
+    end
+    hold off;
+    grid on;
+    title(classes{c});
+    xlabel('n');
+    ylabel('ms');
+    xlim([min(sizes) * 0.8, max(sizes) * 1.25]);
+    set(gca, 'xtick', sizes);
+    if c == 1
+      legend(series(:, 2), 'location', 'northwest');
+    end
+  end
+  print('-dpng', '-r80', file);
+end

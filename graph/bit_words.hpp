@@ -1,0 +1,53 @@
+// Sets of nodes as 64-bit words: node r is bit r % 64 of word r / 64.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#if defined(_MSC_VER) && !defined(__clang__)
+#include <intrin.h>
+#endif
+
+namespace graph {
+
+constexpr int kWordBits = 64;
+
+// Words that hold one bit for each of n nodes.
+constexpr std::size_t wordsFor(std::int64_t n) {
+  return static_cast<std::size_t>((n + kWordBits - 1) / kWordBits);
+}
+
+constexpr std::uint64_t bitOf(std::int64_t r) { return std::uint64_t{1} << (r % kWordBits); }
+
+// The position of the lowest set bit; word must not be 0.
+inline int lowestBit(std::uint64_t word) {
+#if defined(__GNUC__) || defined(__clang__)
+  return __builtin_ctzll(word);
+#elif defined(_MSC_VER)
+  unsigned long index;
+  _BitScanForward64(&index, word);
+  return static_cast<int>(index);
+#else
+  int index = 0;
+  while (!(word & 1u)) {
+    word >>= 1;
+    ++index;
+  }
+  return index;
+#endif
+}
+
+inline int bitCount(std::uint64_t word) {
+#if defined(__GNUC__) || defined(__clang__)
+  return __builtin_popcountll(word);
+#else
+  int count = 0;
+  for (; word != 0; word &= word - 1) ++count;
+  return count;
+#endif
+}
+
+// Bits at and above position `from` (0..63) of a word.
+constexpr std::uint64_t bitsFrom(int from) { return ~std::uint64_t{0} << from; }
+
+}  // namespace graph

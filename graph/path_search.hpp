@@ -1,0 +1,223 @@
+// The depth-first search of the dense path matrices over packed predecessor
+// bits, in the order the path matrices define: from a node v, candidates
+// r = 0, 1, ..., n-1 in increasing order; an unmarked r with an edge r -> v is
+// marked and searched from at once, and the scan of v resumes at r + 1 when
+// that search returns. Each step is cheap instead of a scan of n entries:
+//  - the next candidate of a node is one AND of its predecessor bits with the
+//    unmarked nodes per word, found by counting trailing zeros, and a summary
+//    of the words that still hold an unmarked node skips the spent ones;
+//  - groups of 64 columns with few edges keep them as lists of rows instead;
+//  - nodes with no out-edge can never be marked and are left out, so that a
+//    search ends at once when every node that could be marked is: no later
+//    step of the search would mark anything.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "adjacency.hpp"
+#include "bit_words.hpp"
+#include "predecessor_bits.hpp"
+#include "scratch.hpp"
+
+namespace graph {
+
+class PathSearch {
+ public:
+  // Takes the bits over and lays them out anew in the same room.
+  explicit PathSearch(PredecessorBits predecessors);
+
+  NodeIndex nodeCount() const { return n_; }
+
+  // Every node unmarked: the state before the search from a start column.
+  void clearMarks();
+  // Marks kept as doubles by the caller: a node is unmarked when its mark is
+  // 0.0. storeMarks sets the mark of every node marked since to 1.0.
+  void loadMarks(const double* marks);
+  void storeMarks(double* marks) const;
+  // The marks as a column of the path matrix: out[r] is 1 for a marked node
+  // r and 0 for any other, r = 0 ... n-1.
+  void writeMarks(double* out) const;
+  void writeMarks(std::uint8_t* out) const;
+
+  // Marks, depth-first in the defined order, every unmarked node that
+  // reaches v; v itself is not marked first. onMark(r) is told each node as it
+  // is marked, before the search descends into it. stack holds n + 1 frames.
+  template <class OnMark>
+  void visit(Frame<NodeIndex>* stack, NodeIndex v, OnMark onMark);
+  void visit(Frame<NodeIndex>* stack, NodeIndex v) {
+    visit(stack, v, [](NodeIndex) {});
+  }
+
+ private:
+  // Where column v keeps its edges, in 8 bytes so that the search's most read
+  // table stays small. Column v lies in the room of its group of 64 columns,
+  // 64 * wordsFor(n) words from word (v - v % 64) * wordsFor(n) on. A list:
+  // `length` 32-bit rows from entry `start` of the room on, two to a word.
+  // Bits (length -1): word w of the column at word 64 * w + v % 64 of the
+  // room; words from `start` (its end word) on are all 0.
+  struct Column {
+    std::uint32_t start;
+    std::int32_t length;
+  };
+
+  template <bool kAnyBits, class OnMark>
+  void search(Frame<NodeIndex>* stack, NodeIndex v, OnMark& onMark);
+  bool isCandidate(NodeIndex r) const {
+    return (candidates_[static_cast<std::size_t>(r) / kWordBits] & bitOf(r)) != 0;
+  }
+  bool isMarked(NodeIndex r) const {
+    return isCandidate(r) && unmarkedBytes_[static_cast<std::size_t>(r)] == 0;
+  }
+  // The unmarked bits and their summary from the bytes.
+  void syncBits();
+  void summarize();
+  void layOutGroup(std::size_t group, std::uint64_t* spare);
+
+  NodeIndex n_;
+  std::size_t words_;
+  std::size_t liveWords_;
+  Scratch<std::uint64_t> edges_;
+  Scratch<Column> columns_;
+  bool anyBits_;
+  // Nodes with an out-edge: the only ones a search can mark.
+  Scratch<std::uint64_t> candidates_;
+  std::int64_t candidateCount_;
+  // The candidates not marked yet, one byte each (1 while unmarked) for the
+  // lists, whose test is then a single load, and as bits for the bit
+  // columns, with a summary of which words of them are not 0 (bit w of live_
+  // for word w). The bytes are always current; the bits only while a search
+  // over bit columns runs. And how many candidates are unmarked.
+  Scratch<std::uint8_t> candidateBytes_;
+  Scratch<std::uint8_t> unmarkedBytes_;
+  Scratch<std::uint64_t> unmarked_;
+  Scratch<std::uint64_t> live_;
+  std::int64_t remaining_;
+};
+
+// Fills the n-by-n column-major path matrix: for each start column s in
+// increasing order, clear the marks, search from s, write the marked nodes as
+// column s.
+void writePathMatrix(PathSearch& search, double* out);
+void writePathMatrix(PathSearch& search, std::uint8_t* out);
+
+namespace search_step {
+
+// Entry k of a list: 32-bit row numbers side by side in the room's bytes.
+inline std::uint32_t listEntry(const std::uint64_t* room, std::uint64_t k) {
+  std::uint32_t r;
+  std::memcpy(&r, reinterpret_cast<const unsigned char*>(room) + sizeof r * k, sizeof r);
+  return r;
+}
+
+// The first entry at or after `next` of a list whose node is unmarked; `next`
+// moves past it. n when there is none.
+inline NodeIndex nextInList(const std::uint64_t* room, std::uint32_t start, std::int32_t length,
+                            std::int32_t& next, const std::uint8_t* unmarked, NodeIndex n) {
+  const std::uint64_t end = std::uint64_t{start} + static_cast<std::uint32_t>(length);
+  for (std::uint64_t k = std::uint64_t{start} + static_cast<std::uint32_t>(next); k < end; ++k) {
+    const std::uint32_t r = listEntry(room, k);
+    if (unmarked[r] != 0) {
+      next = static_cast<std::int32_t>(k - start + 1);
+      return static_cast<NodeIndex>(r);
+    }
+  }
+  next = length;
+  return n;
+}
+
+// The first row r >= next of a bit column (word w at bits[64 w], none from
+// word `end` on) that is unmarked; `next` moves past it. The summary `live`
+// says which words of `unmarked` are not 0, so that spent words are skipped.
+// n when there is none.
+inline NodeIndex nextInBits(const std::uint64_t* bits, std::size_t end, std::int32_t& next,
+                            const std::uint64_t* unmarked, const std::uint64_t* live, std::size_t liveWords,
+                            NodeIndex n) {
+  const auto from = static_cast<std::uint32_t>(next);
+  std::size_t w = from / kWordBits;
+  if (w >= end) return n;
+  std::uint64_t hit = unmarked[w] & bits[kWordBits * w] & bitsFrom(from % kWordBits);
+  while (hit == 0) {
+    if (++w >= end) return n;
+    std::size_t summary = w / kWordBits;
+    std::uint64_t words = live[summary] & bitsFrom(static_cast<int>(w % kWordBits));
+    while (words == 0) {
+      if (++summary >= liveWords) return n;
+      words = live[summary];
+    }
+    w = summary * kWordBits + static_cast<std::size_t>(lowestBit(words));
+    if (w >= end) return n;
+    hit = unmarked[w] & bits[kWordBits * w];
+  }
+  const auto r = static_cast<NodeIndex>(w * kWordBits + static_cast<std::size_t>(lowestBit(hit)));
+  next = r + 1;  // r < n, so no overflow
+  return r;
+}
+
+}  // namespace search_step
+
+template <class OnMark>
+void PathSearch::visit(Frame<NodeIndex>* stack, NodeIndex v, OnMark onMark) {
+  if (remaining_ == 0) return;
+  if (anyBits_)
+    search<true>(stack, v, onMark);
+  else
+    search<false>(stack, v, onMark);
+}
+
+template <bool kAnyBits, class OnMark>
+void PathSearch::search(Frame<NodeIndex>* stack, NodeIndex v, OnMark& onMark) {
+  // The explicit stack replays the recursion exactly: each frame resumes its
+  // scan where the descent left it, and sees the marks set deeper. The top
+  // frame lives in locals and the stack holds the ones below it; the hot
+  // state is copied into locals, which no store through the stack can touch.
+  // Without bit columns the unmarked bits are never read, so they are not
+  // kept.
+  const NodeIndex n = n_;
+  const std::uint64_t* const edges = edges_.get();
+  const Column* const columns = columns_.get();
+  std::uint8_t* const unmarkedBytes = unmarkedBytes_.get();
+  std::uint64_t* const unmarked = unmarked_.get();
+  std::uint64_t* const live = live_.get();
+  const std::size_t liveWords = liveWords_;
+  const std::size_t groupWords = kWordBits * words_;
+  std::int64_t remaining = remaining_;
+
+  std::size_t depth = 0;
+  NodeIndex node = v;
+  std::int32_t next = 0;
+  for (;;) {
+    const auto u = static_cast<std::uint32_t>(node);
+    const Column column = columns[u];
+    const std::uint64_t* room = edges + (u / kWordBits) * groupWords;
+    NodeIndex r;
+    if (!kAnyBits || column.length >= 0) {
+      r = search_step::nextInList(room, column.start, column.length, next, unmarkedBytes, n);
+    } else {
+      r = search_step::nextInBits(room + u % kWordBits, column.start, next, unmarked, live, liveWords, n);
+    }
+    if (r == n) {
+      if (depth == 0) break;
+      --depth;
+      node = stack[depth].node;
+      next = stack[depth].next;
+      continue;
+    }
+    unmarkedBytes[r] = 0;
+    if (kAnyBits) {
+      const std::size_t w = static_cast<std::uint32_t>(r) / kWordBits;
+      unmarked[w] &= ~bitOf(r);
+      if (unmarked[w] == 0) live[w / kWordBits] &= ~bitOf(static_cast<std::int64_t>(w));
+    }
+    onMark(r);
+    if (--remaining == 0) break;
+    stack[depth++] = {node, next};
+    node = r;
+    next = 0;
+  }
+  remaining_ = remaining;
+}
+
+}  // namespace graph

@@ -1,0 +1,182 @@
+#include "predecessor_bits.hpp"
+
+#include <algorithm>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace graph {
+namespace {
+
+// The edge tests, each on one entry and on the 64 entries of a whole word.
+// SSE2, which every x86-64 processor has, compares two doubles or sixteen
+// bytes at once and gathers the results as bits; the compiler does not find
+// that on its own. Elsewhere the word is built one entry at a time.
+template <class Test, class Element>
+std::uint64_t packOneByOne(const Element* values, int count, Test test) {
+  std::uint64_t word = 0;
+  for (int b = 0; b < count; ++b) word |= static_cast<std::uint64_t>(test(values[b])) << b;
+  return word;
+}
+
+// G != 0.0: true for NaN, false for -0.0.
+struct NonZeroDouble {
+  bool operator()(double g) const { return g != 0.0; }
+  std::uint64_t word(const double* values) const {
+#if defined(__SSE2__)
+    const __m128d zero = _mm_setzero_pd();
+    std::uint64_t word = 0;
+    for (int b = 0; b < kWordBits; b += 2) {
+      const __m128d unequal = _mm_cmpneq_pd(_mm_loadu_pd(values + b), zero);  // unordered: NaN is unequal
+      word |= static_cast<std::uint64_t>(_mm_movemask_pd(unequal)) << b;
+    }
+    return word;
+#else
+    return packOneByOne(values, kWordBits, *this);
+#endif
+  }
+};
+
+// G == value exactly: false for NaN.
+struct EqualDouble {
+  double value;
+  bool operator()(double g) const { return g == value; }
+  std::uint64_t word(const double* values) const {
+#if defined(__SSE2__)
+    const __m128d wanted = _mm_set1_pd(value);
+    std::uint64_t word = 0;
+    for (int b = 0; b < kWordBits; b += 2) {
+      const __m128d equal = _mm_cmpeq_pd(_mm_loadu_pd(values + b), wanted);  // ordered: NaN is not equal
+      word |= static_cast<std::uint64_t>(_mm_movemask_pd(equal)) << b;
+    }
+    return word;
+#else
+    return packOneByOne(values, kWordBits, *this);
+#endif
+  }
+};
+
+struct NonZeroByte {
+  bool operator()(std::uint8_t g) const { return g != 0; }
+  std::uint64_t word(const std::uint8_t* values) const {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    std::uint64_t zeros = 0;
+    for (int b = 0; b < kWordBits; b += 16) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(values + b));
+      zeros |= static_cast<std::uint64_t>(
+                   static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, zero))))
+               << b;
+    }
+    return ~zeros;
+#else
+    return packOneByOne(values, kWordBits, *this);
+#endif
+  }
+};
+
+// Bit b of the word says whether values[b] passes the test, for b < count.
+template <class Element, class Test>
+std::uint64_t packWord(const Element* values, int count, Test test) {
+  return count == kWordBits ? test.word(values) : packOneByOne(values, count, test);
+}
+
+// Rows of word w that exist in an n-row column.
+int rowsInWord(NodeIndex n, std::size_t w) {
+  return static_cast<int>(std::min<std::int64_t>(kWordBits, n - static_cast<std::int64_t>(w) * kWordBits));
+}
+
+// Column v of the bits is column v of G, one bit per entry.
+template <class Element, class IsEdge>
+PredecessorBits packColumns(const DenseAdjacency<Element>& adjacency, IsEdge isEdge) {
+  const NodeIndex n = adjacency.n;
+  PredecessorBits bits(n);
+  const std::size_t words = bits.wordsPerColumn();
+  for (NodeIndex v = 0; v < n; ++v) {
+    const Element* column = adjacency.column(v);
+    std::uint64_t* packed = bits.column(v);
+    for (std::size_t w = 0; w < words; ++w)
+      packed[w] = packWord(column + w * kWordBits, rowsInWord(n, w), isEdge);
+  }
+  return bits;
+}
+
+// Transposes a 64-by-64 bit block in place: bit j of word i trades places with
+// bit i of word j. Each round swaps the off-diagonal quarters of every block
+// half the size of the last.
+void transposeBlock(std::uint64_t block[kWordBits]) {
+  std::uint64_t low = 0x00000000FFFFFFFFull;
+  for (int half = 32; half != 0; half >>= 1, low ^= low << half) {
+    for (int k = 0; k < kWordBits; k = ((k | half) + 1) & ~half) {
+      const std::uint64_t swap = ((block[k] >> half) ^ block[k | half]) & low;
+      block[k] ^= swap << half;
+      block[k | half] ^= swap;
+    }
+  }
+}
+
+}  // namespace
+
+// Room for columns up to the next multiple of 64, so that every group of 64
+// columns has the same room: at most 63 columns more than n.
+PredecessorBits::PredecessorBits(NodeIndex n)
+    : n_(n), words_(wordsFor(n)), bits_(kWordBits * words_ * words_) {
+  bits_.clear(kWordBits * words_ * words_);
+}
+
+PredecessorBits predecessorBits(const DenseAdjacency<double>& adjacency) {
+  return packColumns(adjacency, NonZeroDouble{});
+}
+
+PredecessorBits predecessorBits(const DenseAdjacency<std::uint8_t>& adjacency) {
+  return packColumns(adjacency, NonZeroByte{});
+}
+
+// Edge r -> v needs the head mark G(r, v) == 2, in column v, and the tail mark
+// G(v, r) == 3, in row v. Reading row v would stride through G, so the pass
+// reads whole columns only: for a block of 64 columns it packs their head bits
+// in place and their tail bits aside, then turns each 64-by-64 block of tail
+// bits over and combines it with the head bits it belongs to. A word is set by
+// whichever of its two halves comes first and combined by the second.
+PredecessorBits directedPredecessorBits(const DenseAdjacency<double>& adjacency) {
+  const NodeIndex n = adjacency.n;
+  PredecessorBits bits(n);
+  const std::size_t words = bits.wordsPerColumn();
+  // tails[i * words + w], bit b: G(64 w + b, first + i) == 3.
+  Scratch<std::uint64_t> tails(kWordBits * words);
+  std::uint64_t block[kWordBits];
+  for (std::size_t blockColumn = 0; blockColumn < words; ++blockColumn) {
+    const NodeIndex first = static_cast<NodeIndex>(blockColumn * kWordBits);
+    const auto last = static_cast<NodeIndex>(std::min<std::int64_t>(n, std::int64_t{first} + kWordBits));
+    for (NodeIndex c = first; c < last; ++c) {
+      const double* column = adjacency.column(c);
+      std::uint64_t* heads = bits.column(c);
+      std::uint64_t* tail = tails.get() + static_cast<std::size_t>(c - first) * words;
+      for (std::size_t w = 0; w < words; ++w) {
+        const double* values = column + w * kWordBits;
+        const int rows = rowsInWord(n, w);
+        const std::uint64_t head = packWord(values, rows, EqualDouble{2.0});
+        heads[w] = w < blockColumn ? heads[w] & head : head;
+        tail[w] = packWord(values, rows, EqualDouble{3.0});
+      }
+    }
+    // A short final block has no columns past n: their tail bits are 0.
+    for (NodeIndex i = last - first; i < kWordBits; ++i)
+      std::fill_n(tails.get() + static_cast<std::size_t>(i) * words, words, std::uint64_t{0});
+    for (std::size_t blockRow = 0; blockRow < words; ++blockRow) {
+      for (int i = 0; i < kWordBits; ++i) block[i] = tails[static_cast<std::size_t>(i) * words + blockRow];
+      transposeBlock(block);
+      // Now bit i of block[b]: G(v, first + i) == 3 for v = 64 blockRow + b.
+      const NodeIndex top = static_cast<NodeIndex>(blockRow * kWordBits);
+      const int rows = rowsInWord(n, blockRow);
+      for (int b = 0; b < rows; ++b) {
+        std::uint64_t& word = bits.column(top + b)[blockColumn];
+        word = blockRow <= blockColumn ? word & block[b] : block[b];
+      }
+    }
+  }
+  return bits;
+}
+
+}  // namespace graph
