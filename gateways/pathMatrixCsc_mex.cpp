@@ -9,6 +9,8 @@ void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[])
     const mxArray* g = prhs[0];
     host::checkSquareSparse(g);
     const std::uint64_t n = host::getSparseNodeCount(g);
+    // A sparse graph of 2^30 nodes or more asks for a dense result whose byte count wraps.
+    host::checkResultFits(n, n);
     mxArray* p = host::createDoubleMatrix(n, n);
     plhs[0] = p;
     graph::pathMatrixCsc(host::getCscAdjacency(g, n), host::doubleData(p));

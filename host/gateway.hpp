@@ -41,6 +41,11 @@ inline void checkSquareSparse(const mxArray* a) {
   if (!isSquare(a) || !isSparse(a) || isComplex(a)) refuse(kSparse);
 }
 
+// The m-by-n double result fits what a host can create; see fitsDoubleMatrix.
+inline void checkResultFits(std::uint64_t m, std::uint64_t n) {
+  if (!fitsDoubleMatrix(m, n)) refuse(kResultTooLarge);
+}
+
 // n of a dense graph, refused when it does not fit a node number.
 inline graph::NodeIndex getDenseNodeCount(const mxArray* g) {
   const std::uint64_t n = columns(g);

@@ -41,9 +41,4 @@ inline void checkDivisors(const mxArray* dims, std::uint64_t dimCount, std::uint
   if (indexCount > 0 && !indexing::everyDimensionDivides(doubleData(dims), dimCount)) refuse(kZeroDimension);
 }
 
-// The result fits what a host can create; see fitsDoubleMatrix.
-inline void checkResultFits(std::uint64_t m, std::uint64_t n) {
-  if (!fitsDoubleMatrix(m, n)) refuse(kResultTooLarge);
-}
-
 }  // namespace host

@@ -22,6 +22,9 @@ function varargout = pathMatrixCsc_mex(varargin)
 %     "Input must be a noncomplex square sparse matrix."
 %         when G is not square, is full, or is complex.
 %     "Input has more than 2147483648 nodes, the most this function serves."
+%     "The result would have more elements than any host can hold."
+%         when G has 2^30 nodes or more: its full result would need 2^63
+%         bytes or more.
 %     "Out of memory: no room for the plug-in's scratch space."
 %
 %   Example

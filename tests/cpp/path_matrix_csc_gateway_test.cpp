@@ -126,3 +126,31 @@ TEST(SparseNodeCount, RefusesMoreNodesThanANodeNumberServes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ResultSize, RefusesResultsWhoseByteCountWraps) {
+  // A sparse graph of 2^30 nodes needs a dense result of 2^63 bytes: a host
+  // computing that size in a signed 64-bit integer would wrap it.
+  const std::uint64_t limit = (std::uint64_t{1} << 60) - 1;  // elements of at most 2^63 - 8 bytes
+  struct Size {
+    std::uint64_t m, n;
+    bool fits;
+  };
+  const Size sizes[] = {
+      {0, ~std::uint64_t{0}, true},
+      {limit, 1, true},
+      {limit + 1, 1, false},
+      {1u << 30, 1u << 30, false},
+      {(1u << 30) - 1, 1u << 30, true},
+      {3, limit / 3, true},
+      {3, limit / 3 + 1, false},
+  };
+  for (const Size& size : sizes) {
+    SCOPED_TRACE(std::to_string(size.m) + "-by-" + std::to_string(size.n));
+    EXPECT_EQ(host::fitsDoubleMatrix(size.m, size.n), size.fits);
+    EXPECT_EQ(host::fitsDoubleMatrix(size.n, size.m), size.fits);
+  }
+}
+
+}  // namespace
