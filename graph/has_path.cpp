@@ -7,12 +7,11 @@ namespace graph {
 namespace {
 
 // The next candidate i >= from that is unmarked and has an edge i -> c: G(i, c)
-// equals 1.0 exactly. The mark is read only for the entries that equal 1.0;
-// neither test has an effect, so the candidate is the same in either order.
+// equals 1.0 exactly.
 NodeIndex nextPredecessor(const DenseAdjacency<double>& adjacency, const std::int32_t* marks, NodeIndex c,
                           NodeIndex from) {
-  return firstAcceptedEqual(adjacency.column(c), from, adjacency.n, 1.0,
-                            [marks](NodeIndex i) { return marks[i] == 0; });
+  return firstUnmarkedEqual(adjacency.column(c), marks, from, adjacency.n, 1.0,
+                            [](NodeIndex) { return true; });
 }
 
 }  // namespace

@@ -8,13 +8,12 @@ namespace graph {
 namespace {
 
 // The next candidate i >= from that is unmarked and has a directed edge i -> c:
-// G(i, c) is an arrowhead and G(c, i) a tail. The mark is read only for the
-// entries that are arrowheads, and the mirrored entry G(c, i) only after both
-// held; no test has an effect, so the candidate is the same in any order.
+// G(i, c) is an arrowhead and G(c, i) a tail. The mirrored entry G(c, i), a
+// strided read, is read only for the rows that passed the first two tests.
 NodeIndex nextPredecessor(const DenseAdjacency<double>& adjacency, const std::int32_t* marks, NodeIndex c,
                           NodeIndex from) {
-  return firstAcceptedEqual(adjacency.column(c), from, adjacency.n, kArrowhead,
-                            [&](NodeIndex i) { return marks[i] == 0 && adjacency.at(c, i) == kTail; });
+  return firstUnmarkedEqual(adjacency.column(c), marks, from, adjacency.n, kArrowhead,
+                            [&](NodeIndex i) { return adjacency.at(c, i) == kTail; });
 }
 
 }  // namespace

@@ -130,34 +130,40 @@ TEST(PathQueries, SparseQueryEntersWhatTheReferenceEntersInOrder) {
 
 // The scan finds what the plain loop finds, from every start row, on columns
 // of every length up to a few blocks, with matches of every density, values
-// next to the wanted one, NaN and both zeros, and a further test that rejects
-// some matches.
+// next to the wanted one, NaN and both zeros, marks of every density, and a
+// further test that rejects some rows.
 TEST(ColumnScan, FindsWhatThePlainLoopFinds) {
   std::mt19937_64 rng(20270102);
   const double wanted[] = {1.0, 2.0};
   for (double value : wanted)
     for (double share : {0.0, 0.05, 0.3, 1.0})
-      for (int n = 0; n <= 40; ++n) {
-        SCOPED_TRACE("value=" + std::to_string(value) + " share=" + std::to_string(share) +
-                     " n=" + std::to_string(n));
-        const double others[] = {0.0,   -0.0, kNaN, std::nextafter(value, 0.0), std::nextafter(value, 9.0),
-                                 -value};
-        std::bernoulli_distribution match(share), rejected(0.5);
-        std::uniform_int_distribution<int> pick(0, 5);
-        std::vector<double> column(static_cast<std::size_t>(n));
-        std::vector<char> accepted(static_cast<std::size_t>(n));
-        for (int i = 0; i < n; ++i) {
-          column[i] = match(rng) ? value : others[pick(rng)];
-          accepted[i] = !rejected(rng);
+      for (double marked : {0.0, 0.5, 0.9})
+        for (int n = 0; n <= 40; ++n) {
+          SCOPED_TRACE("value=" + std::to_string(value) + " share=" + std::to_string(share) +
+                       " marked=" + std::to_string(marked) + " n=" + std::to_string(n));
+          const double others[] = {0.0,   -0.0, kNaN, std::nextafter(value, 0.0), std::nextafter(value, 9.0),
+                                   -value};
+          std::bernoulli_distribution match(share), isMarked(marked), rejected(0.3);
+          std::uniform_int_distribution<int> pick(0, 5);
+          std::vector<double> column(static_cast<std::size_t>(n));
+          std::vector<std::int32_t> marks(static_cast<std::size_t>(n));
+          std::vector<char> accepted(static_cast<std::size_t>(n));
+          for (int i = 0; i < n; ++i) {
+            column[i] = match(rng) ? value : others[pick(rng)];
+            // Any non-zero mark counts as marked.
+            marks[i] = isMarked(rng) ? (i % 2 ? 1 : -7) : 0;
+            accepted[i] = !rejected(rng);
+          }
+          const auto accept = [&](NodeIndex i) { return accepted[i] != 0; };
+          for (NodeIndex from = 0; from <= n; ++from) {
+            NodeIndex expected = from;
+            while (expected < n && !(marks[expected] == 0 && column[expected] == value && accepted[expected]))
+              ++expected;
+            ASSERT_EQ(graph::firstUnmarkedEqual(column.data(), marks.data(), from, n, value, accept),
+                      expected)
+                << "from=" << from;
+          }
         }
-        const auto accept = [&](NodeIndex i) { return accepted[i] != 0; };
-        for (NodeIndex from = 0; from <= n; ++from) {
-          NodeIndex expected = from;
-          while (expected < n && !(column[expected] == value && accepted[expected])) ++expected;
-          ASSERT_EQ(graph::firstAcceptedEqual(column.data(), from, n, value, accept), expected)
-              << "from=" << from;
-        }
-      }
 }
 
 }  // namespace
