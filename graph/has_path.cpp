@@ -1,18 +1,17 @@
 #include "has_path.hpp"
 
+#include "column_scan.hpp"
 #include "dense_search.hpp"
 
 namespace graph {
 namespace {
 
 // The next candidate i >= from that is unmarked and has an edge i -> c: G(i, c)
-// equals 1.0 exactly. The mark is tested first.
+// equals 1.0 exactly.
 NodeIndex nextPredecessor(const DenseAdjacency<double>& adjacency, const std::int32_t* marks, NodeIndex c,
                           NodeIndex from) {
-  const double* column = adjacency.column(c);
-  for (NodeIndex i = from; i < adjacency.n; ++i)
-    if (marks[i] == 0 && column[i] == 1.0) return i;
-  return adjacency.n;
+  return firstUnmarkedEqual(adjacency.column(c), marks, from, adjacency.n, 1.0,
+                            [](NodeIndex) { return true; });
 }
 
 }  // namespace

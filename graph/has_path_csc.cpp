@@ -6,21 +6,24 @@ void hasPathCscVisit(const CscAdjacency& adjacency, double* result, std::int32_t
                      Frame<std::uint64_t>* stack, NodeIndex x0, NodeIndex c) {
   // A stored row is compared with the target as a 64-bit value.
   const std::uint64_t target = static_cast<std::uint64_t>(static_cast<std::int64_t>(x0));
-  // Every frame holds a node marked as it was entered, so no more than n
-  // frames are ever live.
+  // The node being searched and its scan live in locals; the stack keeps
+  // only the nodes the search descended from, each marked as it was entered,
+  // so no more than n - 1 frames are ever saved.
   std::size_t depth = 0;
-  auto enter = [&](NodeIndex node) {
-    marks[node] = 1;
-    stack[depth++] = {node, adjacency.columnBegin(node)};
-  };
-  enter(c);
-  while (depth > 0) {
-    Frame<std::uint64_t>& frame = stack[depth - 1];
-    if (frame.next == adjacency.columnEnd(frame.node)) {
+  NodeIndex node = c;
+  std::uint64_t next = adjacency.columnBegin(node);
+  std::uint64_t end = adjacency.columnEnd(node);
+  marks[node] = 1;
+  for (;;) {
+    if (next == end) {
+      if (depth == 0) return;
       --depth;
+      node = stack[depth].node;
+      next = stack[depth].next;
+      end = adjacency.columnEnd(node);
       continue;
     }
-    const std::uint64_t r = adjacency.ir[frame.next++];
+    const std::uint64_t r = adjacency.ir[next++];
     // The target test comes before the mark test: a marked x0 still ends the
     // search, which is how a node on a cycle reaches itself.
     if (r == target) {
@@ -28,7 +31,11 @@ void hasPathCscVisit(const CscAdjacency& adjacency, double* result, std::int32_t
       return;
     }
     if (marks[r] != 0) continue;
-    enter(static_cast<NodeIndex>(r));
+    stack[depth++] = {node, next};
+    node = static_cast<NodeIndex>(r);
+    next = adjacency.columnBegin(node);
+    end = adjacency.columnEnd(node);
+    marks[node] = 1;
   }
 }
 

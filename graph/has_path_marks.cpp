@@ -1,5 +1,6 @@
 #include "has_path_marks.hpp"
 
+#include "column_scan.hpp"
 #include "dense_search.hpp"
 #include "edge_marks.hpp"
 
@@ -7,15 +8,12 @@ namespace graph {
 namespace {
 
 // The next candidate i >= from that is unmarked and has a directed edge i -> c:
-// G(i, c) is an arrowhead and G(c, i) a tail. Each test runs only when the one
-// before it held, so the mirrored entry G(c, i) is read only after G(i, c)
-// matched.
+// G(i, c) is an arrowhead and G(c, i) a tail. The mirrored entry G(c, i), a
+// strided read, is read only for the rows that passed the first two tests.
 NodeIndex nextPredecessor(const DenseAdjacency<double>& adjacency, const std::int32_t* marks, NodeIndex c,
                           NodeIndex from) {
-  const double* column = adjacency.column(c);
-  for (NodeIndex i = from; i < adjacency.n; ++i)
-    if (marks[i] == 0 && column[i] == kArrowhead && adjacency.at(c, i) == kTail) return i;
-  return adjacency.n;
+  return firstUnmarkedEqual(adjacency.column(c), marks, from, adjacency.n, kArrowhead,
+                            [&](NodeIndex i) { return adjacency.at(c, i) == kTail; });
 }
 
 }  // namespace

@@ -1,43 +1,74 @@
 #include "path_matrix_csc.hpp"
 
+#include <cstdint>
 #include <cstring>
 
 namespace graph {
 
-void pathMatrixCscVisit(const CscAdjacency& adjacency, double* marks, Frame<std::uint64_t>* stack,
-                        NodeIndex v) {
-  // The explicit stack replays the recursion exactly: each frame resumes its
-  // scan at the position k where the descent left it, so marks set deeper are
-  // seen by later tests. Every frame but the first holds a node marked just
-  // before it was pushed, so no more than n + 1 frames are ever live.
+namespace {
+
+// The search of one start column. `unmarked` counts the nodes that could
+// still be marked; the search ends when it reaches 0, since no later step
+// could change anything. The node being searched and its scan live in
+// locals; the stack keeps the nodes the search descended from, each marked
+// just before it was entered, so no more than n frames are ever saved.
+void markPredecessors(const CscAdjacency& adjacency, double* marks, Frame<std::uint64_t>* stack, NodeIndex v,
+                      std::uint64_t unmarked) {
   std::size_t depth = 0;
-  stack[depth++] = {v, adjacency.columnBegin(v)};
-  while (depth > 0) {
-    Frame<std::uint64_t>& frame = stack[depth - 1];
-    const std::uint64_t end = adjacency.columnEnd(frame.node);
+  NodeIndex node = v;
+  std::uint64_t next = adjacency.columnBegin(node);
+  std::uint64_t end = adjacency.columnEnd(node);
+  for (;;) {
     // The mark is the only test per stored entry: no value is read.
-    std::uint64_t k = frame.next;
-    while (k < end && marks[adjacency.ir[k]] != 0.0) ++k;
-    if (k == end) {
+    while (next < end && marks[adjacency.ir[next]] != 0.0) ++next;
+    if (next == end) {
+      if (depth == 0) return;
       --depth;
+      node = stack[depth].node;
+      next = stack[depth].next;
+      end = adjacency.columnEnd(node);
       continue;
     }
-    const std::uint64_t r = adjacency.ir[k];
+    const std::uint64_t r = adjacency.ir[next];
     marks[r] = 1.0;
-    frame.next = k + 1;
-    const NodeIndex entered = static_cast<NodeIndex>(r);
-    stack[depth++] = {entered, adjacency.columnBegin(entered)};
+    if (--unmarked == 0) return;
+    stack[depth++] = {node, next + 1};
+    node = static_cast<NodeIndex>(r);
+    next = adjacency.columnBegin(node);
+    end = adjacency.columnEnd(node);
   }
+}
+
+}  // namespace
+
+void pathMatrixCscVisit(const CscAdjacency& adjacency, double* marks, Frame<std::uint64_t>* stack,
+                        NodeIndex v) {
+  // Called on its own, with marks the caller may have set, it never ends
+  // early: no more than n nodes are ever marked.
+  markPredecessors(adjacency, marks, stack, v, UINT64_MAX);
 }
 
 void pathMatrixCsc(const CscAdjacency& adjacency, double* out) {
   const std::uint64_t n = adjacency.n;
+  // With no nodes there are no column starts to read.
+  if (n == 0) return;
   Scratch<double> marks(n);
   // A node is marked before it is entered, so at most n + 1 levels nest.
   Scratch<Frame<std::uint64_t>> stack(n + 1);
+  // Only a node with an out-edge, a stored row, can ever be marked.
+  marks.clear(n);
+  std::uint64_t markable = 0;
+  for (std::uint64_t k = 0; k < adjacency.jc[n]; ++k) {
+    double& mark = marks.get()[adjacency.ir[k]];
+    if (mark == 0.0) {
+      mark = 1.0;
+      ++markable;
+    }
+  }
   for (std::uint64_t s = 0; s < n; ++s) {
     marks.clear(n);
-    pathMatrixCscVisit(adjacency, marks.get(), stack.get(), static_cast<NodeIndex>(s));
+    if (markable > 0)
+      markPredecessors(adjacency, marks.get(), stack.get(), static_cast<NodeIndex>(s), markable);
     std::memcpy(out + s * n, marks.get(), n * sizeof(double));
   }
 }

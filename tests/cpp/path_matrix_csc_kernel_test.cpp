@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
+#include "bench/graph_classes.hpp"
+#include "bench/reference/path_matrices.hpp"
 #include "graph/path_matrix_csc.hpp"
 #include "support/csc_pattern.hpp"
 #include "support/reference_closure.hpp"
@@ -44,6 +48,27 @@ TEST(PathMatrixCsc, SeededRandomPatternsMatchTheOracle) {
       expectMatchesOracle(csc::fromDense(n, oracle::randomPattern(n, density, rng)));
     }
   }
+}
+
+// Seeded graphs of every class against the recursive transcription, bit for
+// bit: the complete and dense ones end their searches once every node with an
+// out-edge is marked, the chains and sparse ones have nodes without any.
+TEST(PathMatrixCsc, EveryGraphClassMatchesTheReference) {
+  std::mt19937_64 rng(20270103);
+  const graphs::GraphClass classes[] = {graphs::GraphClass::OutDegree2, graphs::GraphClass::OutDegree8,
+                                        graphs::GraphClass::Density10,  graphs::GraphClass::Density50,
+                                        graphs::GraphClass::Complete,   graphs::GraphClass::Chain,
+                                        graphs::GraphClass::Cycles};
+  for (std::size_t n : {1, 2, 3, 17, 64, 65, 200})
+    for (graphs::GraphClass graphClass : classes) {
+      SCOPED_TRACE(std::string(graphs::nameOf(graphClass)) + " n=" + std::to_string(n));
+      const graphs::CscPattern csc = graphs::asCsc(graphs::edgePattern(graphClass, n, rng), n);
+      const graph::CscAdjacency adjacency{n, csc.jc.data(), csc.ir.data()};
+      std::vector<double> expected(n * n, -1.0), actual(n * n, -1.0);
+      reference::pathMatrixCsc(adjacency, expected.data());
+      graph::pathMatrixCsc(adjacency, actual.data());
+      ASSERT_EQ(std::memcmp(expected.data(), actual.data(), n * n * sizeof(double)), 0);
+    }
 }
 
 TEST(PathMatrixCsc, NoNodesReadsNothing) {
