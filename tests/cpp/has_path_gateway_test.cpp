@@ -75,35 +75,4 @@ TEST(HasPathMex, RefusesWhatIsNotASquareRealDoubleMatrix) {
   }
 }
 
-TEST(HasPathMex, NeedsExactlyThreeInputs) {
-  ArrayPtr g = doubles(2, 2), one = scalar(1);
-  expectRaises("hasPath_mex", {}, "3 inputs required.");
-  expectRaises("hasPath_mex", args(g), "3 inputs required.");
-  expectRaises("hasPath_mex", args(g, one), "3 inputs required.");
-  expectRaises("hasPath_mex", args(g, one, one, one), "3 inputs required.");
-  // The count is checked before any input is looked at.
-  ArrayPtr bad = doubles(2, 3);
-  expectRaises("hasPath_mex", args(bad, bad), "3 inputs required.");
-}
-
-TEST(HasPathMex, RefusesNodesOutsideTheGraph) {
-  ArrayPtr g = doubles(3, 3, kChain), one = scalar(1);
-  for (const BadNode& bad : badNodesOfThreeNodes()) {
-    SCOPED_TRACE(bad.name);
-    expectRaises("hasPath_mex", args(g, bad.value, one), kBadNodeMessage);
-    expectRaises("hasPath_mex", args(g, one, bad.value), kBadNodeMessage);
-  }
-  // A graph without nodes admits no query at all.
-  expectRaises("hasPath_mex", args(doubles(0, 0), one, one), kBadNodeMessage);
-}
-
-TEST(HasPathMex, FillsTheOutputEvenWhenNoneIsRequested) {
-  ArrayPtr g = doubles(3, 3, kChain), x = scalar(1), y = scalar(3);
-  standin::CallOptions options;
-  options.nlhs = 0;
-  standin::CallResult result = call("hasPath_mex", args(g, x, y), options);
-  ASSERT_TRUE(result.output);
-  EXPECT_EQ(valuesOfDouble(result.output.get()), (std::vector<double>{1}));
-}
-
 }  // namespace

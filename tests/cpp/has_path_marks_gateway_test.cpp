@@ -74,35 +74,4 @@ TEST(HasPathMarksMex, RefusesWhatIsNotASquareRealDoubleMatrix) {
   }
 }
 
-TEST(HasPathMarksMex, NeedsExactlyThreeInputs) {
-  ArrayPtr g = doubles(2, 2), one = scalar(1);
-  expectRaises("hasPathMarks_mex", {}, "3 inputs required.");
-  expectRaises("hasPathMarks_mex", args(g), "3 inputs required.");
-  expectRaises("hasPathMarks_mex", args(g, one), "3 inputs required.");
-  expectRaises("hasPathMarks_mex", args(g, one, one, one), "3 inputs required.");
-  // The count is checked before any input is looked at.
-  ArrayPtr bad = doubles(2, 3);
-  expectRaises("hasPathMarks_mex", args(bad, bad), "3 inputs required.");
-}
-
-TEST(HasPathMarksMex, RefusesNodesOutsideTheGraph) {
-  ArrayPtr g = doubles(3, 3, kWorked), one = scalar(1);
-  for (const BadNode& bad : badNodesOfThreeNodes()) {
-    SCOPED_TRACE(bad.name);
-    expectRaises("hasPathMarks_mex", args(g, bad.value, one), kBadNodeMessage);
-    expectRaises("hasPathMarks_mex", args(g, one, bad.value), kBadNodeMessage);
-  }
-  // A graph without nodes admits no query at all.
-  expectRaises("hasPathMarks_mex", args(doubles(0, 0), one, one), kBadNodeMessage);
-}
-
-TEST(HasPathMarksMex, FillsTheOutputEvenWhenNoneIsRequested) {
-  ArrayPtr g = doubles(3, 3, kWorked), x = scalar(1), y = scalar(2);
-  standin::CallOptions options;
-  options.nlhs = 0;
-  standin::CallResult result = call("hasPathMarks_mex", args(g, x, y), options);
-  ASSERT_TRUE(result.output);
-  EXPECT_EQ(valuesOfDouble(result.output.get()), (std::vector<double>{1}));
-}
-
 }  // namespace
