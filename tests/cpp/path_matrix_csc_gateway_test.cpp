@@ -15,19 +15,8 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 const char* const kSparseMessage = "Input must be a noncomplex square sparse matrix.";
 
-// Runs pathMatrixCsc_mex and checks that the result is a real n-by-n double.
 std::vector<double> pathMatrixOf(const ArrayPtr& g, mwSize n) {
-  standin::CallResult result = call("pathMatrixCsc_mex", args(g));
-  EXPECT_FALSE(result.raised) << result.message;
-  if (!result.output) {
-    ADD_FAILURE() << "no output";
-    return {};
-  }
-  EXPECT_EQ(standin::classOf(result.output.get()), ClassId::Double);
-  EXPECT_FALSE(mxIsSparse(result.output.get()));
-  EXPECT_FALSE(mxIsComplex(result.output.get()));
-  EXPECT_EQ(standin::dimsOf(result.output.get()), (std::vector<mwSize>{n, n}));
-  return valuesOfDouble(result.output.get());
+  return fixtures::pathMatrixOf("pathMatrixCsc_mex", g, n);
 }
 
 struct Case {

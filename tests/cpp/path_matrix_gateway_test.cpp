@@ -36,14 +36,7 @@ TEST(PathMatrixMex, DocumentedCases) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ArrayPtr g = doubles(c.n, c.n, c.g);
-    standin::CallResult result = call("pathMatrix_mex", args(g));
-    ASSERT_FALSE(result.raised) << result.message;
-    ASSERT_TRUE(result.output);
-    EXPECT_EQ(standin::classOf(result.output.get()), ClassId::Double);
-    EXPECT_EQ(standin::dimsOf(result.output.get()), (std::vector<mwSize>{c.n, c.n}));
-    EXPECT_FALSE(mxIsComplex(result.output.get()));
-    EXPECT_EQ(valuesOfDouble(result.output.get()), c.expected);
+    EXPECT_EQ(pathMatrixOf("pathMatrix_mex", doubles(c.n, c.n, c.g), c.n), c.expected);
   }
 }
 

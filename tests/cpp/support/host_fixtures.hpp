@@ -104,6 +104,22 @@ std::vector<const mxArray*> args(const Arrays&... arrays) {
   return {arrays.get()...};
 }
 
+// Runs a double path matrix on g and checks that the result is a real, dense
+// n-by-n double; returns its values, column-major.
+inline std::vector<double> pathMatrixOf(const std::string& name, const ArrayPtr& g, mwSize n) {
+  standin::CallResult result = call(name, {g.get()});
+  EXPECT_FALSE(result.raised) << result.message;
+  if (!result.output) {
+    ADD_FAILURE() << "no output";
+    return {};
+  }
+  EXPECT_EQ(standin::classOf(result.output.get()), ClassId::Double);
+  EXPECT_FALSE(mxIsSparse(result.output.get()));
+  EXPECT_FALSE(mxIsComplex(result.output.get()));
+  EXPECT_EQ(standin::dimsOf(result.output.get()), (std::vector<mwSize>{n, n}));
+  return valuesOfDouble(result.output.get());
+}
+
 // Checks that the call raised exactly `message`.
 inline void expectRaises(const std::string& name, const std::vector<const mxArray*>& inputs,
                          const std::string& message) {
