@@ -54,7 +54,7 @@ function plugins = plugin_sources()
   denseSearch = {'graph/predecessor_bits.cpp', 'graph/path_search.cpp'};
   plugins = {
     'pathMatrix_mex',      [{'graph/path_matrix.cpp'}, denseSearch]
-    'pathMatrixCsc_mex',   {'graph/path_matrix_csc.cpp'}
+    'pathMatrixCsc_mex',   [{'graph/path_matrix_csc.cpp'}, denseSearch]
     'hasPathCsc_mex',      {'graph/has_path_csc.cpp'}
     'pathMatrixBool_mex',  [{'graph/path_matrix_bool.cpp'}, denseSearch]
     'pathMatrixMarks_mex', [{'graph/path_matrix_marks.cpp'}, denseSearch]

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "baselines.hpp"
+#include "graph/detail/path_matrix_csc_engines.hpp"
 #include "graph/path_search.hpp"
 #include "graph/predecessor_bits.hpp"
 #include "kernels.hpp"
@@ -130,6 +131,18 @@ void registerClass(GraphClass graphClass, int n) {
   add(caseName("pathMatrixCsc", "kernel", what, n), ms, Pace::Fast, [=](benchmark::State& state) {
     timeDense<double>(state, n, work().csc(),
                       [](const graph::CscAdjacency& g, double* out) { graph::pathMatrixCsc(g, out); });
+  });
+  // The kernel's two searches on their own: the choice between them must
+  // cost little over the better one.
+  add(caseName("pathMatrixCsc", "lists", what, n), ms, Pace::Fast, [=](benchmark::State& state) {
+    timeDense<double>(state, n, work().csc(), [](const graph::CscAdjacency& g, double* out) {
+      graph::detail::pathMatrixCscByLists(g, out);
+    });
+  });
+  add(caseName("pathMatrixCsc", "packed", what, n), ms, Pace::Fast, [=](benchmark::State& state) {
+    timeDense<double>(state, n, work().csc(), [](const graph::CscAdjacency& g, double* out) {
+      graph::detail::pathMatrixCscPacked(g, out);
+    });
   });
 #endif
   if (withReference)

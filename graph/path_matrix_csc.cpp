@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
+#include "detail/path_matrix_csc_engines.hpp"
+#include "path_search.hpp"
+#include "predecessor_bits.hpp"
+
 namespace graph {
 
 namespace {
@@ -41,14 +45,18 @@ void markPredecessors(const CscAdjacency& adjacency, double* marks, Frame<std::u
 
 }  // namespace
 
-void pathMatrixCscVisit(const CscAdjacency& adjacency, double* marks, Frame<std::uint64_t>* stack,
-                        NodeIndex v) {
-  // Called on its own, with marks the caller may have set, it never ends
-  // early: no more than n nodes are ever marked.
-  markPredecessors(adjacency, marks, stack, v, UINT64_MAX);
+namespace detail {
+
+bool rowsInOrder(const CscAdjacency& adjacency) {
+  for (std::uint64_t c = 0; c < adjacency.n; ++c) {
+    const std::uint64_t end = adjacency.jc[c + 1];
+    for (std::uint64_t k = adjacency.jc[c] + 1; k < end; ++k)
+      if (adjacency.ir[k] < adjacency.ir[k - 1]) return false;
+  }
+  return true;
 }
 
-void pathMatrixCsc(const CscAdjacency& adjacency, double* out) {
+void pathMatrixCscByLists(const CscAdjacency& adjacency, double* out) {
   const std::uint64_t n = adjacency.n;
   // With no nodes there are no column starts to read.
   if (n == 0) return;
@@ -71,6 +79,33 @@ void pathMatrixCsc(const CscAdjacency& adjacency, double* out) {
       markPredecessors(adjacency, marks.get(), stack.get(), static_cast<NodeIndex>(s), markable);
     std::memcpy(out + s * n, marks.get(), n * sizeof(double));
   }
+}
+
+void pathMatrixCscPacked(const CscAdjacency& adjacency, double* out) {
+  PathSearch search(predecessorBits(adjacency));
+  writePathMatrix(search, out);
+}
+
+}  // namespace detail
+
+void pathMatrixCscVisit(const CscAdjacency& adjacency, double* marks, Frame<std::uint64_t>* stack,
+                        NodeIndex v) {
+  // Called on its own, with marks the caller may have set, it never ends
+  // early: no more than n nodes are ever marked.
+  markPredecessors(adjacency, marks, stack, v, UINT64_MAX);
+}
+
+void pathMatrixCsc(const CscAdjacency& adjacency, double* out) {
+  const std::uint64_t n = adjacency.n;
+  if (n == 0) return;
+  // With fewer stored entries than nodes (chains, forests) the lists are as
+  // fast as the bits and need no packed copy; rows out of order, which only
+  // a hand-built structure can have, must be taken in their stored order.
+  const bool fewEntries = adjacency.jc[n] < n;
+  if (n <= kMaxDenseNodes && !fewEntries && detail::rowsInOrder(adjacency))
+    detail::pathMatrixCscPacked(adjacency, out);
+  else
+    detail::pathMatrixCscByLists(adjacency, out);
 }
 
 }  // namespace graph

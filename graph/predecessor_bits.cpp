@@ -179,4 +179,18 @@ PredecessorBits directedPredecessorBits(const DenseAdjacency<double>& adjacency)
   return bits;
 }
 
+PredecessorBits predecessorBits(const CscAdjacency& adjacency) {
+  const auto n = static_cast<NodeIndex>(adjacency.n);
+  PredecessorBits bits(n);
+  for (NodeIndex v = 0; v < n; ++v) {
+    std::uint64_t* column = bits.column(v);
+    const std::uint64_t end = adjacency.columnEnd(v);
+    for (std::uint64_t k = adjacency.columnBegin(v); k < end; ++k) {
+      const std::uint64_t r = adjacency.ir[k];
+      column[r / kWordBits] |= std::uint64_t{1} << (r % kWordBits);
+    }
+  }
+  return bits;
+}
+
 }  // namespace graph

@@ -45,4 +45,8 @@ PredecessorBits predecessorBits(const DenseAdjacency<std::uint8_t>& adjacency);
 // edge-mark matrix. G is read once, in column order.
 PredecessorBits directedPredecessorBits(const DenseAdjacency<double>& adjacency);
 
+// Edge r -> v when row r is stored in column v, read once from the column
+// starts and rows; no stored value is read. n must fit a NodeIndex.
+PredecessorBits predecessorBits(const CscAdjacency& adjacency);
+
 }  // namespace graph

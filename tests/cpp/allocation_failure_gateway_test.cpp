@@ -166,6 +166,9 @@ const std::vector<Row>& rows() {
          [] {
            return inputs(doubles(3, 3, {1, 0, 1, 1, 0, 0, 0, 1, 0}));
          }},
+        // More stored entries than nodes: the packed search, not the lists.
+        {"pathMatrixCsc_mex", "every edge",
+         [] { return inputs(sparse(5, 5, std::vector<std::uint8_t>(25, 1))); }},
     };
     for (mwSize n : {1, 6, 300})
       for (Row& row : graphRows(n)) all.push_back(std::move(row));

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/graph_classes.hpp"
 #include "bench/reference/path_matrices.hpp"
+#include "graph/detail/path_matrix_csc_engines.hpp"
+#include "graph/path_matrix.hpp"
 #include "graph/path_matrix_csc.hpp"
 #include "support/csc_pattern.hpp"
 #include "support/reference_closure.hpp"
@@ -50,23 +54,75 @@ TEST(PathMatrixCsc, SeededRandomPatternsMatchTheOracle) {
   }
 }
 
-// Seeded graphs of every class against the recursive transcription, bit for
-// bit: the complete and dense ones end their searches once every node with an
-// out-edge is marked, the chains and sparse ones have nodes without any.
-TEST(PathMatrixCsc, EveryGraphClassMatchesTheReference) {
+// Seeded graphs of every class, in every row order, against the recursive
+// transcription, bit for bit: the kernel and each of its two searches where
+// it serves. The complete and dense ones end their searches once every node
+// with an out-edge is marked, the chains and sparse ones have nodes without
+// any.
+TEST(PathMatrixCsc, EveryGraphClassAndRowOrderMatchesTheReference) {
   std::mt19937_64 rng(20270103);
   const graphs::GraphClass classes[] = {graphs::GraphClass::OutDegree2, graphs::GraphClass::OutDegree8,
                                         graphs::GraphClass::Density10,  graphs::GraphClass::Density50,
                                         graphs::GraphClass::Complete,   graphs::GraphClass::Chain,
                                         graphs::GraphClass::Cycles};
+  const std::pair<csc::RowOrder, const char*> orders[] = {{csc::RowOrder::Sorted, "sorted"},
+                                                          {csc::RowOrder::Repeated, "repeated"},
+                                                          {csc::RowOrder::Shuffled, "shuffled"}};
+  using Kernel = void (*)(const graph::CscAdjacency&, double*);
+  int outOfOrder = 0;
   for (std::size_t n : {1, 2, 3, 17, 64, 65, 200})
-    for (graphs::GraphClass graphClass : classes) {
-      SCOPED_TRACE(std::string(graphs::nameOf(graphClass)) + " n=" + std::to_string(n));
-      const graphs::CscPattern csc = graphs::asCsc(graphs::edgePattern(graphClass, n, rng), n);
-      const graph::CscAdjacency adjacency{n, csc.jc.data(), csc.ir.data()};
+    for (graphs::GraphClass graphClass : classes)
+      for (const auto& [order, orderName] : orders) {
+        SCOPED_TRACE(std::string(graphs::nameOf(graphClass)) + " " + orderName + " n=" + std::to_string(n));
+        const graphs::CscPattern csc =
+            csc::withRowOrder(graphs::asCsc(graphs::edgePattern(graphClass, n, rng), n), order, rng);
+        const graph::CscAdjacency adjacency{n, csc.jc.data(), csc.ir.data()};
+        const bool inOrder = graph::detail::rowsInOrder(adjacency);
+        ASSERT_TRUE(inOrder || order == csc::RowOrder::Shuffled);
+        outOfOrder += inOrder ? 0 : 1;
+        std::vector<double> expected(n * n, -1.0);
+        reference::pathMatrixCsc(adjacency, expected.data());
+        std::vector<std::pair<Kernel, const char*>> kernels = {
+            {graph::pathMatrixCsc, "kernel"}, {graph::detail::pathMatrixCscByLists, "lists"}};
+        if (inOrder) kernels.push_back({graph::detail::pathMatrixCscPacked, "packed"});
+        for (const auto& [kernel, kernelName] : kernels) {
+          SCOPED_TRACE(kernelName);
+          std::vector<double> actual(n * n, -1.0);
+          kernel(adjacency, actual.data());
+          ASSERT_EQ(std::memcmp(expected.data(), actual.data(), n * n * sizeof(double)), 0);
+        }
+      }
+  // The shuffled structures took the lists in an order other than the rows'.
+  EXPECT_GT(outOfOrder, 20);
+}
+
+TEST(PathMatrixCsc, RowsInOrderAllowsRepeatsOnly) {
+  // Three columns; the rows of the middle one vary.
+  const std::pair<std::vector<std::uint64_t>, bool> cases[] = {
+      {{}, true},           {{1}, true},     {{0, 2}, true},     {{1, 1}, true},
+      {{0, 1, 1, 2}, true}, {{2, 0}, false}, {{1, 1, 0}, false}, {{0, 2, 1}, false}};
+  for (const auto& [middle, inOrder] : cases) {
+    std::vector<std::uint64_t> ir = {2};
+    ir.insert(ir.end(), middle.begin(), middle.end());
+    const std::vector<std::uint64_t> jc = {0, 1, ir.size(), ir.size() + 1};
+    ir.push_back(0);
+    EXPECT_EQ(graph::detail::rowsInOrder({3, jc.data(), ir.data()}), inOrder)
+        << ::testing::PrintToString(middle);
+  }
+}
+
+// On rows in order, the sparse path matrix is the dense one of the same graph.
+TEST(PathMatrixCsc, SortedRowsGiveTheDensePathMatrix) {
+  std::mt19937_64 rng(20271224);
+  for (std::size_t n : {5, 64, 129, 300})
+    for (double density : {0.002, 0.01, 0.05, 0.3}) {
+      SCOPED_TRACE("n=" + std::to_string(n) + " density " + std::to_string(density));
+      const graphs::Pattern pattern = graphs::randomPattern(n, density, rng);
+      const graphs::CscPattern csc = graphs::asCsc(pattern, n);
+      std::vector<double> dense(pattern.begin(), pattern.end());
       std::vector<double> expected(n * n, -1.0), actual(n * n, -1.0);
-      reference::pathMatrixCsc(adjacency, expected.data());
-      graph::pathMatrixCsc(adjacency, actual.data());
+      graph::pathMatrix({dense.data(), static_cast<graph::NodeIndex>(n)}, expected.data());
+      graph::pathMatrixCsc({n, csc.jc.data(), csc.ir.data()}, actual.data());
       ASSERT_EQ(std::memcmp(expected.data(), actual.data(), n * n * sizeof(double)), 0);
     }
 }

@@ -16,6 +16,7 @@
 #include "graph/path_matrix.hpp"
 #include "graph/path_search.hpp"
 #include "graph/predecessor_bits.hpp"
+#include "support/csc_pattern.hpp"
 
 namespace {
 
@@ -167,6 +168,31 @@ TEST(PathSearch, EdgeMarksMatchTheReferenceInOrderAndBits) {
     graph::writePathMatrix(search, actual.data());
     expectSameBits(expected, actual);
   });
+}
+
+// The sparse rule: bits straight from the column starts and rows. With rows
+// in order, repeated ones included, the engine marks what the stored-order
+// search marks, in its order; shuffled rows are why that search stays.
+TEST(PathSearch, SparseRowsInOrderMatchTheStoredOrderSearch) {
+  int reordered = 0;
+  forEachGraph(20271225, [&](int n, const graphs::Pattern& pattern, std::mt19937_64& rng) {
+    const auto size = static_cast<std::size_t>(n);
+    for (csc::RowOrder order : {csc::RowOrder::Sorted, csc::RowOrder::Repeated, csc::RowOrder::Shuffled}) {
+      SCOPED_TRACE(static_cast<int>(order));
+      const graphs::CscPattern structure = csc::withRowOrder(graphs::asCsc(pattern, size), order, rng);
+      const graph::CscAdjacency adjacency{size, structure.jc.data(), structure.ir.data()};
+      std::vector<double> expected(size * size, 7.0), traced;
+      Trace referenceTrace;
+      reference::pathMatrixCsc(adjacency, expected.data(), Recorder{&referenceTrace});
+      const Trace engineTrace = traceOfEngine(graph::predecessorBits(adjacency), traced);
+      expectSameBits(expected, traced);
+      if (order == csc::RowOrder::Shuffled)
+        reordered += engineTrace != referenceTrace;
+      else
+        EXPECT_EQ(engineTrace, referenceTrace);
+    }
+  });
+  EXPECT_GT(reordered, 10);
 }
 
 // Each builder sets exactly the bits of its edge rule, and no bit past n.

@@ -3,8 +3,10 @@
 // increasing order.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include "graph/adjacency.hpp"
@@ -48,6 +50,31 @@ inline Pattern chain(std::size_t n, bool closed = false) {
     g.jc.push_back(g.ir.size());
   }
   return g;
+}
+
+// The stored rows of a structure (members jc and ir) as a host stores them,
+// with some repeated in place, or shuffled within their columns: the last
+// only a hand-built structure can have.
+enum class RowOrder { Sorted, Repeated, Shuffled };
+
+template <class Structure>
+Structure withRowOrder(const Structure& csc, RowOrder order, std::mt19937_64& rng) {
+  if (order == RowOrder::Sorted) return csc;
+  Structure out;
+  out.jc.assign(1, 0);
+  out.ir.clear();
+  std::bernoulli_distribution repeat(0.3);
+  for (std::size_t c = 0; c + 1 < csc.jc.size(); ++c) {
+    std::vector<std::uint64_t> rows(csc.ir.begin() + static_cast<std::ptrdiff_t>(csc.jc[c]),
+                                    csc.ir.begin() + static_cast<std::ptrdiff_t>(csc.jc[c + 1]));
+    if (order == RowOrder::Shuffled) std::shuffle(rows.begin(), rows.end(), rng);
+    for (std::uint64_t r : rows) {
+      out.ir.push_back(r);
+      if (order == RowOrder::Repeated && repeat(rng)) out.ir.insert(out.ir.end(), 1 + rng() % 2, r);
+    }
+    out.jc.push_back(out.ir.size());
+  }
+  return out;
 }
 
 }  // namespace csc
