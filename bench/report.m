@@ -19,6 +19,7 @@ function report(resultsFiles, outDir)
   resultsFile = resultsFiles{1};
   text = {};
   text = [text, pathMatrixTable(runs)];
+  text = [text, sparseTable(runs)];
   text = [text, queryTable(runs)];
   text = [text, indexTable(runs)];
   text = [text, targets(runs)];
@@ -160,6 +161,60 @@ function text = pathMatrixTable(runs)
   end
   text{end + 1} = '';
   text{end + 1} = '\* the search the kernel will run on, measured while the kernel is not in this tree.';
+  text{end + 1} = '';
+end
+
+% The sparse path matrix against its own two searches, the dense kernel on
+% the same graph and Boost, with the targets it is held to.
+function text = sparseTable(runs)
+  text = {'## Sparse path matrix (median CPU time, ms)', '', ...
+          ['| graph | n | kernel | lists | packed | pathMatrix | Boost | k/best search | k/pathMatrix | ' ...
+           'k/Boost |'], '|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|'};
+  [classes, sizes] = casesOf(runs, 'pathMatrixCsc/');
+  worst = struct('best', -Inf, 'dense', -Inf, 'boost', -Inf, 'boost8', -Inf);
+  for n = sizes
+    for c = 1:numel(classes)
+      rest = sprintf('%s/%d', classes{c}, n);
+      kernel = lookup(runs, ['pathMatrixCsc/kernel/' rest]);
+      lists = lookup(runs, ['pathMatrixCsc/lists/' rest]);
+      packed = lookup(runs, ['pathMatrixCsc/packed/' rest]);
+      dense = lookup(runs, ['pathMatrix/kernel/' rest]);
+      boost = lookup(runs, ['closure/boost/' rest]);
+      if isnan(kernel)
+        continue;
+      end
+      best = min(lists, packed);
+      text{end + 1} = sprintf('| %s | %d | %s | %s | %s | %s | %s | %s | %s | %s |', classes{c}, n, ...
+                              number(kernel), number(lists), number(packed), number(dense), number(boost), ...
+                              ratio(kernel, best), ratio(kernel, dense), ratio(kernel, boost));
+      if n >= 2000
+        worst.best = max(worst.best, kernel / best);
+        worst.dense = max(worst.dense, kernel / dense);
+        if strcmp(classes{c}, 'degree8')
+          worst.boost8 = max(worst.boost8, kernel / boost);
+        else
+          worst.boost = max(worst.boost, kernel / boost);
+        end
+      end
+    end
+  end
+  text{end + 1} = '';
+  checks = {'best', 1.1, 'at most 1.1 times the better of its two searches'; ...
+            'dense', 1.25, 'at most 1.25 times pathMatrix on the same graph'; ...
+            'boost', 0.5, 'at most 0.5 times Boost (out-degree 8 aside)'; ...
+            'boost8', 0.8, 'at most 0.8 times Boost on out-degree 8'};
+  for k = 1:size(checks, 1)
+    [field, limit, wording] = checks{k, :};
+    value = worst.(field);
+    if isinf(value) || isnan(value)
+      verdict = 'not measured';
+    elseif value <= limit
+      verdict = sprintf('met (worst %.3g)', value);
+    else
+      verdict = sprintf('NOT met (worst %.3g)', value);
+    end
+    text{end + 1} = sprintf('- pathMatrixCsc, n >= 2000, %s: %s', wording, verdict);
+  end
   text{end + 1} = '';
 end
 
@@ -306,5 +361,7 @@ function plotPathMatrix(runs, file)
       legend(series(:, 2), 'location', 'northwest');
     end
   end
-  print('-dpng', '-r80', file);
+  % gnuplot draws the PNG itself: the plain png device would need
+  % Ghostscript, which Octave only suggests.
+  print('-dpngcairo', '-r80', file);
 end

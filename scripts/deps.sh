@@ -8,9 +8,10 @@ case "${1:-run}" in
   # no-recursion check.
   test) want+=(cmake g++ make libgtest-dev binutils clang-14 libclang-rt-14-dev clang-tidy-14) ;;
   # Google Benchmark, Boost.Graph for its transitive closure, gnuplot (any
-  # flavour) for the plot.
+  # flavour) for the plot, and a font: Octave only recommends one, and
+  # without it the plot's text cannot be drawn.
   bench)
-    want+=(cmake g++ make libbenchmark-dev libboost-graph-dev)
+    want+=(cmake g++ make libbenchmark-dev libboost-graph-dev fonts-freefont-otf)
     command -v gnuplot >/dev/null || want+=(gnuplot-nox)
     ;;
 esac
