@@ -51,7 +51,7 @@ end
 function plugins = plugin_sources()
 % Each plug-in with the kernel sources it needs besides its gateway.
   % The search over packed predecessor bits behind the dense path matrices.
-  denseSearch = {'graph/predecessor_bits.cpp', 'graph/path_search.cpp'};
+  denseSearch = {'graph/detail/predecessor_bits.cpp', 'graph/detail/path_search.cpp'};
   plugins = {
     'pathMatrix_mex',      [{'graph/path_matrix.cpp'}, denseSearch]
     'pathMatrixCsc_mex',   [{'graph/path_matrix_csc.cpp'}, denseSearch]

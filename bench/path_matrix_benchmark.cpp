@@ -7,8 +7,8 @@
 
 #include "baselines.hpp"
 #include "graph/detail/path_matrix_csc_engines.hpp"
-#include "graph/path_search.hpp"
-#include "graph/predecessor_bits.hpp"
+#include "graph/detail/path_search.hpp"
+#include "graph/detail/predecessor_bits.hpp"
 #include "kernels.hpp"
 #include "reference/path_matrices.hpp"
 #include "registry.hpp"

@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "graph/path_search.hpp"
-#include "graph/predecessor_bits.hpp"
+#include "graph/detail/path_search.hpp"
+#include "graph/detail/predecessor_bits.hpp"
 
 namespace bench {
 namespace {

@@ -15,6 +15,15 @@ constexpr std::uint64_t kMaxDenseNodes = 2147483647u;
 // stays a 64-bit count, so one more node fits.
 constexpr std::uint64_t kMaxSparseNodes = 2147483648u;
 
+// One level of a depth-first search: the node entered and the next candidate
+// to examine when the search comes back to it. The Visit steps take a stack of
+// them from the caller.
+template <class Position>
+struct Frame {
+  NodeIndex node;
+  Position next;
+};
+
 // A dense n-by-n column-major matrix: entry (r, c) at position r + n*c.
 template <class Element>
 struct DenseAdjacency {

@@ -1,7 +1,8 @@
 #include "has_path.hpp"
 
-#include "column_scan.hpp"
-#include "dense_search.hpp"
+#include "graph/detail/column_scan.hpp"
+#include "graph/detail/dense_query.hpp"
+#include "graph/detail/scratch.hpp"
 
 namespace graph {
 namespace {

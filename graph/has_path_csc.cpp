@@ -1,5 +1,7 @@
 #include "has_path_csc.hpp"
 
+#include "graph/detail/scratch.hpp"
+
 namespace graph {
 
 void hasPathCscVisit(const CscAdjacency& adjacency, double* result, std::int32_t* marks,

@@ -5,8 +5,7 @@
 
 #include <cstdint>
 
-#include "adjacency.hpp"
-#include "scratch.hpp"
+#include "graph/adjacency.hpp"
 
 namespace graph {
 

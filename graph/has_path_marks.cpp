@@ -1,8 +1,9 @@
 #include "has_path_marks.hpp"
 
-#include "column_scan.hpp"
-#include "dense_search.hpp"
-#include "edge_marks.hpp"
+#include "graph/detail/column_scan.hpp"
+#include "graph/detail/dense_query.hpp"
+#include "graph/detail/edge_marks.hpp"
+#include "graph/detail/scratch.hpp"
 
 namespace graph {
 namespace {

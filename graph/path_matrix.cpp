@@ -1,7 +1,7 @@
 #include "path_matrix.hpp"
 
-#include "path_search.hpp"
-#include "predecessor_bits.hpp"
+#include "graph/detail/path_search.hpp"
+#include "graph/detail/predecessor_bits.hpp"
 
 namespace graph {
 

@@ -2,8 +2,7 @@
 // by one or more edges; an edge is any entry that compares unequal to 0.
 #pragma once
 
-#include "adjacency.hpp"
-#include "scratch.hpp"
+#include "graph/adjacency.hpp"
 
 namespace graph {
 

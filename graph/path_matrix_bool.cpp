@@ -1,8 +1,8 @@
 #include "path_matrix_bool.hpp"
 
-#include "dense_search.hpp"
-#include "path_search.hpp"
-#include "predecessor_bits.hpp"
+#include "graph/detail/dense_query.hpp"
+#include "graph/detail/path_search.hpp"
+#include "graph/detail/predecessor_bits.hpp"
 
 namespace graph {
 namespace {

@@ -4,8 +4,9 @@
 #include <cstring>
 
 #include "detail/path_matrix_csc_engines.hpp"
-#include "path_search.hpp"
-#include "predecessor_bits.hpp"
+#include "graph/detail/path_search.hpp"
+#include "graph/detail/predecessor_bits.hpp"
+#include "graph/detail/scratch.hpp"
 
 namespace graph {
 

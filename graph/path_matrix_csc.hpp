@@ -4,8 +4,7 @@
 
 #include <cstdint>
 
-#include "adjacency.hpp"
-#include "scratch.hpp"
+#include "graph/adjacency.hpp"
 
 namespace graph {
 

@@ -1,9 +1,9 @@
 #include "path_matrix_marks.hpp"
 
-#include "dense_search.hpp"
-#include "edge_marks.hpp"
-#include "path_search.hpp"
-#include "predecessor_bits.hpp"
+#include "graph/detail/dense_query.hpp"
+#include "graph/detail/edge_marks.hpp"
+#include "graph/detail/path_search.hpp"
+#include "graph/detail/predecessor_bits.hpp"
 
 namespace graph {
 namespace {

@@ -3,8 +3,7 @@
 // G(r, c) is an arrowhead (2) and G(c, r) a tail (3).
 #pragma once
 
-#include "adjacency.hpp"
-#include "scratch.hpp"
+#include "graph/adjacency.hpp"
 
 namespace graph {
 

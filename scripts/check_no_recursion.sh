@@ -30,7 +30,7 @@ if ! grep -q misc-no-recursion <<<"$canary_report"; then
   exit 1
 fi
 
-mapfile -t sources < <(cd "$root" && ls graph/*.cpp indexing/*.cpp gateways/*.cpp host/*.cpp 2>/dev/null || true)
+mapfile -t sources < <(cd "$root" && ls graph/*.cpp graph/detail/*.cpp indexing/*.cpp gateways/*.cpp host/*.cpp 2>/dev/null || true)
 [ ${#sources[@]} -gt 0 ] || { echo "no sources found" >&2; exit 1; }
 report=$(cd "$root" && printf '%s\n' "${sources[@]}" |
   xargs -P "$(nproc)" -n 1 "$tidy" -p "$build" -quiet -checks="$checks" \

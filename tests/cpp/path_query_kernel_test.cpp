@@ -17,7 +17,7 @@
 
 #include "bench/graph_classes.hpp"
 #include "bench/reference/path_queries.hpp"
-#include "graph/column_scan.hpp"
+#include "graph/detail/column_scan.hpp"
 #include "graph/has_path.hpp"
 #include "graph/has_path_csc.hpp"
 #include "graph/has_path_marks.hpp"

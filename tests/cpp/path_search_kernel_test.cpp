@@ -14,8 +14,8 @@
 #include "bench/graph_classes.hpp"
 #include "bench/reference/path_matrices.hpp"
 #include "graph/path_matrix.hpp"
-#include "graph/path_search.hpp"
-#include "graph/predecessor_bits.hpp"
+#include "graph/detail/path_search.hpp"
+#include "graph/detail/predecessor_bits.hpp"
 #include "support/csc_pattern.hpp"
 
 namespace {

@@ -17,10 +17,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "adjacency.hpp"
-#include "bit_words.hpp"
-#include "predecessor_bits.hpp"
-#include "scratch.hpp"
+#include "graph/adjacency.hpp"
+#include "graph/detail/bit_words.hpp"
+#include "graph/detail/predecessor_bits.hpp"
+#include "graph/detail/scratch.hpp"
 
 namespace graph {
 

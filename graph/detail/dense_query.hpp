@@ -13,8 +13,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "adjacency.hpp"
-#include "scratch.hpp"
+#include "graph/adjacency.hpp"
+#include "graph/detail/scratch.hpp"
 
 namespace graph {
 

@@ -1,4 +1,4 @@
-#include "path_search.hpp"
+#include "graph/detail/path_search.hpp"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <utility>
 
-#include "adjacency.hpp"
-#include "bit_words.hpp"
-#include "scratch.hpp"
+#include "graph/adjacency.hpp"
+#include "graph/detail/bit_words.hpp"
+#include "graph/detail/scratch.hpp"
 
 namespace graph {
 

@@ -1,4 +1,4 @@
-#include "predecessor_bits.hpp"
+#include "graph/detail/predecessor_bits.hpp"
 
 #include <algorithm>
 

@@ -21,12 +21,4 @@ class Scratch {
   std::unique_ptr<T[]> data_;
 };
 
-// One level of a depth-first search: the node entered and the next candidate
-// to examine when the search comes back to it.
-template <class Position>
-struct Frame {
-  std::int32_t node;
-  Position next;
-};
-
 }  // namespace graph

@@ -9,8 +9,8 @@
 
 #include <cstdint>
 
-#include "adjacency.hpp"
-#include "bit_words.hpp"
+#include "graph/adjacency.hpp"
+#include "graph/detail/bit_words.hpp"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
