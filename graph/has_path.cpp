@@ -19,7 +19,7 @@ NodeIndex nextPredecessor(const DenseAdjacency<double>& adjacency, const std::in
 
 void hasPathVisit(const DenseAdjacency<double>& adjacency, double* result, std::int32_t* marks,
                   Frame<NodeIndex>* stack, NodeIndex x0, NodeIndex c) {
-  const bool met = searchDepthFirst(c, x0, adjacency.n, marks, stack, [&](NodeIndex v, NodeIndex from) {
+  const bool met = detail::searchToTarget(c, x0, adjacency.n, marks, stack, [&](NodeIndex v, NodeIndex from) {
     return nextPredecessor(adjacency, marks, v, from);
   });
   if (met) *result = 1.0;

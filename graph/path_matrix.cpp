@@ -5,12 +5,11 @@
 
 namespace graph {
 
+// Edge r -> c: G(r, c) compares unequal to 0.0, NaN included.
+
 void pathMatrixVisit(const DenseAdjacency<double>& adjacency, double* marks, Frame<NodeIndex>* stack,
                      NodeIndex v) {
-  PathSearch search(predecessorBits(adjacency));
-  search.loadMarks(marks);
-  search.visit(stack, v);
-  search.storeMarks(marks);
+  visitWithMarks(predecessorBits(adjacency), marks, stack, v);
 }
 
 void pathMatrix(const DenseAdjacency<double>& adjacency, double* out) {

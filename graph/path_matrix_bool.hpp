@@ -12,7 +12,8 @@ namespace graph {
 void pathMatrixBool(const DenseAdjacency<std::uint8_t>& adjacency, std::uint8_t* out);
 
 // Marks, depth-first over predecessors, every unmarked node that reaches v.
-// The stack holds n + 1 frames.
+// The stack holds n + 1 frames. It packs the graph for this one search;
+// pathMatrixBool packs it once for all start columns.
 void pathMatrixBoolVisit(const DenseAdjacency<std::uint8_t>& adjacency, std::uint8_t* marks,
                          Frame<NodeIndex>* stack, NodeIndex v);
 

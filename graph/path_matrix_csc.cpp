@@ -12,36 +12,35 @@ namespace graph {
 
 namespace {
 
-// The search of one start column. `unmarked` counts the nodes that could
-// still be marked; the search ends when it reaches 0, since no later step
-// could change anything. The node being searched and its scan live in
-// locals; the stack keeps the nodes the search descended from, each marked
-// just before it was entered, so no more than n frames are ever saved.
+// The search of one start column over the stored rows in stored order, the
+// mark the only test per stored entry: no value is read. `unmarked` counts
+// the nodes that could still be marked; the search ends when it reaches 0,
+// since no later step could change anything.
 void markPredecessors(const CscAdjacency& adjacency, double* marks, Frame<std::uint64_t>* stack, NodeIndex v,
                       std::uint64_t unmarked) {
-  std::size_t depth = 0;
-  NodeIndex node = v;
-  std::uint64_t next = adjacency.columnBegin(node);
-  std::uint64_t end = adjacency.columnEnd(node);
-  for (;;) {
-    // The mark is the only test per stored entry: no value is read.
-    while (next < end && marks[adjacency.ir[next]] != 0.0) ++next;
-    if (next == end) {
-      if (depth == 0) return;
-      --depth;
-      node = stack[depth].node;
-      next = stack[depth].next;
-      end = adjacency.columnEnd(node);
-      continue;
+  struct Step {
+    const CscAdjacency& adjacency;
+    double* marks;
+    std::uint64_t unmarked;
+
+    bool nextCandidate(Frame<std::uint64_t>& frame, NodeIndex& r) const {
+      const std::uint64_t end = adjacency.columnEnd(frame.node);
+      while (frame.next < end) {
+        const std::uint64_t row = adjacency.ir[frame.next++];
+        if (marks[row] == 0.0) {
+          r = static_cast<NodeIndex>(row);
+          return true;
+        }
+      }
+      return false;
     }
-    const std::uint64_t r = adjacency.ir[next];
-    marks[r] = 1.0;
-    if (--unmarked == 0) return;
-    stack[depth++] = {node, next + 1};
-    node = static_cast<NodeIndex>(r);
-    next = adjacency.columnBegin(node);
-    end = adjacency.columnEnd(node);
-  }
+    bool discover(NodeIndex r) {
+      marks[r] = 1.0;
+      return --unmarked != 0;
+    }
+    Frame<std::uint64_t> enter(NodeIndex r) const { return {r, adjacency.columnBegin(r)}; }
+  } step{adjacency, marks, unmarked};
+  detail::depthFirstSearch(Frame<std::uint64_t>{v, adjacency.columnBegin(v)}, stack, step);
 }
 
 }  // namespace

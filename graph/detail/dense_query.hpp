@@ -1,68 +1,49 @@
-// The depth-first searches of the dense graph kernels, run on an explicit
-// stack instead of the call stack. Each replays the recursive step
-//
-//   visit(c): for each candidate r = 0, 1, ..., n-1 that passes the tests,
-//             mark r, visit(r), then go on with r + 1
-//
-// exactly: a frame keeps the next candidate of its node, so its scan resumes
-// where the descent left it and sees the marks set deeper. A kernel states its
-// tests as nextCandidate(c, from): the first r >= from that passes them, run in
-// their documented order, or n when none does.
+// The search of the dense path queries: from the start node over the
+// predecessors that a kernel's edge rule accepts, marking each node as it is
+// entered, start first, until a candidate is the target. A kernel states its
+// rule as nextCandidate(c, from): the first unmarked r >= from with an edge
+// r -> c, its tests run in their documented order, or n when there is none.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 
 #include "graph/adjacency.hpp"
-#include "graph/detail/scratch.hpp"
+#include "graph/detail/depth_first.hpp"
 
 namespace graph {
+namespace detail {
 
-// The search of a path-matrix column: marks every node it meets from start.
-// start itself is not marked on entry, only when a test accepts it (along a
-// cycle). Each frame but the first enters a newly marked node, so the stack
-// needs n + 1 frames.
-template <class Mark, class NextCandidate>
-void markDepthFirst(NodeIndex start, NodeIndex n, Mark* marks, Frame<NodeIndex>* stack,
-                    NextCandidate nextCandidate) {
-  std::size_t depth = 0;
-  stack[depth++] = {start, 0};
-  while (depth > 0) {
-    Frame<NodeIndex>& frame = stack[depth - 1];
-    const NodeIndex r = nextCandidate(frame.node, frame.next);
-    if (r == n) {
-      --depth;
-      continue;
-    }
-    marks[r] = Mark{1};
-    frame.next = r + 1;
-    stack[depth++] = {r, 0};
-  }
-}
-
-// The search of a path query: marks each node on entry, start first, and ends
-// as soon as a candidate that passes the tests is the target. True when the
-// target was met. Every frame enters a newly marked node, so the stack needs
-// n frames.
+// True when the target was met. Every node but the start is marked before it
+// is entered, so the stack needs n frames at most.
 template <class NextCandidate>
-bool searchDepthFirst(NodeIndex start, NodeIndex target, NodeIndex n, std::int32_t* marks,
-                      Frame<NodeIndex>* stack, NextCandidate nextCandidate) {
-  std::size_t depth = 0;
-  marks[start] = 1;
-  stack[depth++] = {start, 0};
-  while (depth > 0) {
-    Frame<NodeIndex>& frame = stack[depth - 1];
-    const NodeIndex i = nextCandidate(frame.node, frame.next);
-    if (i == n) {
-      --depth;
-      continue;
+bool searchToTarget(NodeIndex start, NodeIndex target, NodeIndex n, std::int32_t* marks,
+                    Frame<NodeIndex>* stack, NextCandidate nextCandidate) {
+  struct Step {
+    NextCandidate& next;
+    NodeIndex target, n;
+    std::int32_t* marks;
+    bool met;
+
+    bool nextCandidate(Frame<NodeIndex>& frame, NodeIndex& r) {
+      r = next(frame.node, frame.next);
+      if (r == n) return false;
+      frame.next = r + 1;  // r < n, so no overflow
+      return true;
     }
-    if (i == target) return true;
-    frame.next = i + 1;
-    marks[i] = 1;
-    stack[depth++] = {i, 0};
-  }
-  return false;
+    bool discover(NodeIndex r) {
+      if (r == target) {
+        met = true;
+        return false;
+      }
+      marks[r] = 1;
+      return true;
+    }
+    Frame<NodeIndex> enter(NodeIndex r) const { return {r, 0}; }
+  } step{nextCandidate, target, n, marks, false};
+  marks[start] = 1;
+  depthFirstSearch(Frame<NodeIndex>{start, 0}, stack, step);
+  return step.met;
 }
 
+}  // namespace detail
 }  // namespace graph

@@ -147,20 +147,27 @@ void PathSearch::clearMarks() {
   summarize();
 }
 
-void PathSearch::loadMarks(const double* marks) {
+template <class Mark>
+void PathSearch::loadMarksFrom(const Mark* marks) {
   remaining_ = 0;
   for (NodeIndex r = 0; r < n_; ++r) {
-    const bool unmarked = isCandidate(r) && marks[r] == 0.0;
+    const bool unmarked = isCandidate(r) && marks[r] == Mark{0};
     unmarkedBytes_[static_cast<std::size_t>(r)] = unmarked ? 1 : 0;
     remaining_ += unmarked ? 1 : 0;
   }
   syncBits();
 }
 
-void PathSearch::storeMarks(double* marks) const {
+template <class Mark>
+void PathSearch::storeMarksInto(Mark* marks) const {
   for (NodeIndex r = 0; r < n_; ++r)
-    if (isMarked(r) && marks[r] == 0.0) marks[r] = 1.0;
+    if (isMarked(r) && marks[r] == Mark{0}) marks[r] = Mark{1};
 }
+
+void PathSearch::loadMarks(const double* marks) { loadMarksFrom(marks); }
+void PathSearch::loadMarks(const std::uint8_t* marks) { loadMarksFrom(marks); }
+void PathSearch::storeMarks(double* marks) const { storeMarksInto(marks); }
+void PathSearch::storeMarks(std::uint8_t* marks) const { storeMarksInto(marks); }
 
 void PathSearch::writeMarks(double* out) const {
   writeMarksAs(candidateBytes_.get(), unmarkedBytes_.get(), n_, out);
@@ -181,5 +188,25 @@ void PathSearch::syncBits() {
 void writePathMatrix(PathSearch& search, double* out) { writeEveryColumn(search, out); }
 
 void writePathMatrix(PathSearch& search, std::uint8_t* out) { writeEveryColumn(search, out); }
+
+namespace {
+
+template <class Mark>
+void visitWithMarksOf(PredecessorBits predecessors, Mark* marks, Frame<NodeIndex>* stack, NodeIndex v) {
+  PathSearch search(std::move(predecessors));
+  search.loadMarks(marks);
+  search.visit(stack, v);
+  search.storeMarks(marks);
+}
+
+}  // namespace
+
+void visitWithMarks(PredecessorBits predecessors, double* marks, Frame<NodeIndex>* stack, NodeIndex v) {
+  visitWithMarksOf(std::move(predecessors), marks, stack, v);
+}
+
+void visitWithMarks(PredecessorBits predecessors, std::uint8_t* marks, Frame<NodeIndex>* stack, NodeIndex v) {
+  visitWithMarksOf(std::move(predecessors), marks, stack, v);
+}
 
 }  // namespace graph

@@ -19,6 +19,7 @@
 
 #include "graph/adjacency.hpp"
 #include "graph/detail/bit_words.hpp"
+#include "graph/detail/depth_first.hpp"
 #include "graph/detail/predecessor_bits.hpp"
 #include "graph/detail/scratch.hpp"
 
@@ -33,10 +34,12 @@ class PathSearch {
 
   // Every node unmarked: the state before the search from a start column.
   void clearMarks();
-  // Marks kept as doubles by the caller: a node is unmarked when its mark is
-  // 0.0. storeMarks sets the mark of every node marked since to 1.0.
+  // Marks kept by the caller, doubles or bytes: a node is unmarked when its
+  // mark is 0. storeMarks sets the mark of every node marked since to 1.
   void loadMarks(const double* marks);
+  void loadMarks(const std::uint8_t* marks);
   void storeMarks(double* marks) const;
+  void storeMarks(std::uint8_t* marks) const;
   // The marks as a column of the path matrix: out[r] is 1 for a marked node
   // r and 0 for any other, r = 0 ... n-1.
   void writeMarks(double* out) const;
@@ -71,6 +74,10 @@ class PathSearch {
   bool isMarked(NodeIndex r) const {
     return isCandidate(r) && unmarkedBytes_[static_cast<std::size_t>(r)] == 0;
   }
+  template <class Mark>
+  void loadMarksFrom(const Mark* marks);
+  template <class Mark>
+  void storeMarksInto(Mark* marks) const;
   // The unmarked bits and their summary from the bytes.
   void syncBits();
   void summarize();
@@ -102,6 +109,12 @@ class PathSearch {
 // column s.
 void writePathMatrix(PathSearch& search, double* out);
 void writePathMatrix(PathSearch& search, std::uint8_t* out);
+
+// The Visit step of a dense path matrix: one search from v over the caller's
+// marks (0 unmarked, 1 marked), the graph packed for this search alone. The
+// stack holds n frames.
+void visitWithMarks(PredecessorBits predecessors, double* marks, Frame<NodeIndex>* stack, NodeIndex v);
+void visitWithMarks(PredecessorBits predecessors, std::uint8_t* marks, Frame<NodeIndex>* stack, NodeIndex v);
 
 namespace search_step {
 
@@ -169,55 +182,48 @@ void PathSearch::visit(Frame<NodeIndex>* stack, NodeIndex v, OnMark onMark) {
 
 template <bool kAnyBits, class OnMark>
 void PathSearch::search(Frame<NodeIndex>* stack, NodeIndex v, OnMark& onMark) {
-  // The explicit stack replays the recursion exactly: each frame resumes its
-  // scan where the descent left it, and sees the marks set deeper. The top
-  // frame lives in locals and the stack holds the ones below it; the hot
-  // state is copied into locals, which no store through the stack can touch.
-  // Without bit columns the unmarked bits are never read, so they are not
-  // kept.
-  const NodeIndex n = n_;
-  const std::uint64_t* const edges = edges_.get();
-  const Column* const columns = columns_.get();
-  std::uint8_t* const unmarkedBytes = unmarkedBytes_.get();
-  std::uint64_t* const unmarked = unmarked_.get();
-  std::uint64_t* const live = live_.get();
-  const std::size_t liveWords = liveWords_;
-  const std::size_t groupWords = kWordBits * words_;
-  std::int64_t remaining = remaining_;
+  // The hot state is copied into the step, which no store through the stack
+  // can touch. Without bit columns the unmarked bits are never read, so they
+  // are not kept.
+  struct Step {
+    NodeIndex n;
+    const std::uint64_t* edges;
+    const Column* columns;
+    std::uint8_t* unmarkedBytes;
+    std::uint64_t* unmarked;
+    std::uint64_t* live;
+    std::size_t liveWords;
+    std::size_t groupWords;
+    std::int64_t remaining;
+    OnMark& onMark;
 
-  std::size_t depth = 0;
-  NodeIndex node = v;
-  std::int32_t next = 0;
-  for (;;) {
-    const auto u = static_cast<std::uint32_t>(node);
-    const Column column = columns[u];
-    const std::uint64_t* room = edges + (u / kWordBits) * groupWords;
-    NodeIndex r;
-    if (!kAnyBits || column.length >= 0) {
-      r = search_step::nextInList(room, column.start, column.length, next, unmarkedBytes, n);
-    } else {
-      r = search_step::nextInBits(room + u % kWordBits, column.start, next, unmarked, live, liveWords, n);
+    bool nextCandidate(Frame<NodeIndex>& frame, NodeIndex& r) {
+      const auto u = static_cast<std::uint32_t>(frame.node);
+      const Column column = columns[u];
+      const std::uint64_t* room = edges + (u / kWordBits) * groupWords;
+      if (!kAnyBits || column.length >= 0)
+        r = search_step::nextInList(room, column.start, column.length, frame.next, unmarkedBytes, n);
+      else
+        r = search_step::nextInBits(room + u % kWordBits, column.start, frame.next, unmarked, live, liveWords,
+                                    n);
+      return r != n;
     }
-    if (r == n) {
-      if (depth == 0) break;
-      --depth;
-      node = stack[depth].node;
-      next = stack[depth].next;
-      continue;
+    // Marks r; the search ends once no candidate is left unmarked.
+    bool discover(NodeIndex r) {
+      unmarkedBytes[r] = 0;
+      if (kAnyBits) {
+        const std::size_t w = static_cast<std::uint32_t>(r) / kWordBits;
+        unmarked[w] &= ~bitOf(r);
+        if (unmarked[w] == 0) live[w / kWordBits] &= ~bitOf(static_cast<std::int64_t>(w));
+      }
+      onMark(r);
+      return --remaining != 0;
     }
-    unmarkedBytes[r] = 0;
-    if (kAnyBits) {
-      const std::size_t w = static_cast<std::uint32_t>(r) / kWordBits;
-      unmarked[w] &= ~bitOf(r);
-      if (unmarked[w] == 0) live[w / kWordBits] &= ~bitOf(static_cast<std::int64_t>(w));
-    }
-    onMark(r);
-    if (--remaining == 0) break;
-    stack[depth++] = {node, next};
-    node = r;
-    next = 0;
-  }
-  remaining_ = remaining;
+    Frame<NodeIndex> enter(NodeIndex r) const { return {r, 0}; }
+  } step{n_,          edges_.get(), columns_.get(),     unmarkedBytes_.get(), unmarked_.get(),
+         live_.get(), liveWords_,   kWordBits * words_, remaining_,           onMark};
+  detail::depthFirstSearch(Frame<NodeIndex>{v, 0}, stack, step);
+  remaining_ = step.remaining;
 }
 
 }  // namespace graph

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "graph/detail/edge_marks.hpp"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -156,9 +158,9 @@ PredecessorBits directedPredecessorBits(const DenseAdjacency<double>& adjacency)
       for (std::size_t w = 0; w < words; ++w) {
         const double* values = column + w * kWordBits;
         const int rows = rowsInWord(n, w);
-        const std::uint64_t head = packWord(values, rows, EqualDouble{2.0});
+        const std::uint64_t head = packWord(values, rows, EqualDouble{kArrowhead});
         heads[w] = w < blockColumn ? heads[w] & head : head;
-        tail[w] = packWord(values, rows, EqualDouble{3.0});
+        tail[w] = packWord(values, rows, EqualDouble{kTail});
       }
     }
     // A short final block has no columns past n: their tail bits are 0.
