@@ -2,7 +2,7 @@
 
 #include "graph/detail/column_scan.hpp"
 #include "graph/detail/dense_query.hpp"
-#include "graph/detail/scratch.hpp"
+#include "graph/detail/query_scratch.hpp"
 
 namespace graph {
 namespace {
@@ -26,13 +26,10 @@ void hasPathVisit(const DenseAdjacency<double>& adjacency, double* result, std::
 }
 
 void hasPath(const DenseAdjacency<double>& adjacency, double* result, NodeIndex x0, NodeIndex y0) {
-  const auto n = static_cast<std::size_t>(adjacency.n);
-  Scratch<std::int32_t> marks(n);
-  marks.clear(n);
-  // Every node entered is marked first, so at most n levels nest.
-  Scratch<Frame<NodeIndex>> stack(n);
-  *result = 0.0;
-  hasPathVisit(adjacency, result, marks.get(), stack.get(), x0, y0);
+  detail::withQueryScratch<NodeIndex>(static_cast<std::size_t>(adjacency.n), result,
+                                      [&](std::int32_t* marks, Frame<NodeIndex>* stack) {
+                                        hasPathVisit(adjacency, result, marks, stack, x0, y0);
+                                      });
 }
 
 }  // namespace graph

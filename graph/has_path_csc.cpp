@@ -1,7 +1,7 @@
 #include "has_path_csc.hpp"
 
 #include "graph/detail/depth_first.hpp"
-#include "graph/detail/scratch.hpp"
+#include "graph/detail/query_scratch.hpp"
 
 namespace graph {
 
@@ -18,16 +18,14 @@ void hasPathCscVisit(const CscAdjacency& adjacency, double* result, std::int32_t
     // The target test comes before the mark test: a marked x0 still ends the
     // search, which is how a node on a cycle reaches itself. A stored row is
     // compared with the target as a 64-bit value.
-    bool nextCandidate(Frame<std::uint64_t>& frame, NodeIndex& r) const {
-      const std::uint64_t end = adjacency.columnEnd(frame.node);
-      while (frame.next < end) {
-        const std::uint64_t row = adjacency.ir[frame.next++];
-        if (row == target || marks[row] == 0) {
-          r = static_cast<NodeIndex>(row);
-          return true;
-        }
+    std::uint64_t start(NodeIndex v) const { return adjacency.columnBegin(v); }
+    NodeIndex nextCandidate(NodeIndex v, std::uint64_t& next) const {
+      const std::uint64_t end = adjacency.columnEnd(v);
+      while (next < end) {
+        const std::uint64_t row = adjacency.ir[next++];
+        if (row == target || marks[row] == 0) return static_cast<NodeIndex>(row);
       }
-      return false;
+      return detail::kNoCandidate;
     }
     bool discover(NodeIndex r) {
       if (static_cast<std::uint64_t>(r) == target) {
@@ -37,20 +35,16 @@ void hasPathCscVisit(const CscAdjacency& adjacency, double* result, std::int32_t
       marks[r] = 1;
       return true;
     }
-    Frame<std::uint64_t> enter(NodeIndex r) const { return {r, adjacency.columnBegin(r)}; }
   } step{adjacency, marks, static_cast<std::uint64_t>(static_cast<std::int64_t>(x0)), false};
   marks[c] = 1;
-  detail::depthFirstSearch(Frame<std::uint64_t>{c, adjacency.columnBegin(c)}, stack, step);
-  if (step.met) *result = 1.0;
+  if (detail::depthFirstSearch(c, stack, step).met) *result = 1.0;
 }
 
 void hasPathCsc(const CscAdjacency& adjacency, double* result, NodeIndex x0, NodeIndex y0) {
-  const std::uint64_t n = adjacency.n;
-  Scratch<std::int32_t> marks(n);
-  marks.clear(n);
-  Scratch<Frame<std::uint64_t>> stack(n);
-  *result = 0.0;
-  hasPathCscVisit(adjacency, result, marks.get(), stack.get(), x0, y0);
+  detail::withQueryScratch<std::uint64_t>(static_cast<std::size_t>(adjacency.n), result,
+                                          [&](std::int32_t* marks, Frame<std::uint64_t>* stack) {
+                                            hasPathCscVisit(adjacency, result, marks, stack, x0, y0);
+                                          });
 }
 
 }  // namespace graph

@@ -3,7 +3,7 @@
 #include "graph/detail/column_scan.hpp"
 #include "graph/detail/dense_query.hpp"
 #include "graph/detail/edge_marks.hpp"
-#include "graph/detail/scratch.hpp"
+#include "graph/detail/query_scratch.hpp"
 
 namespace graph {
 namespace {
@@ -28,13 +28,10 @@ void hasPathMarksVisit(const DenseAdjacency<double>& adjacency, double* result, 
 }
 
 void hasPathMarks(const DenseAdjacency<double>& adjacency, double* result, NodeIndex x0, NodeIndex y0) {
-  const auto n = static_cast<std::size_t>(adjacency.n);
-  Scratch<std::int32_t> marks(n);
-  marks.clear(n);
-  // Every node entered is marked first, so at most n levels nest.
-  Scratch<Frame<NodeIndex>> stack(n);
-  *result = 0.0;
-  hasPathMarksVisit(adjacency, result, marks.get(), stack.get(), x0, y0);
+  detail::withQueryScratch<NodeIndex>(static_cast<std::size_t>(adjacency.n), result,
+                                      [&](std::int32_t* marks, Frame<NodeIndex>* stack) {
+                                        hasPathMarksVisit(adjacency, result, marks, stack, x0, y0);
+                                      });
 }
 
 }  // namespace graph

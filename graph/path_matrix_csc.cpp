@@ -23,24 +23,21 @@ void markPredecessors(const CscAdjacency& adjacency, double* marks, Frame<std::u
     double* marks;
     std::uint64_t unmarked;
 
-    bool nextCandidate(Frame<std::uint64_t>& frame, NodeIndex& r) const {
-      const std::uint64_t end = adjacency.columnEnd(frame.node);
-      while (frame.next < end) {
-        const std::uint64_t row = adjacency.ir[frame.next++];
-        if (marks[row] == 0.0) {
-          r = static_cast<NodeIndex>(row);
-          return true;
-        }
+    std::uint64_t start(NodeIndex v) const { return adjacency.columnBegin(v); }
+    NodeIndex nextCandidate(NodeIndex v, std::uint64_t& next) const {
+      const std::uint64_t end = adjacency.columnEnd(v);
+      while (next < end) {
+        const std::uint64_t row = adjacency.ir[next++];
+        if (marks[row] == 0.0) return static_cast<NodeIndex>(row);
       }
-      return false;
+      return detail::kNoCandidate;
     }
     bool discover(NodeIndex r) {
       marks[r] = 1.0;
       return --unmarked != 0;
     }
-    Frame<std::uint64_t> enter(NodeIndex r) const { return {r, adjacency.columnBegin(r)}; }
   } step{adjacency, marks, unmarked};
-  detail::depthFirstSearch(Frame<std::uint64_t>{v, adjacency.columnBegin(v)}, stack, step);
+  detail::depthFirstSearch(v, stack, step);
 }
 
 }  // namespace

@@ -24,11 +24,12 @@ bool searchToTarget(NodeIndex start, NodeIndex target, NodeIndex n, std::int32_t
     std::int32_t* marks;
     bool met;
 
-    bool nextCandidate(Frame<NodeIndex>& frame, NodeIndex& r) {
-      r = next(frame.node, frame.next);
-      if (r == n) return false;
-      frame.next = r + 1;  // r < n, so no overflow
-      return true;
+    NodeIndex start(NodeIndex) const { return 0; }
+    NodeIndex nextCandidate(NodeIndex v, NodeIndex& from) {
+      const NodeIndex r = next(v, from);
+      if (r == n) return kNoCandidate;
+      from = r + 1;  // r < n, so no overflow
+      return r;
     }
     bool discover(NodeIndex r) {
       if (r == target) {
@@ -38,11 +39,9 @@ bool searchToTarget(NodeIndex start, NodeIndex target, NodeIndex n, std::int32_t
       marks[r] = 1;
       return true;
     }
-    Frame<NodeIndex> enter(NodeIndex r) const { return {r, 0}; }
   } step{nextCandidate, target, n, marks, false};
   marks[start] = 1;
-  depthFirstSearch(Frame<NodeIndex>{start, 0}, stack, step);
-  return step.met;
+  return depthFirstSearch(start, stack, step).met;
 }
 
 }  // namespace detail

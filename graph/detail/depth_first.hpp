@@ -8,14 +8,14 @@
 // the stack holds the frames below it, and each frame resumes its scan where
 // the descent left it, so it sees every mark set deeper.
 //
-// A search supplies its own step:
-//   bool nextCandidate(Frame& frame, NodeIndex& r)
-//       the next candidate r of frame.node at or after frame.next, moving
-//       frame.next past it; false when the node has none left;
+// A search supplies its own step, over positions in a node's candidates:
+//   Position start(NodeIndex v)
+//       where the scan of v begins;
+//   NodeIndex nextCandidate(NodeIndex v, Position& next)
+//       the next candidate of v at or after next, moving next past it;
+//       kNoCandidate when v has none left;
 //   bool discover(NodeIndex r)
-//       what meeting r means (marking it, as a rule); false ends the search;
-//   Frame enter(NodeIndex r)
-//       the frame that starts the scan of r.
+//       what meeting r means (marking it, as a rule); false ends the search.
 // A search that marks each node as it discovers it nests at most once per
 // node, so the stack needs no more frames than there are nodes to mark.
 #pragma once
@@ -27,20 +27,42 @@
 namespace graph {
 namespace detail {
 
-template <class Frame, class Step>
-void depthFirstSearch(Frame root, Frame* stack, Step& step) {
+// What nextCandidate says when a node has no candidate left: a value no node
+// has, told apart by its sign alone, so that the loop keeps no register for n.
+constexpr NodeIndex kNoCandidate = -1;
+
+//
+// The loop is built into each search, and the step taken and handed back by
+// value: a copy of the search's own, which no store through the stack can
+// touch, so that its state lives in registers as in a loop written by hand.
+// Left to itself the compiler calls the loop of the largest step instead,
+// with that state in memory, at a tenth more instructions.
+#if defined(__GNUC__) || defined(__clang__)
+#define GRAPH_SEARCH_LOOP inline __attribute__((always_inline))
+#elif defined(_MSC_VER)
+#define GRAPH_SEARCH_LOOP __forceinline
+#else
+#define GRAPH_SEARCH_LOOP inline
+#endif
+
+template <class Position, class Step>
+GRAPH_SEARCH_LOOP Step depthFirstSearch(NodeIndex root, Frame<Position>* stack, Step step) {
   std::size_t depth = 0;
-  Frame top = root;
+  NodeIndex node = root;
+  Position next = step.start(root);
   for (;;) {
-    NodeIndex r;
-    if (!step.nextCandidate(top, r)) {
-      if (depth == 0) return;
-      top = stack[--depth];
+    const NodeIndex r = step.nextCandidate(node, next);
+    if (r < 0) {
+      if (depth == 0) return step;
+      --depth;
+      node = stack[depth].node;
+      next = stack[depth].next;
       continue;
     }
-    if (!step.discover(r)) return;
-    stack[depth++] = top;
-    top = step.enter(r);
+    if (!step.discover(r)) return step;
+    stack[depth++] = {node, next};
+    node = r;
+    next = step.start(r);
   }
 }
 

@@ -126,9 +126,9 @@ inline std::uint32_t listEntry(const std::uint64_t* room, std::uint64_t k) {
 }
 
 // The first entry at or after `next` of a list whose node is unmarked; `next`
-// moves past it. n when there is none.
+// moves past it. detail::kNoCandidate when there is none.
 inline NodeIndex nextInList(const std::uint64_t* room, std::uint32_t start, std::int32_t length,
-                            std::int32_t& next, const std::uint8_t* unmarked, NodeIndex n) {
+                            std::int32_t& next, const std::uint8_t* unmarked) {
   const std::uint64_t end = std::uint64_t{start} + static_cast<std::uint32_t>(length);
   for (std::uint64_t k = std::uint64_t{start} + static_cast<std::uint32_t>(next); k < end; ++k) {
     const std::uint32_t r = listEntry(room, k);
@@ -138,30 +138,29 @@ inline NodeIndex nextInList(const std::uint64_t* room, std::uint32_t start, std:
     }
   }
   next = length;
-  return n;
+  return detail::kNoCandidate;
 }
 
 // The first row r >= next of a bit column (word w at bits[64 w], none from
 // word `end` on) that is unmarked; `next` moves past it. The summary `live`
 // says which words of `unmarked` are not 0, so that spent words are skipped.
-// n when there is none.
+// detail::kNoCandidate when there is none.
 inline NodeIndex nextInBits(const std::uint64_t* bits, std::size_t end, std::int32_t& next,
-                            const std::uint64_t* unmarked, const std::uint64_t* live, std::size_t liveWords,
-                            NodeIndex n) {
+                            const std::uint64_t* unmarked, const std::uint64_t* live, std::size_t liveWords) {
   const auto from = static_cast<std::uint32_t>(next);
   std::size_t w = from / kWordBits;
-  if (w >= end) return n;
+  if (w >= end) return detail::kNoCandidate;
   std::uint64_t hit = unmarked[w] & bits[kWordBits * w] & bitsFrom(from % kWordBits);
   while (hit == 0) {
-    if (++w >= end) return n;
+    if (++w >= end) return detail::kNoCandidate;
     std::size_t summary = w / kWordBits;
     std::uint64_t words = live[summary] & bitsFrom(static_cast<int>(w % kWordBits));
     while (words == 0) {
-      if (++summary >= liveWords) return n;
+      if (++summary >= liveWords) return detail::kNoCandidate;
       words = live[summary];
     }
     w = summary * kWordBits + static_cast<std::size_t>(lowestBit(words));
-    if (w >= end) return n;
+    if (w >= end) return detail::kNoCandidate;
     hit = unmarked[w] & bits[kWordBits * w];
   }
   const auto r = static_cast<NodeIndex>(w * kWordBits + static_cast<std::size_t>(lowestBit(hit)));
@@ -182,11 +181,9 @@ void PathSearch::visit(Frame<NodeIndex>* stack, NodeIndex v, OnMark onMark) {
 
 template <bool kAnyBits, class OnMark>
 void PathSearch::search(Frame<NodeIndex>* stack, NodeIndex v, OnMark& onMark) {
-  // The hot state is copied into the step, which no store through the stack
-  // can touch. Without bit columns the unmarked bits are never read, so they
-  // are not kept.
+  // The hot state is copied into the step. Without bit columns the unmarked
+  // bits are never read, so they are not kept.
   struct Step {
-    NodeIndex n;
     const std::uint64_t* edges;
     const Column* columns;
     std::uint8_t* unmarkedBytes;
@@ -197,16 +194,14 @@ void PathSearch::search(Frame<NodeIndex>* stack, NodeIndex v, OnMark& onMark) {
     std::int64_t remaining;
     OnMark& onMark;
 
-    bool nextCandidate(Frame<NodeIndex>& frame, NodeIndex& r) {
-      const auto u = static_cast<std::uint32_t>(frame.node);
+    NodeIndex start(NodeIndex) const { return 0; }
+    NodeIndex nextCandidate(NodeIndex v, std::int32_t& next) {
+      const auto u = static_cast<std::uint32_t>(v);
       const Column column = columns[u];
       const std::uint64_t* room = edges + (u / kWordBits) * groupWords;
       if (!kAnyBits || column.length >= 0)
-        r = search_step::nextInList(room, column.start, column.length, frame.next, unmarkedBytes, n);
-      else
-        r = search_step::nextInBits(room + u % kWordBits, column.start, frame.next, unmarked, live, liveWords,
-                                    n);
-      return r != n;
+        return search_step::nextInList(room, column.start, column.length, next, unmarkedBytes);
+      return search_step::nextInBits(room + u % kWordBits, column.start, next, unmarked, live, liveWords);
     }
     // Marks r; the search ends once no candidate is left unmarked.
     bool discover(NodeIndex r) {
@@ -219,11 +214,9 @@ void PathSearch::search(Frame<NodeIndex>* stack, NodeIndex v, OnMark& onMark) {
       onMark(r);
       return --remaining != 0;
     }
-    Frame<NodeIndex> enter(NodeIndex r) const { return {r, 0}; }
-  } step{n_,          edges_.get(), columns_.get(),     unmarkedBytes_.get(), unmarked_.get(),
-         live_.get(), liveWords_,   kWordBits * words_, remaining_,           onMark};
-  detail::depthFirstSearch(Frame<NodeIndex>{v, 0}, stack, step);
-  remaining_ = step.remaining;
+  } step{edges_.get(), columns_.get(),     unmarkedBytes_.get(), unmarked_.get(), live_.get(),
+         liveWords_,   kWordBits * words_, remaining_,           onMark};
+  remaining_ = detail::depthFirstSearch(v, stack, step).remaining;
 }
 
 }  // namespace graph
