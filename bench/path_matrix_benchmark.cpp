@@ -65,6 +65,13 @@ void engineMarks(const graph::DenseAdjacency<double>& g, double* out) {
 
 Pace referencePace(int n) { return n >= 1000 ? Pace::Slow : Pace::Fast; }
 Pace boostPace(int n) { return n >= 2000 ? Pace::Long : Pace::Fast; }
+// The stored-order lists re-read every entry from every start column: on the
+// dense classes a call takes seconds from n = 2000 on.
+Pace listsPace(GraphClass graphClass, int n) {
+  const bool dense = graphClass == GraphClass::Density10 || graphClass == GraphClass::Density50 ||
+                     graphClass == GraphClass::Complete;
+  return dense && n >= 2000 ? Pace::Slow : Pace::Fast;
+}
 
 void registerClass(GraphClass graphClass, int n) {
   const std::string what = graphs::nameOf(graphClass);
@@ -134,11 +141,12 @@ void registerClass(GraphClass graphClass, int n) {
   });
   // The kernel's two searches on their own: the choice between them must
   // cost little over the better one.
-  add(caseName("pathMatrixCsc", "lists", what, n), ms, Pace::Fast, [=](benchmark::State& state) {
-    timeDense<double>(state, n, work().csc(), [](const graph::CscAdjacency& g, double* out) {
-      graph::detail::pathMatrixCscByLists(g, out);
-    });
-  });
+  add(caseName("pathMatrixCsc", "lists", what, n), ms, listsPace(graphClass, n),
+      [=](benchmark::State& state) {
+        timeDense<double>(state, n, work().csc(), [](const graph::CscAdjacency& g, double* out) {
+          graph::detail::pathMatrixCscByLists(g, out);
+        });
+      });
   add(caseName("pathMatrixCsc", "packed", what, n), ms, Pace::Fast, [=](benchmark::State& state) {
     timeDense<double>(state, n, work().csc(), [](const graph::CscAdjacency& g, double* out) {
       graph::detail::pathMatrixCscPacked(g, out);

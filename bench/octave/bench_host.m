@@ -62,6 +62,8 @@ function report = bench_host(mode, outdir, verbose)
   lines = [lines, section];
   [section, report] = path_matrices(cfg, report);
   lines = [lines, section];
+  [section, report] = sparse_path_matrix(cfg, report);
+  lines = [lines, section];
   [section, report] = per_call(cfg, report);
   lines = [lines, section, targets_section(report.targets), checks_line(report.checks)];
   report = rmfield(report, 'keepValues');
@@ -95,6 +97,8 @@ function cfg = settings(mode)
       cfg.countSlots = [1e3 1e5 1e7];
       cfg.nodes = [200 500 1000];
       cfg.degrees = [2 8];
+      cfg.sparseNodes = [1000 2000];
+      cfg.productsMax = 1000; % the closure by products takes seconds beyond
       cfg.rounds = 5;
       cfg.bigRounds = 3;      % for graphs of 1000 nodes or more
       cfg.minBatch = 0.02;    % seconds of calls per timed batch
@@ -110,6 +114,8 @@ function cfg = settings(mode)
       cfg.countSlots = [10 1000];
       cfg.nodes = [20 50];
       cfg.degrees = [2 8];
+      cfg.sparseNodes = [20 50];
+      cfg.productsMax = 50;
       cfg.rounds = 2;
       cfg.bigRounds = 2;
       cfg.minBatch = 0;
@@ -311,6 +317,48 @@ function [lines, report] = path_matrices(cfg, report)
   lines = [matrixLines, queryLines];
 end
 
+% The sparse path matrix on every kind of graph, against the dense plug-in on
+% the same graph made full (what a user holding both would call) and, up to
+% cfg.productsMax nodes, the closure by products.
+function [lines, report] = sparse_path_matrix(cfg, report)
+  lines = {
+    ''
+    '### Sparse path matrix against the dense plug-in on the same graph'
+    ''
+    ['| n | graph | `pathMatrixCsc_mex(S)`, ms | `pathMatrix_mex(full(S))`, ms | closure by products, ms | ' ...
+     'sparse / dense | sparse / products |']
+    '|---|---|---|---|---|---|---|'
+  }';
+  kinds = {'out-degree 2', @(n) random_digraph(n, 2); 'out-degree 8', @(n) random_digraph(n, 8); ...
+           'density 10%', @(n) rand(n) < 0.1; 'density 50%', @(n) rand(n) < 0.5; ...
+           'complete', @(n) true(n); 'chain', @(n) logical(diag(ones(n - 1, 1), 1))};
+  for n = cfg.sparseNodes
+    rounds = cfg.rounds;
+    if n >= 1000
+      rounds = cfg.bigRounds;
+    end
+    for k = 1:size(kinds, 1)
+      S = sparse(double(kinds{k, 2}(n)));
+      fns = {@() pathMatrixCsc_mex(S), @() pathMatrix_mex(full(S))};
+      if n <= cfg.productsMax
+        fns{end + 1} = @() double(closure_by_squaring(full(spones(S)) ~= 0));
+      end
+      [t, out] = time_interleaved(fns, rounds, cfg.minBatch);
+      label = sprintf('pathMatrixCsc_mex, n = %d, %s', n, kinds{k, 1});
+      report = agree(report, [label ' vs pathMatrix_mex'], out{1}, out{2});
+      products = NaN;
+      if numel(t) == 3
+        report = agree(report, [label ' vs products'], out{1}, out{3});
+        products = t(3);
+      end
+      lines{end + 1} = sprintf('| %d | %s | %s | %s | %s | %s | %s |', n, kinds{k, 1}, time_text(1e3 * t(1)), ...
+                               time_text(1e3 * t(2)), time_text(1e3 * products), ratio_text(t(1) / t(2)), ...
+                               ratio_text(t(1) / products));
+      clear out;
+    end
+  end
+end
+
 function [xs, ys] = distinct_pairs(n, count)
   xs = randi(n, count, 1);
   ys = mod(xs - 1 + randi(n - 1, count, 1), n) + 1;  % never equal to xs
@@ -458,7 +506,9 @@ function line = checks_line(checks)
 end
 
 function text = time_text(value)
-  if value >= 100
+  if isnan(value)
+    text = '-';
+  elseif value >= 100
     text = sprintf('%.0f', value);
   elseif value >= 10
     text = sprintf('%.1f', value);
@@ -470,7 +520,9 @@ function text = time_text(value)
 end
 
 function text = ratio_text(value)
-  if value >= 0.1
+  if isnan(value)
+    text = '-';
+  elseif value >= 0.1
     text = sprintf('%.2f', value);
   else
     text = sprintf('%.2g', value);
