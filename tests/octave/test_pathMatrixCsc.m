@@ -12,12 +12,13 @@ function test_pathMatrixCsc()
   check_equal('pathMatrixCsc negative entry', pathMatrixCsc_mex(sparse(1, 2, -3, 2, 2)), [0 1; 0 0]);
   check_equal('pathMatrixCsc logical chain', pathMatrixCsc_mex(chain ~= 0), [0 1 1; 0 0 1; 0 0 0]);
 
-  % Against a closure by repeated boolean products, on seeded random
-  % patterns, in double (with odd stored values) and logical storage alike.
+  % Against a closure by repeated boolean products and the dense plug-in, on
+  % seeded random patterns, in double (with odd stored values) and logical
+  % storage alike.
   rand('seed', 11);
   randn('seed', 11);
   for n = [1 6 30 80]
-    for density = [0.02 0.1 0.3]
+    for density = [0.02 0.1 0.3 1]
       E = sprand(n, n, density) ~= 0;
       G = double(E) .* (1 + 3 * randn(n));
       G(E & rand(n) < 0.2) = NaN;
@@ -27,6 +28,8 @@ function test_pathMatrixCsc()
       label = sprintf('n=%d density=%g', n, density);
       check_equal(['pathMatrixCsc random ' label], pathMatrixCsc_mex(G), expected);
       check_equal(['pathMatrixCsc random logical ' label], pathMatrixCsc_mex(E), expected);
+      check_equal(['pathMatrixCsc as the dense plug-in ' label], pathMatrixCsc_mex(G), ...
+                  pathMatrix_mex(full(double(E))));
       check_equal(['pathMatrixCsc input kept ' label], G, copy);
     end
   end
