@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "detail/path_matrix_csc_engines.hpp"
+#include "graph/detail/depth_first.hpp"
+#include "graph/detail/path_matrix_csc_engines.hpp"
 #include "graph/detail/path_search.hpp"
 #include "graph/detail/predecessor_bits.hpp"
 #include "graph/detail/scratch.hpp"

@@ -31,12 +31,11 @@ namespace detail {
 // has, told apart by its sign alone, so that the loop keeps no register for n.
 constexpr NodeIndex kNoCandidate = -1;
 
-//
 // The loop is built into each search, and the step taken and handed back by
 // value: a copy of the search's own, which no store through the stack can
 // touch, so that its state lives in registers as in a loop written by hand.
 // Left to itself the compiler calls the loop of the largest step instead,
-// with that state in memory, at a tenth more instructions.
+// with that state in memory, at several percent more instructions.
 #if defined(__GNUC__) || defined(__clang__)
 #define GRAPH_SEARCH_LOOP inline __attribute__((always_inline))
 #elif defined(_MSC_VER)
