@@ -9,8 +9,8 @@
 #include "graph/path_search.hpp"
 #include "graph/predecessor_bits.hpp"
 #include "kernels.hpp"
-#include "reference/path_matrices.hpp"
 #include "registry.hpp"
+#include "support/reference/path_matrices.hpp"
 #include "workload.hpp"
 
 namespace bench {

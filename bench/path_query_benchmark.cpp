@@ -2,8 +2,8 @@
 // reachable ("reach") or not ("apart"): each kernel against its reference
 // transcription. One iteration is one query; the pairs take turns.
 #include "kernels.hpp"
-#include "reference/path_queries.hpp"
 #include "registry.hpp"
+#include "support/reference/path_queries.hpp"
 #include "workload.hpp"
 
 namespace bench {

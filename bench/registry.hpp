@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "graph_classes.hpp"
+#include "support/graph_classes.hpp"
 
 namespace bench {
 

@@ -11,11 +11,11 @@
 #include <random>
 #include <vector>
 
-#include "bench/graph_classes.hpp"
-#include "bench/reference/path_matrices.hpp"
 #include "graph/path_matrix.hpp"
 #include "graph/path_search.hpp"
 #include "graph/predecessor_bits.hpp"
+#include "support/graph_classes.hpp"
+#include "support/reference/path_matrices.hpp"
 
 namespace {
 
