@@ -38,10 +38,6 @@ enum class Pace { Fast, Long, Slow };
 void add(const std::string& name, benchmark::TimeUnit unit, Pace pace,
          std::function<void(benchmark::State&)> body);
 
-// Kernels this tree does not have, named for the report.
-void noteMissing(const std::string& kernel);
-const std::vector<std::string>& missingKernels();
-
 // Heap held at the peak of the timed loop beyond what was held before it.
 class PeakCounter {
  public:
