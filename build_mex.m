@@ -101,6 +101,9 @@ function sources = kernel_sources(root)
   sources = sort(sources);
 end
 
+% The kernels are compiled by the same builders as the plug-ins, with their
+% flags; -c stops each at the object.
+
 function kernels = build_kernels_octave(root, scratch)
 % The kernels in one archive, so that each plug-in takes only what it calls.
   sources = kernel_sources(root);
@@ -108,7 +111,7 @@ function kernels = build_kernels_octave(root, scratch)
   for k = 1:numel(sources)
     % Named after the whole path: sources in two folders may share a name.
     objects{k} = fullfile(scratch, [regexprep(sources{k}(1:end - 4), '[/\\]', '_') '.o']);
-    run_mkoctfile({'-c', ['-I' root], '-o', objects{k}, fullfile(root, sources{k})}, sources{k});
+    build_octave(root, objects{k}, {'-c', fullfile(root, sources{k})});
   end
   archive = fullfile(scratch, 'libkernels.a');
   ar = strtrim(mkoctfile('-p', 'AR'));
@@ -122,8 +125,9 @@ end
 
 function kernels = build_kernels_matlab(root, scratch)
 % The kernels as objects (mex makes no archive), each compiled into a folder
-% of its own source's path so that names cannot clash. Each plug-in is linked
-% with all of them.
+% of its own source's path so that names cannot clash; with -c, mex names the
+% object after the source and leaves -output to the link. Each plug-in is
+% linked with all of them.
   sources = kernel_sources(root);
   kernels = cell(size(sources));
   for k = 1:numel(sources)
@@ -132,9 +136,7 @@ function kernels = build_kernels_matlab(root, scratch)
     if ~exist(objdir, 'dir')
       mkdir(objdir);
     end
-    args = [{'-R2017b', '-c', '-silent', ['-I' root], '-outdir', objdir}, matlab_flags(), ...
-            {fullfile(root, sources{k})}];
-    run_mex(args, sources{k});
+    build_matlab(root, objdir, base, {'-c', fullfile(root, sources{k})});
     made = dir(fullfile(objdir, [base '.o*']));  % .o, or .obj on Windows
     if isempty(made)
       error('build_mex:failed', 'build_mex: compiling %s produced no object', sources{k});
@@ -144,22 +146,18 @@ function kernels = build_kernels_matlab(root, scratch)
 end
 
 function build_octave(root, target, sources)
-  % Only mexFunction is exported: the other symbols stay inside the plug-in.
-  args = [{'--mex', '-o', target, ['-I' root], ...
-           ['-Wl,--version-script=' fullfile(root, 'cmake', 'mexFunction.map')]}, sources];
-  run_mkoctfile(args, target);
-end
-
-function run_mkoctfile(args, what)
   % mkoctfile reads the compiler flags from the environment.
   oldFlags = getenv('CXXFLAGS');
   % No contraction into fused multiply-adds: the index arithmetic rounds
   % after every operation, as documented.
   setenv('CXXFLAGS', '-std=c++17 -O2 -ffp-contract=off -Wall -Wextra -Wpedantic -fPIC');
   cleanup = onCleanup(@() setenv('CXXFLAGS', oldFlags));
+  % Only mexFunction is exported: the other symbols stay inside the plug-in.
+  args = [{'--mex', '-o', target, ['-I' root], ...
+           ['-Wl,--version-script=' fullfile(root, 'cmake', 'mexFunction.map')]}, sources];
   [output, status] = mkoctfile(args{:});
   if status ~= 0
-    error('build_mex:failed', 'build_mex: compiling %s failed:\n%s', what, output);
+    error('build_mex:failed', 'build_mex: compiling %s failed:\n%s', target, output);
   end
 end
 
@@ -167,29 +165,21 @@ function build_matlab(root, outdir, name, sources)
   % -R2017b selects the separate-complex API with the large-array entry
   % points (64-bit mwSize and mwIndex), the API of mxGetPr; mex adds the
   % export list (mexFunction and its API version) and names the output
-  % after mexext: .mexa64, .mexmaci64, .mexmaca64 or .mexw64.
-  args = [{'-R2017b', '-silent', ['-I' root], '-outdir', outdir, '-output', name}, matlab_flags(), sources];
-  run_mex(args, name);
-end
-
-function flags = matlab_flags()
-  % The flags are appended to the selected compiler's own: COMPFLAGS for
-  % Microsoft Visual C++ and Intel on Windows, CXXFLAGS for gcc and clang
-  % (Linux, macOS, MinGW). Contraction into fused multiply-adds stays off:
-  % clang contracts by default on Apple silicon, which would change the
-  % index arithmetic.
+  % after mexext: .mexa64, .mexmaci64, .mexmaca64 or .mexw64. The flags are
+  % appended to the selected compiler's own: COMPFLAGS for Microsoft Visual
+  % C++ and Intel on Windows, CXXFLAGS for gcc and clang (Linux, macOS,
+  % MinGW). Contraction into fused multiply-adds stays off: clang contracts
+  % by default on Apple silicon, which would change the index arithmetic.
   if uses_compflags()
     flags = {'COMPFLAGS=$COMPFLAGS /std:c++17 /fp:precise'};
   else
     flags = {'CXXFLAGS=$CXXFLAGS -std=c++17 -ffp-contract=off'};
   end
-end
-
-function run_mex(args, what)
+  args = [{'-R2017b', '-silent', ['-I' root], '-outdir', outdir, '-output', name}, flags, sources];
   try
     mex(args{:});
   catch err
-    error('build_mex:failed', 'build_mex: compiling %s failed:\n%s', what, err.message);
+    error('build_mex:failed', 'build_mex: compiling %s failed:\n%s', name, err.message);
   end
 end
 
