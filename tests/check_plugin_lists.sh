@@ -8,7 +8,9 @@ set -u
 root=$1
 passed=0
 failed=0
-gateways=$(cd "$root/gateways" && ls ./*.cpp | sed 's|^\./||; s|\.cpp$||' | sort)
+# The names of the files NAME.EXT in a folder, one a line.
+names() { find "$1" -mindepth 1 -maxdepth 1 -name "*$2" -printf '%f\n' | sed "s|$2\$||" | sort; }
+gateways=$(names "$root/gateways" .cpp)
 
 # label, then the names found there, one a line
 check() {
@@ -29,11 +31,11 @@ check() {
 
 check "package/INDEX" "$(sed -n 's/^ \([A-Za-z_0-9]*\)$/\1/p' "$root/package/INDEX")"
 check "inst/Contents.m" "$(sed -n 's/^%   \([A-Za-z_0-9]*\) *- .*/\1/p' "$root/inst/Contents.m")"
-check "help files in inst/" "$(cd "$root/inst" && ls ./*.m | sed 's|^\./||; s|\.m$||' | grep -vx Contents)"
+check "help files in inst/" "$(names "$root/inst" .m | grep -vx Contents)"
 check "the table of tests/octave/test_help.m" \
   "$(sed -n '/^  plugins = {$/,/^  };$/s/^    '\''\([A-Za-z_0-9]*\)'\''.*/\1/p' "$root/tests/octave/test_help.m")"
 check "bench/kernels.hpp" "$(sed -n 's|^#include "[^"]*" *// \([A-Za-z_0-9]*\)$|\1|p' "$root/bench/kernels.hpp")"
-check "seed folders in fuzz/corpus/" "$(cd "$root/fuzz/corpus" && ls -d ./*/ | sed 's|^\./||; s|/$||')"
+check "seed folders in fuzz/corpus/" "$(find "$root/fuzz/corpus" -mindepth 1 -maxdepth 1 -type d -printf '%f\n')"
 
 # The kernel header bench/kernels.hpp names for a plug-in is one its gateway includes.
 while read -r header name; do
