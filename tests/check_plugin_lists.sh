@@ -47,19 +47,20 @@ while read -r header name; do
   fi
 done < <(sed -n 's|^#include "\([^"]*\)" *// \([A-Za-z_0-9]*\)$|\1 \2|p' "$root/bench/kernels.hpp")
 
-# The README's table of functions (wherever the documentation keeps it): the
-# rows under its "| Call | Returns | Example |" header.
-table=$(grep -l '^| Call | Returns | Example |$' "$root/README.md" "$root"/docs/*.md 2>/dev/null | head -n 1)
-if [ -z "$table" ]; then
+# Every table of functions in the documentation (README.md, docs/): the rows
+# under a "| Call | Returns | Example |" header.
+mapfile -t tables < <(grep -l '^| Call | Returns | Example |$' "$root/README.md" "$root"/docs/*.md 2>/dev/null)
+if [ ${#tables[@]} -eq 0 ]; then
   failed=$((failed + 1))
   echo "FAIL no table of functions (| Call | Returns | Example |) in README.md or docs/"
-else
+fi
+for table in "${tables[@]}"; do
   check "the table of functions in ${table#"$root"/}" "$(awk '
     /^\| Call \| Returns \| Example \|$/ { inside = 1; next }
     inside && !/^\|/ { exit }
     inside && /^\| `/ { if (match($0, /[A-Za-z_0-9]+\(/)) print substr($0, RSTART, RLENGTH - 1) }
   ' "$table")"
-fi
+done
 
 echo "plugin lists: $passed passed, $failed failed"
 [ $failed -eq 0 ]
