@@ -18,9 +18,13 @@ if printf 'int  f( ){return 1;}\n' |
   exit 1
 fi
 
-# Tracked files and new ones not ignored, so that a file not yet added counts too.
-mapfile -t files < <(cd "$root" && git ls-files --cached --others --exclude-standard \
-  '*.c' '*.h' '*.cpp' '*.hpp' | while read -r f; do [ -f "$f" ] && echo "$f"; done)
+# Every tracked file, and the new ones not yet added in the source folders (a
+# build folder elsewhere in the tree holds generated sources).
+sources='^(bench|fuzz|gateways|graph|host|indexing|standin|support|tests)/'
+mapfile -t files < <(cd "$root" && {
+  git ls-files --cached -- '*.c' '*.h' '*.cpp' '*.hpp'
+  git ls-files --others --exclude-standard -- '*.c' '*.h' '*.cpp' '*.hpp' | grep -E "$sources" || true
+} | sort -u | while read -r f; do [ -f "$f" ] && echo "$f"; done)
 [ ${#files[@]} -gt 0 ] || { echo "no sources found" >&2; exit 1; }
 if ! (cd "$root" && "$format" --style=file --dry-run --Werror "${files[@]}"); then
   echo "FAIL: not laid out by clang-format; run $format -i on the files above" >&2
