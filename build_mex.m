@@ -1,14 +1,17 @@
 function build_mex(outdir)
 % BUILD_MEX  Compile every plug-in of the library for the running host.
-%   BUILD_MEX compiles all ten plug-ins into the folder mex/ beside this file.
+%   BUILD_MEX compiles one plug-in per gateway source in gateways/ (all ten
+%   functions) into the folder mex/ beside this file.
 %   BUILD_MEX(OUTDIR) compiles them into OUTDIR, created when missing.
 %
 %   Works in GNU Octave (through mkoctfile --mex) and in MATLAB on Linux,
 %   macOS and Windows (through mex with the large-array API, -R2017b); each
-%   plug-in gets the host's own extension, mexext(). Beside each plug-in it
-%   puts the help file of the same name from inst/, and Contents.m, so that
-%   help works while the plug-in runs. Any failed compile raises an error
-%   that names the plug-in; nothing is left half-built silently.
+%   plug-in gets the host's own extension, mexext(). The kernels (graph/ and
+%   indexing/) are compiled once, and every plug-in is linked with them.
+%   Beside each plug-in it puts the help file of the same name from inst/,
+%   and Contents.m, so that help works while the plug-in runs. A gateway
+%   without its help file, or any failed compile, raises an error that names
+%   it; nothing is left half-built silently.
 %
 %   Example
 %     build_mex(); addpath(fullfile(pwd, 'mex')); help pathMatrix_mex
@@ -24,12 +27,32 @@ function build_mex(outdir)
     end
   end
 
-  plugins = plugin_sources();
+  names = gateway_names(root);
+  % Every plug-in has its help file: checked before anything is compiled.
+  for k = 1:numel(names)
+    if ~exist(fullfile(root, 'inst', [names{k} '.m']), 'file')
+      error('build_mex:help', 'build_mex: gateways/%s.cpp has no help file inst/%s.m', names{k}, names{k});
+    end
+  end
+
+  % The kernels are compiled once, into a scratch folder, and each plug-in is
+  % linked with them.
+  scratch = tempname();
+  [ok, msg] = mkdir(scratch);
+  if ~ok
+    error('build_mex:outdir', 'build_mex: cannot create %s: %s', scratch, msg);
+  end
+  removeScratch = onCleanup(@() remove_folder(scratch));
   isOctave = exist('OCTAVE_VERSION', 'builtin') ~= 0;
-  for k = 1:size(plugins, 1)
-    name = plugins{k, 1};
-    sources = [{fullfile(root, 'gateways', [name '.cpp'])}, ...
-               cellfun(@(s) fullfile(root, s), plugins{k, 2}, 'UniformOutput', false)];
+  if isOctave
+    kernels = build_kernels_octave(root, scratch);
+  else
+    kernels = build_kernels_matlab(root, scratch);
+  end
+
+  for k = 1:numel(names)
+    name = names{k};
+    sources = [{fullfile(root, 'gateways', [name '.cpp'])}, kernels];
     target = fullfile(outdir, [name '.' mexext()]);
     % A plug-in loaded from an earlier build stays mapped (and on Windows,
     % locked) until cleared; clearing it lets this session run the new one.
@@ -45,25 +68,81 @@ function build_mex(outdir)
     copy_help(root, outdir, name);
   end
   copy_help(root, outdir, 'Contents');
-  fprintf('build_mex: %d plug-ins in %s\n', size(plugins, 1), outdir);
+  fprintf('build_mex: %d plug-ins in %s\n', numel(names), outdir);
 end
 
-function plugins = plugin_sources()
-% Each plug-in with the kernel sources it needs besides its gateway.
-  % The search over packed predecessor bits behind the dense path matrices.
-  denseSearch = {'graph/detail/predecessor_bits.cpp', 'graph/detail/path_search.cpp'};
-  plugins = {
-    'pathMatrix_mex',      [{'graph/path_matrix.cpp'}, denseSearch]
-    'pathMatrixCsc_mex',   [{'graph/path_matrix_csc.cpp'}, denseSearch]
-    'hasPathCsc_mex',      {'graph/has_path_csc.cpp'}
-    'pathMatrixBool_mex',  [{'graph/path_matrix_bool.cpp'}, denseSearch]
-    'pathMatrixMarks_mex', [{'graph/path_matrix_marks.cpp'}, denseSearch]
-    'hasPath_mex',         {'graph/has_path.cpp'}
-    'hasPathMarks_mex',    {'graph/has_path_marks.cpp'}
-    'coordsToLinear_mex',  {'indexing/coords_to_linear.cpp'}
-    'linearToCoords_mex',  {'indexing/linear_to_coords.cpp'}
-    'count',               {'indexing/count_indices.cpp'}
-  };
+function names = gateway_names(root)
+% One plug-in per gateway source, named after it, as in the CMake build and
+% the package.
+  files = dir(fullfile(root, 'gateways', '*.cpp'));
+  names = sort(cellfun(@(f) f(1:end - 4), {files.name}, 'UniformOutput', false));
+  if isempty(names)
+    error('build_mex:failed', 'build_mex: no gateway sources in %s', fullfile(root, 'gateways'));
+  end
+end
+
+function sources = kernel_sources(root)
+% Every .cpp of graph/ and indexing/, their subfolders included, relative to root.
+  sources = {};
+  pending = {'graph', 'indexing'};
+  while ~isempty(pending)
+    folder = pending{1};
+    pending(1) = [];
+    entries = dir(fullfile(root, folder));
+    for k = 1:numel(entries)
+      entry = entries(k);
+      if entry.isdir && entry.name(1) ~= '.'
+        pending{end + 1} = fullfile(folder, entry.name); %#ok<AGROW>
+      elseif ~entry.isdir && numel(entry.name) > 4 && strcmp(entry.name(end - 3:end), '.cpp')
+        sources{end + 1} = fullfile(folder, entry.name); %#ok<AGROW>
+      end
+    end
+  end
+  sources = sort(sources);
+end
+
+% The kernels are compiled by the same builders as the plug-ins, with their
+% flags; -c stops each at the object.
+
+function kernels = build_kernels_octave(root, scratch)
+% The kernels in one archive, so that each plug-in takes only what it calls.
+  sources = kernel_sources(root);
+  objects = cell(size(sources));
+  for k = 1:numel(sources)
+    % Named after the whole path: sources in two folders may share a name.
+    objects{k} = fullfile(scratch, [regexprep(sources{k}(1:end - 4), '[/\\]', '_') '.o']);
+    build_octave(root, objects{k}, {'-c', fullfile(root, sources{k})});
+  end
+  archive = fullfile(scratch, 'libkernels.a');
+  ar = strtrim(mkoctfile('-p', 'AR'));
+  quoted = sprintf(' "%s"', objects{:});
+  [status, output] = system(sprintf('%s rcs "%s"%s', ar, archive, quoted));
+  if status ~= 0
+    error('build_mex:failed', 'build_mex: archiving the kernels failed:\n%s', output);
+  end
+  kernels = {archive};
+end
+
+function kernels = build_kernels_matlab(root, scratch)
+% The kernels as objects (mex makes no archive), each compiled into a folder
+% of its own source's path so that names cannot clash; with -c, mex names the
+% object after the source and leaves -output to the link. Each plug-in is
+% linked with all of them.
+  sources = kernel_sources(root);
+  kernels = cell(size(sources));
+  for k = 1:numel(sources)
+    [folder, base] = fileparts(sources{k});
+    objdir = fullfile(scratch, folder);
+    if ~exist(objdir, 'dir')
+      mkdir(objdir);
+    end
+    build_matlab(root, objdir, base, {'-c', fullfile(root, sources{k})});
+    made = dir(fullfile(objdir, [base '.o*']));  % .o, or .obj on Windows
+    if isempty(made)
+      error('build_mex:failed', 'build_mex: compiling %s produced no object', sources{k});
+    end
+    kernels{k} = fullfile(objdir, made(1).name);
+  end
 end
 
 function build_octave(root, target, sources)
@@ -116,12 +195,17 @@ end
 
 function copy_help(root, outdir, name)
 % The help file of a plug-in, beside it: the host runs the plug-in, and help
-% reads the .m. Plug-ins without a help file are built all the same.
+% reads the .m.
   source = fullfile(root, 'inst', [name '.m']);
-  if exist(source, 'file')
-    [ok, msg] = copyfile(source, fullfile(outdir, [name '.m']));
-    if ~ok
-      error('build_mex:help', 'build_mex: cannot copy %s: %s', source, msg);
-    end
+  [ok, msg] = copyfile(source, fullfile(outdir, [name '.m']));
+  if ~ok
+    error('build_mex:help', 'build_mex: cannot copy %s: %s', source, msg);
   end
+end
+
+function remove_folder(folder)
+  if exist('OCTAVE_VERSION', 'builtin') ~= 0
+    confirm_recursive_rmdir(false, 'local');
+  end
+  rmdir(folder, 's');
 end

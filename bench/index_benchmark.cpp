@@ -60,44 +60,32 @@ void registerIndexBenchmarks() {
     return caseName(family, variant, "rows", static_cast<std::int64_t>(rows));
   };
 
-#ifdef BENCH_COORDS_TO_LINEAR
   add(name("coordsToLinear", "kernel"), ms, Pace::Fast, [=](benchmark::State& state) {
     const auto& in = inputs(rows);
     timeIndex(state, rows,
               [&](double* out) { indexing::coordsToLinear(kDims, in.subs.data(), kDimCount, rows, out); });
   });
-#else
-  noteMissing("coordsToLinear (measured: its floor)");
-#endif
   add(name("coordsToLinear", "floor"), ms, Pace::Fast, [=](benchmark::State& state) {
     const auto& in = inputs(rows);
     timeIndex(state, rows, [&](double* out) { coordsFloor(in.subs.data(), kDimCount, rows, out); });
   });
 
-#ifdef BENCH_LINEAR_TO_COORDS
   add(name("linearToCoords", "kernel"), ms, Pace::Fast, [=](benchmark::State& state) {
     const auto& in = inputs(rows);
     timeIndex(state, rows * kDimCount,
               [&](double* out) { indexing::linearToCoords(kDims, in.ind.data(), kDimCount, rows, out); });
   });
-#else
-  noteMissing("linearToCoords (measured: its floor)");
-#endif
   add(name("linearToCoords", "floor"), ms, Pace::Fast, [=](benchmark::State& state) {
     const auto& in = inputs(rows);
     timeIndex(state, rows * kDimCount,
               [&](double* out) { linearFloor(in.ind.data(), kDimCount, rows, out); });
   });
 
-#ifdef BENCH_COUNT_INDICES
   add(name("count", "kernel"), ms, Pace::Fast, [=](benchmark::State& state) {
     const auto& in = inputs(rows);
     timeIndex(state, kSlots,
               [&](double* out) { indexing::countIndices(in.values.data(), rows, out, kSlots); });
   });
-#else
-  noteMissing("countIndices (measured: its floor)");
-#endif
   add(name("count", "floor"), ms, Pace::Fast, [=](benchmark::State& state) {
     const auto& in = inputs(rows);
     timeIndex(state, kSlots, [&](double* out) { countFloor(in.values.data(), rows, out, kSlots); });

@@ -5,7 +5,6 @@
 //   --index-rows=10000000        rows of the index kernels
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -57,13 +56,6 @@ int main(int argc, char** argv) {
   bench::registerPathMatrixBenchmarks();
   bench::registerPathQueryBenchmarks();
   bench::registerIndexBenchmarks();
-
-  std::string missing;
-  for (const std::string& kernel : bench::missingKernels()) missing += (missing.empty() ? "" : "; ") + kernel;
-  if (!missing.empty()) {
-    std::fprintf(stderr, "Not in this tree: %s\n", missing.c_str());
-    benchmark::AddCustomContext("missing_kernels", missing);
-  }
 
   int restCount = static_cast<int>(rest.size());
   benchmark::Initialize(&restCount, rest.data());

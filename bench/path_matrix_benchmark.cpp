@@ -1,17 +1,13 @@
 // Path matrices on every graph class: each kernel against its reference
-// transcription, Boost's transitive closure and the cost floor. A kernel not
-// yet in this tree is stood in for by the search it will run on ("engine"),
-// for the logical and edge-mark rules.
+// transcription, Boost's transitive closure and the cost floor.
 #include <cstring>
 #include <optional>
 
 #include "baselines.hpp"
 #include "graph/detail/path_matrix_csc_engines.hpp"
-#include "graph/detail/path_search.hpp"
-#include "graph/detail/predecessor_bits.hpp"
 #include "kernels.hpp"
-#include "reference/path_matrices.hpp"
 #include "registry.hpp"
+#include "support/reference/path_matrices.hpp"
 #include "workload.hpp"
 
 namespace bench {
@@ -53,16 +49,6 @@ void timeBoost(benchmark::State& state, const BoostGraph& g, const std::vector<s
   if (!sameClosure(*tc, closure, n)) state.SkipWithError("Boost's closure differs from the path matrix");
 }
 
-void engineBool(const graph::DenseAdjacency<std::uint8_t>& g, std::uint8_t* out) {
-  graph::PathSearch search(graph::predecessorBits(g));
-  graph::writePathMatrix(search, out);
-}
-
-void engineMarks(const graph::DenseAdjacency<double>& g, double* out) {
-  graph::PathSearch search(graph::directedPredecessorBits(g));
-  graph::writePathMatrix(search, out);
-}
-
 Pace referencePace(int n) { return n >= 1000 ? Pace::Slow : Pace::Fast; }
 Pace boostPace(int n) { return n >= 2000 ? Pace::Long : Pace::Fast; }
 // The stored-order lists re-read every entry from every start column: on the
@@ -93,17 +79,12 @@ void registerClass(GraphClass graphClass, int n) {
     timeBoost(state, work().boostOfPattern(), work().closureOfPattern(), n);
   });
 
-#ifdef BENCH_PATH_MATRIX_BOOL
   add(caseName("pathMatrixBool", "kernel", what, n), ms, Pace::Fast, [=](benchmark::State& state) {
     timeDense<std::uint8_t>(state, n, work().bytes(),
                             [](const graph::DenseAdjacency<std::uint8_t>& g, std::uint8_t* out) {
                               graph::pathMatrixBool(g, out);
                             });
   });
-#else
-  add(caseName("pathMatrixBool", "engine", what, n), ms, Pace::Fast,
-      [=](benchmark::State& state) { timeDense<std::uint8_t>(state, n, work().bytes(), engineBool); });
-#endif
   if (withReference)
     add(caseName("pathMatrixBool", "reference", what, n), ms, referencePace(n), [=](benchmark::State& state) {
       timeDense<std::uint8_t>(state, n, work().bytes(),
@@ -112,16 +93,11 @@ void registerClass(GraphClass graphClass, int n) {
                               });
     });
 
-#ifdef BENCH_PATH_MATRIX_MARKS
   add(caseName("pathMatrixMarks", "kernel", what, n), ms, Pace::Fast, [=](benchmark::State& state) {
     timeDense<double>(state, n, work().edgeMarks(), [](const graph::DenseAdjacency<double>& g, double* out) {
       graph::pathMatrixMarks(g, out);
     });
   });
-#else
-  add(caseName("pathMatrixMarks", "engine", what, n), ms, Pace::Fast,
-      [=](benchmark::State& state) { timeDense<double>(state, n, work().edgeMarks(), engineMarks); });
-#endif
   if (withReference)
     add(caseName("pathMatrixMarks", "reference", what, n), ms, referencePace(n),
         [=](benchmark::State& state) {
@@ -134,7 +110,6 @@ void registerClass(GraphClass graphClass, int n) {
     timeBoost(state, work().boostOfEdgeMarks(), work().closureOfEdgeMarks(), n);
   });
 
-#ifdef BENCH_PATH_MATRIX_CSC
   add(caseName("pathMatrixCsc", "kernel", what, n), ms, Pace::Fast, [=](benchmark::State& state) {
     timeDense<double>(state, n, work().csc(),
                       [](const graph::CscAdjacency& g, double* out) { graph::pathMatrixCsc(g, out); });
@@ -152,7 +127,6 @@ void registerClass(GraphClass graphClass, int n) {
       graph::detail::pathMatrixCscPacked(g, out);
     });
   });
-#endif
   if (withReference)
     add(caseName("pathMatrixCsc", "reference", what, n), ms, referencePace(n), [=](benchmark::State& state) {
       timeDense<double>(state, n, work().csc(),
@@ -182,15 +156,6 @@ void registerFloors(int n) {
 }  // namespace
 
 void registerPathMatrixBenchmarks() {
-#ifndef BENCH_PATH_MATRIX_BOOL
-  noteMissing("pathMatrixBool (measured: the search it will run on)");
-#endif
-#ifndef BENCH_PATH_MATRIX_MARKS
-  noteMissing("pathMatrixMarks (measured: the search it will run on)");
-#endif
-#ifndef BENCH_PATH_MATRIX_CSC
-  noteMissing("pathMatrixCsc (measured: its reference and floor)");
-#endif
   for (int n : options().sizes) {
     registerFloors(n);
     for (GraphClass graphClass : benchmarkClasses()) registerClass(graphClass, n);

@@ -2,8 +2,8 @@
 // reachable ("reach") or not ("apart"): each kernel against its reference
 // transcription. One iteration is one query; the pairs take turns.
 #include "kernels.hpp"
-#include "reference/path_queries.hpp"
 #include "registry.hpp"
+#include "support/reference/path_queries.hpp"
 #include "workload.hpp"
 
 namespace bench {
@@ -38,25 +38,21 @@ void registerClass(GraphClass graphClass, int n, bool reaching) {
   using Dense = graph::DenseAdjacency<double>;
   using graph::NodeIndex;
 
-#ifdef BENCH_HAS_PATH
   add(caseName("hasPath", "kernel", what, n), us, Pace::Fast, [=](benchmark::State& state) {
     timeQueries(state, work().doubles(), patternPairs(),
                 [](const Dense& g, double* h, NodeIndex x, NodeIndex y) { graph::hasPath(g, h, x, y); });
   });
-#endif
   add(caseName("hasPath", "reference", what, n), us, Pace::Fast, [=](benchmark::State& state) {
     timeQueries(state, work().doubles(), patternPairs(),
                 [](const Dense& g, double* h, NodeIndex x, NodeIndex y) { reference::hasPath(g, h, x, y); });
   });
 
-#ifdef BENCH_HAS_PATH_CSC
   add(caseName("hasPathCsc", "kernel", what, n), us, Pace::Fast, [=](benchmark::State& state) {
     timeQueries(state, work().csc(), patternPairs(),
                 [](const graph::CscAdjacency& g, double* h, NodeIndex x, NodeIndex y) {
                   graph::hasPathCsc(g, h, x, y);
                 });
   });
-#endif
   add(caseName("hasPathCsc", "reference", what, n), us, Pace::Fast, [=](benchmark::State& state) {
     timeQueries(state, work().csc(), patternPairs(),
                 [](const graph::CscAdjacency& g, double* h, NodeIndex x, NodeIndex y) {
@@ -64,12 +60,10 @@ void registerClass(GraphClass graphClass, int n, bool reaching) {
                 });
   });
 
-#ifdef BENCH_HAS_PATH_MARKS
   add(caseName("hasPathMarks", "kernel", what, n), us, Pace::Fast, [=](benchmark::State& state) {
     timeQueries(state, work().edgeMarks(), marksPairs(),
                 [](const Dense& g, double* h, NodeIndex x, NodeIndex y) { graph::hasPathMarks(g, h, x, y); });
   });
-#endif
   add(caseName("hasPathMarks", "reference", what, n), us, Pace::Fast, [=](benchmark::State& state) {
     timeQueries(
         state, work().edgeMarks(), marksPairs(),
@@ -80,15 +74,6 @@ void registerClass(GraphClass graphClass, int n, bool reaching) {
 }  // namespace
 
 void registerPathQueryBenchmarks() {
-#ifndef BENCH_HAS_PATH
-  noteMissing("hasPath (measured: its reference)");
-#endif
-#ifndef BENCH_HAS_PATH_CSC
-  noteMissing("hasPathCsc (measured: its reference)");
-#endif
-#ifndef BENCH_HAS_PATH_MARKS
-  noteMissing("hasPathMarks (measured: its reference)");
-#endif
   // Complete graphs, and random ones of density 10 % and more, have no pair
   // apart at these sizes.
   for (int n : options().sizes)

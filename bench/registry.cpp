@@ -31,16 +31,6 @@ void add(const std::string& name, benchmark::TimeUnit unit, Pace pace,
   if (pace == Pace::Slow) registered->Iterations(1)->Repetitions(options().slowRepetitions);
 }
 
-namespace {
-std::vector<std::string>& missing() {
-  static std::vector<std::string> names;
-  return names;
-}
-}  // namespace
-
-void noteMissing(const std::string& kernel) { missing().push_back(kernel); }
-const std::vector<std::string>& missingKernels() { return missing(); }
-
 PeakCounter::PeakCounter() : base_(heapInUse()) { resetHeapPeak(); }
 
 void PeakCounter::report(benchmark::State& state) const {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "graph_classes.hpp"
+#include "support/graph_classes.hpp"
 
 namespace bench {
 
@@ -37,10 +37,6 @@ enum class Pace { Fast, Long, Slow };
 
 void add(const std::string& name, benchmark::TimeUnit unit, Pace pace,
          std::function<void(benchmark::State&)> body);
-
-// Kernels this tree does not have, named for the report.
-void noteMissing(const std::string& kernel);
-const std::vector<std::string>& missingKernels();
 
 // Heap held at the peak of the timed loop beyond what was held before it.
 class PeakCounter {

@@ -16,17 +16,12 @@ function report(resultsFiles, outDir)
       runs(names{j}) = more(names{j});
     end
   end
-  resultsFile = resultsFiles{1};
   text = {};
   text = [text, pathMatrixTable(runs)];
   text = [text, sparseTable(runs)];
   text = [text, queryTable(runs)];
   text = [text, indexTable(runs)];
   text = [text, targets(runs)];
-  missing = missingKernels(resultsFile);
-  if ~isempty(missing)
-    text{end + 1} = sprintf('\nNot in this tree yet: %s.\n', missing);
-  end
   out = strjoin(text, '\n');
   fprintf('%s\n', out);
   fid = fopen(fullfile(outDir, 'results.md'), 'w');
@@ -70,14 +65,6 @@ function factor = unitToMs(unit)
   end
 end
 
-function missing = missingKernels(resultsFile)
-  data = jsondecode(fileread(resultsFile));
-  missing = '';
-  if isfield(data.context, 'missing_kernels')
-    missing = data.context.missing_kernels;
-  end
-end
-
 function value = lookup(runs, name)
   value = NaN;
   if isKey(runs, name)
@@ -85,17 +72,8 @@ function value = lookup(runs, name)
   end
 end
 
-% The kernel's time and which variant ran: the kernel, or the search it will
-% run on while the kernel is not in the tree (marked *).
-function [value, mark] = kernelTime(runs, family, rest)
+function value = kernelTime(runs, family, rest)
   value = lookup(runs, [family '/kernel/' rest]);
-  mark = ' ';
-  if isnan(value)
-    value = lookup(runs, [family '/engine/' rest]);
-    if ~isnan(value)
-      mark = '*';
-    end
-  end
 end
 
 function [boost, floor] = baselines(runs, family, what, n)
@@ -147,20 +125,18 @@ function text = pathMatrixTable(runs)
     for n = sizes
       for c = 1:numel(classes)
         what = classes{c};
-        [kernel, mark] = kernelTime(runs, family, sprintf('%s/%d', what, n));
+        kernel = kernelTime(runs, family, sprintf('%s/%d', what, n));
         reference = lookup(runs, sprintf('%s/reference/%s/%d', family, what, n));
         [boost, floor] = baselines(runs, family, what, n);
         if isnan(kernel) && isnan(reference)
           continue;
         end
-        text{end + 1} = sprintf('| %s%s | %s | %d | %s | %s | %s | %s | %s | %s | %s |', family, mark, what, n, ...
+        text{end + 1} = sprintf('| %s | %s | %d | %s | %s | %s | %s | %s | %s | %s |', family, what, n, ...
                                 number(kernel), number(reference), number(boost), number(floor), ...
                                 ratio(kernel, reference), ratio(kernel, boost), ratio(kernel, floor));
       end
     end
   end
-  text{end + 1} = '';
-  text{end + 1} = '\* the search the kernel will run on, measured while the kernel is not in this tree.';
   text{end + 1} = '';
 end
 

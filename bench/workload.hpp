@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "graph/adjacency.hpp"
-#include "graph_classes.hpp"
+#include "support/graph_classes.hpp"
 
 namespace bench {
 

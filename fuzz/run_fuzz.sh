@@ -11,7 +11,7 @@ build=${BUILD_DIR:-$root/build}/fuzz
 seed=${SEED:-1}
 
 CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DGRAPHMEX_FUZZ=ON -DGRAPHMEX_TESTS=OFF >/dev/null
+  -DGRAPHMEX_FUZZ=ON -DGRAPHMEX_TESTS=OFF -DGRAPHMEX_WERROR=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" >/dev/null
 
 "$build/fuzz/fuzz_check_expectations"

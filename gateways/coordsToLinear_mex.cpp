@@ -1,6 +1,11 @@
 // linear = coordsToLinear_mex(dims, subs): the 1-based column-major linear
 // index of each row of 1-based subscripts, in unsigned 32-bit arithmetic.
+#include <cstdint>
+
+#include "host/boundary.hpp"
 #include "host/index_inputs.hpp"
+#include "host/messages.hpp"
+#include "host/mex_api.hpp"
 #include "indexing/coords_to_linear.hpp"
 
 void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {

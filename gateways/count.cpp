@@ -4,6 +4,8 @@
 // count raises nothing of its own and needs only the array library: a call it
 // cannot serve safely returns without creating a result, and the host reports
 // the missing output to a caller who asked for one.
+#include <cstdint>
+
 #include "host/mex_api.hpp"
 #include "indexing/conversions.hpp"
 #include "indexing/count_indices.hpp"

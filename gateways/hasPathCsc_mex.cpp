@@ -1,7 +1,12 @@
 // h = hasPathCsc_mex(G, x, y): 1 when node x reaches node y in a sparse
 // adjacency matrix, double or logical, from its stored pattern alone.
+#include <cstdint>
+
 #include "graph/has_path_csc.hpp"
-#include "host/gateway.hpp"
+#include "host/boundary.hpp"
+#include "host/graph_inputs.hpp"
+#include "host/messages.hpp"
+#include "host/mex_api.hpp"
 
 void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   host::runGateway([&] {

@@ -1,14 +1,19 @@
 // h = hasPath_mex(G, x, y): 1 when node x reaches node y in a dense double
 // adjacency matrix whose edges are the entries equal to 1, else 0.
+#include <cstdint>
+
 #include "graph/has_path.hpp"
-#include "host/gateway.hpp"
+#include "host/boundary.hpp"
+#include "host/graph_inputs.hpp"
+#include "host/messages.hpp"
+#include "host/mex_api.hpp"
 
 void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   host::runGateway([&] {
     host::checkInputCount(nrhs, 3, host::kThreeInputs);
     const mxArray* g = prhs[0];
     host::checkSquareDenseDouble(g);
-    const graph::NodeIndex n = host::getDenseNodeCount(g);
+    const std::uint64_t n = host::getDenseNodeCount(g);
     // The nodes index the search's marks: refused before the result exists.
     const graph::NodeIndex y0 = host::getQueryNode(prhs[2], n);
     const graph::NodeIndex x0 = host::getQueryNode(prhs[1], n);

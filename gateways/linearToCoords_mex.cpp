@@ -1,6 +1,11 @@
 // subs = linearToCoords_mex(dims, ind): one row of 1-based subscripts per
 // 1-based column-major linear index, in unsigned 32-bit arithmetic.
+#include <cstdint>
+
+#include "host/boundary.hpp"
 #include "host/index_inputs.hpp"
+#include "host/messages.hpp"
+#include "host/mex_api.hpp"
 #include "indexing/linear_to_coords.hpp"
 
 void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {

@@ -1,7 +1,12 @@
 // P = pathMatrixCsc_mex(G): the path matrix of a sparse adjacency matrix,
 // double or logical, from its stored pattern alone.
+#include <cstdint>
+
 #include "graph/path_matrix_csc.hpp"
-#include "host/gateway.hpp"
+#include "host/boundary.hpp"
+#include "host/graph_inputs.hpp"
+#include "host/messages.hpp"
+#include "host/mex_api.hpp"
 
 void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   host::runGateway([&] {

@@ -1,14 +1,19 @@
 // P = pathMatrixMarks_mex(G): the path matrix over the directed edges of a dense
 // edge-mark matrix.
+#include <cstdint>
+
 #include "graph/path_matrix_marks.hpp"
-#include "host/gateway.hpp"
+#include "host/boundary.hpp"
+#include "host/graph_inputs.hpp"
+#include "host/messages.hpp"
+#include "host/mex_api.hpp"
 
 void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   host::runGateway([&] {
     host::checkInputCount(nrhs, 1, host::kOneInput);
     const mxArray* g = prhs[0];
     host::checkSquareDenseDouble(g);
-    const graph::NodeIndex n = host::getDenseNodeCount(g);
+    const std::uint64_t n = host::getDenseNodeCount(g);
     mxArray* p = host::createDoubleMatrix(n, n);
     plhs[0] = p;
     graph::pathMatrixMarks(host::getDenseAdjacency(g, n), host::doubleData(p));

@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "gateway.hpp"
+#include "boundary.hpp"
 #include "indexing/linear_to_coords.hpp"
+#include "messages.hpp"
+#include "mex_api.hpp"
 
 namespace host {
 

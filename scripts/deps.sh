@@ -5,8 +5,8 @@ set -euo pipefail
 want=(octave liboctave-dev)
 case "${1:-run}" in
   # clang with libFuzzer's runtime for the fuzz targets; clang-tidy for the
-  # no-recursion check.
-  test) want+=(cmake g++ make libgtest-dev binutils clang-14 libclang-rt-14-dev clang-tidy-14) ;;
+  # no-recursion check; clang-format for the format check.
+  test) want+=(cmake g++ make libgtest-dev binutils clang-14 libclang-rt-14-dev clang-tidy-14 clang-format-14) ;;
   # Google Benchmark, Boost.Graph for its transitive closure, gnuplot (any
   # flavour) for the plot, and a font: Octave only recommends one, and
   # without it the plot's text cannot be drawn.

@@ -9,11 +9,11 @@ bash "$root/scripts/deps.sh" test
 jobs=$(nproc)
 build=${BUILD_DIR:-$root/build}
 
-cmake -S "$root" -B "$build/release" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S "$root" -B "$build/release" -DCMAKE_BUILD_TYPE=Release -DGRAPHMEX_WERROR=ON >/dev/null
 cmake --build "$build/release" -j "$jobs"
 ctest --test-dir "$build/release" --output-on-failure -j "$jobs"
 
-cmake -S "$root" -B "$build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DGRAPHMEX_SANITIZE=ON >/dev/null
+cmake -S "$root" -B "$build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DGRAPHMEX_SANITIZE=ON -DGRAPHMEX_WERROR=ON >/dev/null
 cmake --build "$build/sanitize" -j "$jobs"
 ctest --test-dir "$build/sanitize" --output-on-failure -j "$jobs" -L cpp
 

@@ -18,8 +18,8 @@ set +e
 valgrind --error-exitcode=99 --leak-check=full --show-leak-kinds=definite --errors-for-leak-kinds=definite \
   --suppressions="$root/scripts/octave_own_leaks.supp" --log-file="$out/valgrind.log" \
   octave-cli -H --no-gui --norc \
-  --eval "cd('$root'); addpath('tests/octave'); run_octave_tests('$out/mex', false)" | grep -v '^SKIP'
-code=${PIPESTATUS[0]}
+  --eval "cd('$root'); addpath('tests/octave'); run_octave_tests('$out/mex', false)"
+code=$?
 set -e
 echo "valgrind: $(($(date +%s) - start)) s, exit $code; $(grep 'ERROR SUMMARY' "$out/valgrind.log" | sed 's/^==[0-9]*== //')"
 echo "full report: $out/valgrind.log"

@@ -183,7 +183,7 @@ mxArray* createSparse(mwSize m, mwSize n, const std::vector<mwIndex>& jc, const 
     freeParts(a);
     throw;
   }
-  std::copy(jc.begin(), jc.begin() + std::min<std::size_t>(jc.size(), n + 1), a->jc);
+  std::copy_n(jc.begin(), std::min<std::size_t>(jc.size(), n + 1), a->jc);
   std::copy(ir.begin(), ir.end(), a->ir);
   link(a);
   return a;

@@ -105,9 +105,11 @@ TEST(HasPathCscMex, SeededRandomPatternsMatchTheOracleInBothClasses) {
       for (mwSize y = 0; y < n; ++y)
         for (mwSize x = 0; x < n; ++x) {
           const double expected = reach[x + n * y];
-          ASSERT_EQ(hasPathOf(asDouble, x + 1.0, y + 1.0), expected)
+          const double xNode = static_cast<double>(x + 1);
+          const double yNode = static_cast<double>(y + 1);
+          ASSERT_EQ(hasPathOf(asDouble, xNode, yNode), expected)
               << "n=" << n << " x=" << x + 1 << " y=" << y + 1;
-          ASSERT_EQ(hasPathOf(asLogical, x + 1.0, y + 1.0), expected)
+          ASSERT_EQ(hasPathOf(asLogical, xNode, yNode), expected)
               << "n=" << n << " x=" << x + 1 << " y=" << y + 1;
         }
     }

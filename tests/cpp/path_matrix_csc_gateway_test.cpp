@@ -3,7 +3,10 @@
 #include <limits>
 #include <random>
 
-#include "host/gateway.hpp"
+#include "host/boundary.hpp"
+#include "host/graph_inputs.hpp"
+#include "host/messages.hpp"
+#include "host/mex_api.hpp"
 #include "support/host_fixtures.hpp"
 #include "support/reference_closure.hpp"
 

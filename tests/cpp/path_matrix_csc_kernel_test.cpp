@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "bench/graph_classes.hpp"
-#include "bench/reference/path_matrices.hpp"
 #include "graph/detail/path_matrix_csc_engines.hpp"
 #include "graph/path_matrix.hpp"
 #include "graph/path_matrix_csc.hpp"
 #include "support/csc_pattern.hpp"
+#include "support/graph_classes.hpp"
+#include "support/reference/path_matrices.hpp"
 #include "support/reference_closure.hpp"
 #include "support/small_stack.hpp"
 

@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "bench/graph_classes.hpp"
-#include "bench/reference/path_queries.hpp"
 #include "graph/detail/column_scan.hpp"
 #include "graph/has_path.hpp"
 #include "graph/has_path_csc.hpp"
 #include "graph/has_path_marks.hpp"
+#include "support/graph_classes.hpp"
+#include "support/reference/path_queries.hpp"
 
 namespace {
 

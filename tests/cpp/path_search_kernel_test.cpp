@@ -11,12 +11,12 @@
 #include <random>
 #include <vector>
 
-#include "bench/graph_classes.hpp"
-#include "bench/reference/path_matrices.hpp"
-#include "graph/path_matrix.hpp"
 #include "graph/detail/path_search.hpp"
 #include "graph/detail/predecessor_bits.hpp"
+#include "graph/path_matrix.hpp"
 #include "support/csc_pattern.hpp"
+#include "support/graph_classes.hpp"
+#include "support/reference/path_matrices.hpp"
 
 namespace {
 

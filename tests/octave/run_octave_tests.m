@@ -1,8 +1,7 @@
 function run_octave_tests(outdir, build)
 % RUN_OCTAVE_TESTS  Builds the plug-ins into outdir with build_mex, runs every
-% test_*.m beside this file, prints "N passed, M failed" (followed by
-% ", K skipped" when checks of plug-ins not built yet were skipped) and exits
-% non-zero when anything failed.
+% test_*.m beside this file, prints "N passed, M failed" and exits non-zero
+% when anything failed.
 %   RUN_OCTAVE_TESTS(OUTDIR, false) uses the plug-ins already in OUTDIR.
   if nargin < 2
     build = true;
@@ -35,10 +34,6 @@ end
 
 function finish()
   counts = tally('report');
-  fprintf('%d passed, %d failed', counts(1), counts(2));
-  if counts(3) > 0
-    fprintf(', %d skipped', counts(3));
-  end
-  fprintf('\n');
+  fprintf('%d passed, %d failed\n', counts(1), counts(2));
   exit(counts(2) ~= 0);
 end

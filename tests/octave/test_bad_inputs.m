@@ -3,7 +3,7 @@ function test_bad_inputs()
 % and storage, complex, non-square, empty and 3-D arrays, node numbers and
 % dimensions at every boundary, counts larger than the data. Every row must
 % end in the documented result or a clear error, never a crash, and leave its
-% inputs exactly as they were. Rows of plug-ins not built yet are skipped.
+% inputs exactly as they were.
 % The last rows show that the table's own input check works and that the
 % host is still alive.
   rows = [graph_rows(), query_rows(), coords_rows(), linear_rows(), count_rows()];
@@ -337,7 +337,7 @@ end
 function run_row(r)
   label = sprintf('%s: %s', r.fn, r.label);
   if exist(r.fn) ~= 3
-    tally('skip', label, [r.fn ' is not built yet']);
+    tally('fail', label, [r.fn ' is not built']);
     return;
   end
   problem = judge(r);

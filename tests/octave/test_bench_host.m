@@ -22,11 +22,12 @@ function test_bench_host()
     check_equal(['bench_host: ' check.label], check.actual, check.expected);
   end
 
-  % Every plug-in is held against an alternative, and its rows are in the table.
+  % Every plug-in (one per gateway source) is held against an alternative,
+  % and its rows are in the table.
   labels = {report.checks.label};
-  plugins = {'pathMatrix_mex', 'pathMatrixBool_mex', 'pathMatrixCsc_mex', 'pathMatrixMarks_mex', ...
-             'hasPath_mex', 'hasPathCsc_mex', 'hasPathMarks_mex', 'coordsToLinear_mex', ...
-             'linearToCoords_mex', 'count'};
+  gateways = dir(fullfile(root, 'gateways', '*.cpp'));
+  plugins = cellfun(@(f) f(1:end - 4), {gateways.name}, 'UniformOutput', false);
+  check_equal('bench_host: the plug-ins are found', numel(plugins) > 0, true);
   written = '';
   if exist(report.file, 'file')
     written = fileread(report.file);

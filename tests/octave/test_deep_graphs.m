@@ -1,7 +1,7 @@
 function test_deep_graphs()
 % Chains through every node, so that a search nests as deep as the graph: the
 % sparse query on 2,000,000 nodes would need far more than the host's call
-% stack if it recursed. Checks of plug-ins not built yet are skipped.
+% stack if it recursed.
   n = 2000000;
   chain = sparse(1:n - 1, 2:n, 1, n, n);
   deep('hasPathCsc_mex', sprintf('1 reaches %d', n), @() hasPathCsc_mex(chain, 1, n), 1);
@@ -27,7 +27,7 @@ end
 function deep(fn, label, call, expected)
   label = sprintf('%s deep: %s', fn, label);
   if exist(fn) ~= 3
-    tally('skip', label, [fn ' is not built yet']);
+    tally('fail', label, [fn ' is not built']);
   else
     check_equal(label, call(), expected);
   end

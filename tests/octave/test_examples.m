@@ -1,6 +1,6 @@
 function test_examples()
 % Every script in examples/ runs and computes what it shows, so the examples
-% cannot go stale. A script whose plug-ins are not built yet is skipped.
+% cannot go stale.
   here = fileparts(mfilename('fullpath'));
   folder = fullfile(fileparts(fileparts(here)), 'examples');
 
@@ -24,7 +24,7 @@ function test_examples()
     label = ['example ' name];
     missing = plugins(cellfun(@(p) exist(p) ~= 3, plugins)); %#ok<EXIST>
     if ~isempty(missing)
-      tally('skip', label, ['not built yet: ' strjoin(missing, ', ')]);
+      tally('fail', label, ['not built: ' strjoin(missing, ', ')]);
       continue;
     end
     try

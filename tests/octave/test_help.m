@@ -79,7 +79,7 @@ function test_help()
   for k = 1:size(plugins, 1)
     name = plugins{k, 1};
     if exist(name) ~= 3 %#ok<EXIST>
-      tally('skip', ['help beside ' name], 'plug-in not built yet');
+      tally('fail', ['help beside ' name], 'plug-in not built');
       continue;
     end
     found = which(name);

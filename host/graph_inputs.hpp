@@ -1,0 +1,63 @@
+// Checks and getters of the graph gateways: the class and shape of a graph,
+// its node count, the kernels' view of its data, and the nodes of a query.
+#pragma once
+
+#include <cstdint>
+
+#include "boundary.hpp"
+#include "graph/adjacency.hpp"
+#include "messages.hpp"
+#include "mex_api.hpp"
+
+namespace host {
+
+// Square, dense, double and real: the input of the dense graph functions.
+inline void checkSquareDenseDouble(const mxArray* a) {
+  if (!isSquare(a) || isSparse(a) || !isDouble(a) || isComplex(a)) refuse(kDenseDouble);
+}
+
+inline void checkSquareDenseLogical(const mxArray* a) {
+  if (!isSquare(a) || isSparse(a) || !isLogical(a)) refuse(kDenseLogical);
+}
+
+inline void checkSquareSparse(const mxArray* a) {
+  if (!isSquare(a) || !isSparse(a) || isComplex(a)) refuse(kSparse);
+}
+
+// n of a dense graph, refused when it does not fit a node number.
+inline std::uint64_t getDenseNodeCount(const mxArray* g) {
+  const std::uint64_t n = columns(g);
+  if (n > graph::kMaxDenseNodes) refuse(kTooManyDenseNodes);
+  return n;
+}
+
+inline std::uint64_t getSparseNodeCount(const mxArray* g) {
+  const std::uint64_t n = columns(g);
+  if (n > graph::kMaxSparseNodes) refuse(kTooManySparseNodes);
+  return n;
+}
+
+// n comes from getDenseNodeCount, so it fits a node number.
+inline graph::DenseAdjacency<double> getDenseAdjacency(const mxArray* g, std::uint64_t n) {
+  return {doubleData(g), static_cast<graph::NodeIndex>(n)};
+}
+
+// Logical elements are one byte each; so are the kernel's marks and output.
+inline graph::DenseAdjacency<std::uint8_t> getDenseLogicalAdjacency(const mxArray* g, std::uint64_t n) {
+  return {logicalData(g), static_cast<graph::NodeIndex>(n)};
+}
+
+inline graph::CscAdjacency getCscAdjacency(const mxArray* g, std::uint64_t n) {
+  return {n, columnStarts(g), rowNumbers(g)};
+}
+
+// The 0-based node named by the first element of a query input. Refused when
+// that is not a node of the graph: the search would start or end outside it.
+inline graph::NodeIndex getQueryNode(const mxArray* a, std::uint64_t n) {
+  if (!isDouble(a) || isSparse(a) || elementCount(a) == 0) refuse(kBadNode);
+  graph::NodeIndex node = 0;
+  if (!graph::toNodeIndex(doubleData(a)[0], n, node)) refuse(kBadNode);
+  return node;
+}
+
+}  // namespace host

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Every C and C++ file of the repository is as clang-format lays it out with
+# the repository's .clang-format. A canary laid out badly must be reported
+# first, so that a broken tool or a lost style file cannot pass for a clean
+# tree. To lay a file out: clang-format-14 -i FILE.
+# Usage: scripts/check_format.sh
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+format=$(command -v clang-format-14 || command -v clang-format || true)
+if [ -z "$format" ]; then
+  echo "clang-format not found (scripts/deps.sh test installs clang-format-14)" >&2
+  exit 1
+fi
+
+if printf 'int  f( ){return 1;}\n' |
+  "$format" --style=file --assume-filename="$root/canary.cpp" --dry-run --Werror >/dev/null 2>&1; then
+  echo "FAIL: $format passed a badly laid out canary" >&2
+  exit 1
+fi
+
+# Every tracked file, and the new ones not yet added in the source folders (a
+# build folder elsewhere in the tree holds generated sources).
+sources='^(bench|fuzz|gateways|graph|host|indexing|standin|support|tests)/'
+mapfile -t files < <(cd "$root" && {
+  git ls-files --cached -- '*.c' '*.h' '*.cpp' '*.hpp'
+  git ls-files --others --exclude-standard -- '*.c' '*.h' '*.cpp' '*.hpp' | grep -E "$sources" || true
+} | sort -u | while read -r f; do [ -f "$f" ] && echo "$f"; done)
+[ ${#files[@]} -gt 0 ] || { echo "no sources found" >&2; exit 1; }
+if ! (cd "$root" && "$format" --style=file --dry-run --Werror "${files[@]}"); then
+  echo "FAIL: not laid out by clang-format; run $format -i on the files above" >&2
+  exit 1
+fi
+echo "laid out by clang-format: ${#files[@]} files"
