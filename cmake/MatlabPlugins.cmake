@@ -17,17 +17,12 @@ endif()
 set(GRAPHMEX_MATLAB_DIR ${PROJECT_BINARY_DIR}/matlab)
 
 # No contraction into fused multiply-adds (clang's default on Apple silicon):
-# the index arithmetic rounds after every operation. /fp:precise keeps MSVC
-# from contracting.
-if(MSVC)
-  set(graphmex_exact_fp /fp:precise)
-else()
-  set(graphmex_exact_fp -ffp-contract=off)
-endif()
+# the index arithmetic rounds after every operation (GRAPHMEX_EXACT_FP, see
+# Platform.cmake).
 foreach(kernels IN ITEMS graph_kernels indexing_kernels)
   get_target_property(type ${kernels} TYPE)
   if(NOT type STREQUAL "INTERFACE_LIBRARY")
-    target_compile_options(${kernels} PRIVATE ${graphmex_exact_fp})
+    target_compile_options(${kernels} PRIVATE ${GRAPHMEX_EXACT_FP})
   endif()
 endforeach()
 
@@ -57,7 +52,7 @@ foreach(name IN LISTS GRAPHMEX_GATEWAYS)
     ${libraries})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} graph_kernels indexing_kernels)
-  target_compile_options(${name} PRIVATE ${graphmex_exact_fp})
+  target_compile_options(${name} PRIVATE ${GRAPHMEX_EXACT_FP})
   # One folder for every configuration: the generator expression keeps
   # multi-configuration generators (Visual Studio, Xcode) from adding one.
   set_target_properties(${name} PROPERTIES

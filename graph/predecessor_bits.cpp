@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#if defined(__SSE2__)
+#include "simd.hpp"
+
+#if GRAPHMEX_SSE2()
 #include <emmintrin.h>
 #endif
 
@@ -24,7 +26,7 @@ std::uint64_t packOneByOne(const Element* values, int count, Test test) {
 struct NonZeroDouble {
   bool operator()(double g) const { return g != 0.0; }
   std::uint64_t word(const double* values) const {
-#if defined(__SSE2__)
+#if GRAPHMEX_SSE2()
     const __m128d zero = _mm_setzero_pd();
     std::uint64_t word = 0;
     for (int b = 0; b < kWordBits; b += 2) {
@@ -43,7 +45,7 @@ struct EqualDouble {
   double value;
   bool operator()(double g) const { return g == value; }
   std::uint64_t word(const double* values) const {
-#if defined(__SSE2__)
+#if GRAPHMEX_SSE2()
     const __m128d wanted = _mm_set1_pd(value);
     std::uint64_t word = 0;
     for (int b = 0; b < kWordBits; b += 2) {
@@ -60,7 +62,7 @@ struct EqualDouble {
 struct NonZeroByte {
   bool operator()(std::uint8_t g) const { return g != 0; }
   std::uint64_t word(const std::uint8_t* values) const {
-#if defined(__SSE2__)
+#if GRAPHMEX_SSE2()
     const __m128i zero = _mm_setzero_si128();
     std::uint64_t zeros = 0;
     for (int b = 0; b < kWordBits; b += 16) {
