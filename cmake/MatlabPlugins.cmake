@@ -3,7 +3,8 @@
 # mexmaca64, mexw64), built against the separate-complex C API with the
 # large-array entry points (R2017b), each with its help file beside it.
 # matlab_add_mex links MATLAB's own export list, which keeps mexFunction and
-# the API version function that MATLAB reads.
+# the API version function that MATLAB reads (on macOS its C list, and with
+# MinGW, which FindMatlab gives none, ours: see below).
 find_package(Matlab)
 if(NOT Matlab_FOUND)
   message(FATAL_ERROR
