@@ -146,11 +146,10 @@ function kernels = build_kernels_matlab(root, scratch)
 end
 
 function build_octave(root, target, sources)
-  % mkoctfile reads the compiler flags from the environment.
+  % mkoctfile reads the compiler flags from the environment; it compiles with
+  % gcc or clang.
   oldFlags = getenv('CXXFLAGS');
-  % No contraction into fused multiply-adds: the index arithmetic rounds
-  % after every operation, as documented.
-  setenv('CXXFLAGS', '-std=c++17 -O2 -ffp-contract=off -Wall -Wextra -Wpedantic -fPIC');
+  setenv('CXXFLAGS', ['-std=c++17 -O2 ' exact_fp_flag(false) ' -Wall -Wextra -Wpedantic -fPIC']);
   cleanup = onCleanup(@() setenv('CXXFLAGS', oldFlags));
   % Only mexFunction is exported: the other symbols stay inside the plug-in.
   args = [{'--mex', '-o', target, ['-I' root], ...
@@ -168,18 +167,98 @@ function build_matlab(root, outdir, name, sources)
   % after mexext: .mexa64, .mexmaci64, .mexmaca64 or .mexw64. The flags are
   % appended to the selected compiler's own: COMPFLAGS for Microsoft Visual
   % C++ and Intel on Windows, CXXFLAGS for gcc and clang (Linux, macOS,
-  % MinGW). Contraction into fused multiply-adds stays off: clang contracts
-  % by default on Apple silicon, which would change the index arithmetic.
+  % MinGW).
+  check_compiler();
   if uses_compflags()
-    flags = {'COMPFLAGS=$COMPFLAGS /std:c++17 /fp:precise'};
+    flags = {['COMPFLAGS=$COMPFLAGS /std:c++17 ' exact_fp_flag(true)]};
   else
-    flags = {'CXXFLAGS=$CXXFLAGS -std=c++17 -ffp-contract=off'};
+    flags = {['CXXFLAGS=$CXXFLAGS -std=c++17 ' exact_fp_flag(false)]};
+  end
+  ldflags = '';
+  if ismac
+    % Every source is C++, so mex would link with its C++ export list, whose
+    % entry points a C-API plug-in lacks; Apple's current linker refuses
+    % them. These plug-ins use the C API: they take the C export list.
+    exports = fullfile(matlabroot, 'extern', 'lib', computer('arch'), 'c_exportsmexfileversion.map');
+    flags{end + 1} = sprintf('LINKEXPORTCPP=-Wl,-exported_symbols_list,"%s"', exports);
+    if strcmp(name, 'count')
+      % mex names the error library too; count raises nothing and must load
+      % the array library only. (On Linux mex links --as-needed, and on
+      % Windows the linker drops a library nothing is taken from.)
+      ldflags = [ldflags ' -Wl,-dead_strip_dylibs'];
+    end
+  end
+  try
+    run_mex(root, outdir, name, flags, ldflags, sources);
+  catch err
+    if ismac && ~isempty(strfind(err.message, '_mexCreateMexFunction'))
+      % The one failure the export list above is meant to avoid: should this
+      % mex still hand the C++ list to the linker, the classic linker takes it.
+      try
+        run_mex(root, outdir, name, flags, [ldflags ' -Wl,-ld_classic'], sources);
+        return;
+      catch retried
+        err = retried;
+      end
+    end
+    error('build_mex:failed', 'build_mex: compiling %s failed:\n%s\n%s', name, err.message, ...
+          compiler_advice());
+  end
+end
+
+function run_mex(root, outdir, name, flags, ldflags, sources)
+  if ~isempty(ldflags)
+    flags{end + 1} = ['LDFLAGS=$LDFLAGS' ldflags];
   end
   args = [{'-R2017b', '-silent', ['-I' root], '-outdir', outdir, '-output', name}, flags, sources];
-  try
-    mex(args{:});
-  catch err
-    error('build_mex:failed', 'build_mex: compiling %s failed:\n%s', name, err.message);
+  mex(args{:});
+end
+
+function flag = exact_fp_flag(msvcStyle)
+% The one option, per compiler, that keeps every double operation rounded on
+% its own: no contraction into fused multiply-adds (gcc's default wherever the
+% processor has them, clang's on Apple silicon). /fp:precise forbids it from
+% Visual Studio 2022 17.0 on; older versions contract under it too when
+% /arch:AVX2 gives them the instruction, and there the fp_contract pragma in
+% the index kernels keeps the rounding.
+  if msvcStyle
+    flag = '/fp:precise';
+  else
+    flag = '-ffp-contract=off';
+  end
+end
+
+function advice = compiler_advice()
+  advice = ['The plug-ins are C++17: they need gcc 7, clang 5 (Xcode 10 on macOS), ' ...
+            'Visual Studio 2017 version 15.5 or newer; choose one with mex -setup C++.'];
+end
+
+function check_compiler()
+% Stops before compiling when the selected compiler is known to be too old
+% for C++17 (gcc 6, Visual Studio 2015 and older, Xcode before 10); a Visual
+% Studio 2017 older than 15.5 reports the same version as a newer one, so
+% for it the advice comes with the compile error.
+  selected = mex.getCompilerConfigurations('C++', 'Selected');
+  if isempty(selected)
+    error('build_mex:compiler', 'build_mex: no C++ compiler is set up for mex.\n%s', compiler_advice());
+  end
+  c = selected(1);
+  parts = sscanf(c.Version, '%d.%d');
+  if isempty(parts)
+    return;  % an unknown version: let the compile decide
+  end
+  major = parts(1);
+  old = false;
+  if strcmpi(c.Manufacturer, 'GNU')
+    old = major < 7;
+  elseif strcmpi(c.Manufacturer, 'Microsoft')
+    old = major < 15;  % 15 is Visual Studio 2017, 14 Visual Studio 2015
+  elseif strcmpi(c.Manufacturer, 'Apple')
+    old = major < 10;  % the Xcode version
+  end
+  if old
+    error('build_mex:compiler', 'build_mex: the selected compiler, %s %s, is too old.\n%s', ...
+          c.Name, c.Version, compiler_advice());
   end
 end
 

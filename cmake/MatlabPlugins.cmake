@@ -3,7 +3,8 @@
 # mexmaca64, mexw64), built against the separate-complex C API with the
 # large-array entry points (R2017b), each with its help file beside it.
 # matlab_add_mex links MATLAB's own export list, which keeps mexFunction and
-# the API version function that MATLAB reads.
+# the API version function that MATLAB reads (on macOS its C list, and with
+# MinGW, which FindMatlab gives none, ours: see below).
 find_package(Matlab)
 if(NOT Matlab_FOUND)
   message(FATAL_ERROR
@@ -16,18 +17,33 @@ endif()
 
 set(GRAPHMEX_MATLAB_DIR ${PROJECT_BINARY_DIR}/matlab)
 
-# No contraction into fused multiply-adds (clang's default on Apple silicon):
-# the index arithmetic rounds after every operation. /fp:precise keeps MSVC
-# from contracting.
-if(MSVC)
-  set(graphmex_exact_fp /fp:precise)
-else()
-  set(graphmex_exact_fp -ffp-contract=off)
+# On macOS the plug-ins' architecture must be that of the MATLAB found
+# (MatlabArchitecture.cmake chooses it before the compilers are set up).
+if(APPLE)
+  if(Matlab_MEX_EXTENSION STREQUAL "mexmaca64")
+    set(graphmex_matlab_arch arm64)
+  else()
+    set(graphmex_matlab_arch x86_64)
+  endif()
+  set(graphmex_target_arch "${CMAKE_OSX_ARCHITECTURES}")
+  if(NOT graphmex_target_arch)
+    set(graphmex_target_arch "${CMAKE_SYSTEM_PROCESSOR}")
+  endif()
+  if(NOT graphmex_target_arch STREQUAL graphmex_matlab_arch)
+    message(FATAL_ERROR
+      "The MATLAB found takes ${Matlab_MEX_EXTENSION} plug-ins (${graphmex_matlab_arch}), but the build "
+      "targets ${graphmex_target_arch}. Configure a new build folder with "
+      "-DCMAKE_OSX_ARCHITECTURES=${graphmex_matlab_arch} -DCMAKE_APPLE_SILICON_PROCESSOR=${graphmex_matlab_arch}.")
+  endif()
 endif()
+
+# No contraction into fused multiply-adds (clang's default on Apple silicon):
+# the index arithmetic rounds after every operation (GRAPHMEX_EXACT_FP, see
+# Platform.cmake).
 foreach(kernels IN ITEMS graph_kernels indexing_kernels)
   get_target_property(type ${kernels} TYPE)
   if(NOT type STREQUAL "INTERFACE_LIBRARY")
-    target_compile_options(${kernels} PRIVATE ${graphmex_exact_fp})
+    target_compile_options(${kernels} PRIVATE ${GRAPHMEX_EXACT_FP})
   endif()
 endforeach()
 
@@ -57,7 +73,21 @@ foreach(name IN LISTS GRAPHMEX_GATEWAYS)
     ${libraries})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} graph_kernels indexing_kernels)
-  target_compile_options(${name} PRIVATE ${graphmex_exact_fp})
+  target_compile_options(${name} PRIVATE ${GRAPHMEX_EXACT_FP})
+  if(APPLE)
+    # FindMatlab links with the C++ export list when MATLAB has the C++ API,
+    # naming entry points that a C-API plug-in lacks; Apple's current linker
+    # refuses them. These plug-ins take the C export list, as mex gives C.
+    set_target_properties(${name} PROPERTIES LINK_FLAGS
+      "-Wl,-exported_symbols_list,${Matlab_EXTERN_LIBRARY_DIR}/c_exportsmexfileversion.map")
+    if(name STREQUAL "count")
+      target_link_options(${name} PRIVATE -Wl,-dead_strip_dylibs)  # the array library only
+    endif()
+  elseif(MINGW)
+    # FindMatlab gives MinGW no export list, and a DLL that marks nothing for
+    # export exports every symbol: name the two entry points MATLAB reads.
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/mexFunctionVersion.def)
+  endif()
   # One folder for every configuration: the generator expression keeps
   # multi-configuration generators (Visual Studio, Xcode) from adding one.
   set_target_properties(${name} PROPERTIES

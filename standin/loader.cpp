@@ -1,6 +1,14 @@
 #include "loader.hpp"
 
+#if defined(_WIN32)
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
 #include <dlfcn.h>
+#endif
 
 #include <stdexcept>
 
@@ -13,6 +21,32 @@ constexpr int kSlots = 8;
 char untouchedSlot;
 
 }  // namespace
+
+#if defined(_WIN32)
+
+Plugin::Plugin(const std::string& path) : path_(path) {
+  // LoadLibrary wants backslashes; the test programs name plug-ins with slashes.
+  std::string native = path;
+  for (char& c : native)
+    if (c == '/') c = '\\';
+  HMODULE module = LoadLibraryA(native.c_str());
+  if (module == nullptr)
+    throw std::runtime_error("cannot open plug-in " + path + ": error " + std::to_string(GetLastError()));
+  handle_ = module;
+  // GetProcAddress returns a generic function pointer; the cast to the entry's
+  // own type is the documented way to call it.
+  entry_ = reinterpret_cast<Entry>(reinterpret_cast<void (*)()>(GetProcAddress(module, "mexFunction")));
+  if (entry_ == nullptr) {
+    FreeLibrary(module);
+    throw std::runtime_error("plug-in " + path + " exports no mexFunction");
+  }
+}
+
+Plugin::~Plugin() {
+  if (handle_ != nullptr) FreeLibrary(static_cast<HMODULE>(handle_));
+}
+
+#else
 
 Plugin::Plugin(const std::string& path) : path_(path) {
   // NODELETE keeps the code mapped after dlclose, so that a leak report at exit
@@ -29,6 +63,8 @@ Plugin::Plugin(const std::string& path) : path_(path) {
 Plugin::~Plugin() {
   if (handle_ != nullptr) dlclose(handle_);
 }
+
+#endif
 
 bool isOutOfMemoryMessage(const std::string& message) { return message.rfind("Out of memory", 0) == 0; }
 

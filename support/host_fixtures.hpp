@@ -88,7 +88,8 @@ inline const standin::Plugin& plugin(const std::string& name) {
   static std::map<std::string, std::unique_ptr<standin::Plugin>> cache;
   auto& slot = cache[name];
   if (!slot)
-    slot = std::make_unique<standin::Plugin>(std::string(GRAPHMEX_PLUGIN_DIR) + "/" + name + ".mexa64");
+    slot = std::make_unique<standin::Plugin>(std::string(GRAPHMEX_PLUGIN_DIR) + "/" + name +
+                                             GRAPHMEX_PLUGIN_SUFFIX);
   return *slot;
 }
 

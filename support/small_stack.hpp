@@ -3,7 +3,15 @@
 // crash here, one with its own stack passes.
 #pragma once
 
+#if defined(_WIN32)
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
 #include <pthread.h>
+#endif
 
 #include <functional>
 #include <stdexcept>
@@ -11,6 +19,24 @@
 namespace smallstack {
 
 constexpr std::size_t kStackBytes = 64 * 1024;
+
+#if defined(_WIN32)
+
+// A Windows thread's stack is reserved when the thread is created; the
+// reservation, not the initial commit, is what bounds a recursion.
+inline void run(const std::function<void()>& body) {
+  auto trampoline = [](void* arg) -> DWORD {
+    (*static_cast<const std::function<void()>*>(arg))();
+    return 0;
+  };
+  HANDLE thread = CreateThread(nullptr, kStackBytes, trampoline, const_cast<std::function<void()>*>(&body),
+                               STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+  if (thread == nullptr) throw std::runtime_error("cannot start a small-stack thread");
+  WaitForSingleObject(thread, INFINITE);
+  CloseHandle(thread);
+}
+
+#else
 
 inline void run(const std::function<void()>& body) {
   pthread_attr_t attributes;
@@ -26,5 +52,7 @@ inline void run(const std::function<void()>& body) {
   pthread_join(thread, nullptr);
   pthread_attr_destroy(&attributes);
 }
+
+#endif
 
 }  // namespace smallstack

@@ -11,8 +11,9 @@
 
 #include "graph/adjacency.hpp"
 #include "graph/detail/bit_words.hpp"
+#include "graph/detail/simd.hpp"
 
-#if defined(__SSE2__)
+#if GRAPHMEX_SSE2()
 #include <emmintrin.h>
 #endif
 
@@ -25,7 +26,7 @@ template <class Accept>
 NodeIndex firstUnmarkedEqual(const double* column, const std::int32_t* marks, NodeIndex from, NodeIndex n,
                              double value, Accept accept) {
   NodeIndex i = from;
-#if defined(__SSE2__)
+#if GRAPHMEX_SSE2()
   const __m128d wanted = _mm_set1_pd(value);
   const __m128i unmarked = _mm_setzero_si128();
   for (; n - i >= 8; i += 8) {

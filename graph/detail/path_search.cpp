@@ -1,6 +1,8 @@
 #include "graph/detail/path_search.hpp"
 
-#if defined(__SSE2__)
+#include "graph/detail/simd.hpp"
+
+#if GRAPHMEX_SSE2()
 #include <emmintrin.h>
 #endif
 
@@ -45,7 +47,7 @@ void writeMarksAs(const std::uint8_t* candidates, const std::uint8_t* unmarked, 
 // the optimization level the host's build tools use.
 void writeMarksAs(const std::uint8_t* candidates, const std::uint8_t* unmarked, NodeIndex n, double* out) {
   NodeIndex r = 0;
-#if defined(__SSE2__)
+#if GRAPHMEX_SSE2()
   const __m128d one = _mm_set1_pd(1.0);
   const __m128i zero = _mm_setzero_si128();
   for (; r + 16 <= n; r += 16) {

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "graph/detail/edge_marks.hpp"
+#include "graph/detail/simd.hpp"
 
-#if defined(__SSE2__)
+#if GRAPHMEX_SSE2()
 #include <emmintrin.h>
 #endif
 
@@ -26,7 +27,7 @@ std::uint64_t packOneByOne(const Element* values, int count, Test test) {
 struct NonZeroDouble {
   bool operator()(double g) const { return g != 0.0; }
   std::uint64_t word(const double* values) const {
-#if defined(__SSE2__)
+#if GRAPHMEX_SSE2()
     const __m128d zero = _mm_setzero_pd();
     std::uint64_t word = 0;
     for (int b = 0; b < kWordBits; b += 2) {
@@ -45,7 +46,7 @@ struct EqualDouble {
   double value;
   bool operator()(double g) const { return g == value; }
   std::uint64_t word(const double* values) const {
-#if defined(__SSE2__)
+#if GRAPHMEX_SSE2()
     const __m128d wanted = _mm_set1_pd(value);
     std::uint64_t word = 0;
     for (int b = 0; b < kWordBits; b += 2) {
@@ -62,7 +63,7 @@ struct EqualDouble {
 struct NonZeroByte {
   bool operator()(std::uint8_t g) const { return g != 0; }
   std::uint64_t word(const std::uint8_t* values) const {
-#if defined(__SSE2__)
+#if GRAPHMEX_SSE2()
     const __m128i zero = _mm_setzero_si128();
     std::uint64_t zeros = 0;
     for (int b = 0; b < kWordBits; b += 16) {

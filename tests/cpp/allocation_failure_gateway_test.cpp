@@ -7,6 +7,11 @@
 // plug-in opened later binds to them instead of the C++ runtime's. The
 // stand-in host allocates with malloc, so while the counter is armed (only
 // around mexFunction) what it counts is the plug-in's own use of the heap.
+//
+// Not on Windows: there a DLL binds operator new to a C++ runtime when it is
+// linked, never to the program that opens it, so this test cannot reach the
+// plug-ins' allocations and the Windows build leaves it out. It runs on Linux,
+// natively and under the sanitizers, and on aarch64.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -1,0 +1,12 @@
+// Whether the kernels take their SSE2 paths. Every x86-64 processor has SSE2,
+// but only gcc and clang say so (__SSE2__); Microsoft's compiler defines
+// _M_X64 and never __SSE2__. GRAPHMEX_NO_SIMD forces the plain loops, so that
+// they can be tested on x86-64 too. A function-like macro, so that a file
+// that forgot this header fails to compile instead of losing its vector paths.
+#pragma once
+
+#if !defined(GRAPHMEX_NO_SIMD) && (defined(__SSE2__) || defined(_M_X64))
+#define GRAPHMEX_SSE2() 1
+#else
+#define GRAPHMEX_SSE2() 0
+#endif
