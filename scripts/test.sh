@@ -20,7 +20,7 @@ cmake --build "$build/sanitize" -j "$jobs"
 ctest --test-dir "$build/sanitize" --output-on-failure -j "$jobs" -L cpp
 
 # The plain loops that every processor but x86-64 runs, tested here too.
-cmake -S "$root" -B "$build/scalar" -DCMAKE_BUILD_TYPE=Release -DGRAPHMEX_NO_SIMD=ON >/dev/null
+cmake -S "$root" -B "$build/scalar" -DCMAKE_BUILD_TYPE=Release -DGRAPHMEX_NO_SIMD=ON -DGRAPHMEX_WERROR=ON >/dev/null
 cmake --build "$build/scalar" -j "$jobs"
 ctest --test-dir "$build/scalar" --output-on-failure -j "$jobs" -L cpp
 
