@@ -9,8 +9,10 @@ void hasPathCscVisit(const CscAdjacency& adjacency, double* result, std::int32_t
                      Frame<std::uint64_t>* stack, NodeIndex x0, NodeIndex c) {
   // Nodes are marked as they are entered, so no more than n - 1 frames are
   // ever saved below the one being scanned.
+  // The step holds a copy of the structure, whose pointers then stay in
+  // registers: through a reference they are loaded again for every entry.
   struct Step {
-    const CscAdjacency& adjacency;
+    CscAdjacency adjacency;
     std::int32_t* marks;
     std::uint64_t target;
     bool met;

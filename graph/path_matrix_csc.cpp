@@ -19,8 +19,10 @@ namespace {
 // since no later step could change anything.
 void markPredecessors(const CscAdjacency& adjacency, double* marks, Frame<std::uint64_t>* stack, NodeIndex v,
                       std::uint64_t unmarked) {
+  // The step holds a copy of the structure, whose pointers then stay in
+  // registers: through a reference they are loaded again for every entry.
   struct Step {
-    const CscAdjacency& adjacency;
+    CscAdjacency adjacency;
     double* marks;
     std::uint64_t unmarked;
 

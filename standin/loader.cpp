@@ -1,12 +1,8 @@
 #include "loader.hpp"
 
-#if defined(_WIN32)
-#define WIN32_LEAN_AND_MEAN
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#else
+#include "windows_api.hpp"
+
+#if !defined(_WIN32)
 #include <dlfcn.h>
 #endif
 

@@ -3,13 +3,9 @@
 // crash here, one with its own stack passes.
 #pragma once
 
-#if defined(_WIN32)
-#define WIN32_LEAN_AND_MEAN
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#else
+#include "standin/windows_api.hpp"
+
+#if !defined(_WIN32)
 #include <pthread.h>
 #endif
 
