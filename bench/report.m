@@ -338,6 +338,9 @@ function plotPathMatrix(runs, file)
     end
   end
   % gnuplot draws the PNG itself: the plain png device would need
-  % Ghostscript, which Octave only suggests.
+  % Ghostscript, which Octave only suggests, and print warns of its absence
+  % even when it is not used.
+  state = warning('off', 'all');
   print('-dpngcairo', '-r80', file);
+  warning(state);
 end
