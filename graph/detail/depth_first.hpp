@@ -35,7 +35,8 @@ constexpr NodeIndex kNoCandidate = -1;
 // value: a copy of the search's own, which no store through the stack can
 // touch, so that its state lives in registers as in a loop written by hand.
 // Left to itself the compiler calls the loop of the largest step instead,
-// with that state in memory, at several percent more instructions.
+// with that state in memory, at several percent more instructions. A search
+// whose step is better left in memory names Step& as the template argument.
 #if defined(__GNUC__) || defined(__clang__)
 #define GRAPH_SEARCH_LOOP inline __attribute__((always_inline))
 #elif defined(_MSC_VER)
