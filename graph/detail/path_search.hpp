@@ -217,8 +217,8 @@ void PathSearch::search(Frame<NodeIndex>* stack, NodeIndex v, OnMark& onMark) {
   } step{edges_.get(), columns_.get(),     unmarkedBytes_.get(), unmarked_.get(), live_.get(),
          liveWords_,   kWordBits * words_, remaining_,           onMark};
   // This step is handed by reference and its state read from memory: held in
-  // registers, its fields leave too few for the word scan, which then
-  // runs 5-12% slower on graphs whose columns are bits.
+  // registers, its fields leave too few for the word scan, which then runs
+  // 7-16% slower on graphs whose columns are bits.
   remaining_ = detail::depthFirstSearch<std::int32_t, Step&>(v, stack, step).remaining;
 }
 
