@@ -23,10 +23,13 @@ void hasPathCscVisit(const CscAdjacency& adjacency, double* result, std::int32_t
     std::uint64_t start(NodeIndex v) const { return adjacency.columnBegin(v); }
     NodeIndex nextCandidate(NodeIndex v, std::uint64_t& next) const {
       const std::uint64_t end = adjacency.columnEnd(v);
-      while (next < end) {
+      // The scan is entered with no jump, and the two tests of an entry are
+      // one branch: on sparse graphs most calls take the first entry.
+      if (next >= end) return detail::kNoCandidate;
+      do {
         const std::uint64_t row = adjacency.ir[next++];
-        if (row == target || marks[row] == 0) return static_cast<NodeIndex>(row);
-      }
+        if ((row == target) | (marks[row] == 0)) return static_cast<NodeIndex>(row);
+      } while (next < end);
       return detail::kNoCandidate;
     }
     bool discover(NodeIndex r) {

@@ -51,13 +51,16 @@ GRAPH_SEARCH_LOOP Step depthFirstSearch(NodeIndex root, Frame<Position>* stack, 
   NodeIndex node = root;
   Position next = step.start(root);
   for (;;) {
-    const NodeIndex r = step.nextCandidate(node, next);
-    if (r < 0) {
+    NodeIndex r = step.nextCandidate(node, next);
+    // Spent frames are resumed in a loop of their own: the end of a long
+    // path pops one after another, and each then costs no pass through the
+    // descent's code.
+    while (r < 0) {
       if (depth == 0) return step;
       --depth;
       node = stack[depth].node;
       next = stack[depth].next;
-      continue;
+      r = step.nextCandidate(node, next);
     }
     if (!step.discover(r)) return step;
     stack[depth++] = {node, next};
