@@ -13,18 +13,7 @@ libmx=$2
 libmex=$3
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-passed=0
-failed=0
-check() {  # label, then a command that must succeed
-  local label=$1
-  shift
-  if "$@"; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    echo "FAIL $label"
-  fi
-}
+. "$(dirname "$0")/standin_matlab.sh"
 
 # 1. No MATLAB: a clear message, not a failure inside FindMatlab.
 mkdir -p "$scratch/nothing"
@@ -38,36 +27,22 @@ check "configure without MATLAB names the way out" \
 
 # 2. A stand-in MATLAB tree for 64-bit Linux.
 fake=$scratch/matlab
-mkdir -p "$fake/appdata" "$fake/extern/include" "$fake/bin/glnxa64" "$fake/extern/lib/glnxa64" \
-  "$fake/extern/version"
-# FindMatlab reads the version of a MATLAB Runtime tree from these files
-# rather than by starting MATLAB: R2022b here.
-echo '<installedProductData displayedString="MATLAB Runtime"/>' >"$fake/appdata/version.xml"
-echo '<version>9.13.0.1</version>' >"$fake/VersionInfo.xml"
-cp "$root/standin/include/mex.h" "$root/standin/include/matrix.h" "$fake/extern/include/"
+standin_matlab_tree "$root" "$fake"
+mkdir -p "$fake/bin/glnxa64" "$fake/extern/lib/glnxa64"
 cp "$libmx" "$fake/bin/glnxa64/libmx.so"
 cp "$libmex" "$fake/bin/glnxa64/libmex.so"
 printf '{\n  global: mexFunction; mexfilerequiredapiversion;\n  local: *;\n};\n' \
   >"$fake/extern/lib/glnxa64/c_exportsmexfileversion.map"
-printf 'void mexfilerequiredapiversion(unsigned int* release, unsigned int* api) {\n  *release = 0; *api = 0;\n}\n' \
-  >"$fake/extern/version/c_mexapi_version.c"
+
+exports_of() { nm -D --defined-only "$1" | awk '{print $3}'; }
+lacks_error_library() { ! readelf -d "$1" | grep -q 'libmex.so'; }
 
 build=$scratch/build
 if cmake -S "$root" -B "$build" -DGRAPHMEX_MATLAB=ON -DMatlab_ROOT_DIR="$fake" \
      -DMatlab_MEX_EXTENSION=mexa64 >"$scratch/configure.log" 2>&1 &&
    cmake --build "$build" -j "$(nproc)" >"$scratch/build.log" 2>&1; then
   passed=$((passed + 1))
-  for source in "$root"/gateways/*.cpp; do
-    name=$(basename "$source" .cpp)
-    plugin=$build/matlab/$name.mexa64
-    check "$name built" test -f "$plugin"
-    check "$name help beside it" cmp -s "$root/inst/$name.m" "$build/matlab/$name.m"
-    exports=$(nm -D --defined-only "$plugin" | awk '{print $3}' | sort | tr '\n' ' ')
-    check "$name exports ($exports)" test "$exports" = "mexFunction mexfilerequiredapiversion "
-    if [ "$name" = count ]; then
-      check "count needs no error library" bash -c "! readelf -d '$plugin' | grep -q 'libmex.so'"
-    fi
-  done
+  check_every_plugin "$root" "$build/matlab" mexa64
   check "Contents.m beside them" cmp -s "$root/inst/Contents.m" "$build/matlab/Contents.m"
 else
   failed=$((failed + 1))

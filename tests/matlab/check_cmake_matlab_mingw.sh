@@ -15,31 +15,20 @@ libmx=$4
 libmex=$5
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-passed=0
-failed=0
-check() {  # label, then a command that must succeed
-  local label=$1
-  shift
-  if "$@"; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    echo "FAIL $label"
-  fi
-}
+. "$(dirname "$0")/standin_matlab.sh"
 
 fake=$scratch/matlab
-mkdir -p "$fake/appdata" "$fake/extern/include" "$fake/bin/win64" "$fake/extern/lib/win64/mingw64" \
-  "$fake/extern/version"
-# FindMatlab reads the version of a MATLAB Runtime tree from these files
-# rather than by starting MATLAB: R2022b here.
-echo '<installedProductData displayedString="MATLAB Runtime"/>' >"$fake/appdata/version.xml"
-echo '<version>9.13.0.1</version>' >"$fake/VersionInfo.xml"
-cp "$root/standin/include/mex.h" "$root/standin/include/matrix.h" "$fake/extern/include/"
+standin_matlab_tree "$root" "$fake"
+mkdir -p "$fake/bin/win64" "$fake/extern/lib/win64/mingw64"
 cp "$libmx" "$fake/extern/lib/win64/mingw64/libmx.lib"
 cp "$libmex" "$fake/extern/lib/win64/mingw64/libmex.lib"
-printf 'void mexfilerequiredapiversion(unsigned int* release, unsigned int* api) {\n  *release = 0; *api = 0;\n}\n' \
-  >"$fake/extern/version/c_mexapi_version.c"
+
+exports_of() {
+  "$objdump" -p "$1" | awk '/\[Ordinal\/Name Pointer\] Table/ {on = 1; next}
+                            on && /^\t\[ *[0-9]+\] / {print $NF; next}
+                            on {on = 0}'
+}
+lacks_error_library() { ! "$objdump" -p "$1" | grep -qi 'DLL Name: libmex.dll'; }
 
 # The cross toolchain searches its own tree only; the stand-in MATLAB is named
 # as a second one.
@@ -49,20 +38,7 @@ if cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_FIND
      >"$scratch/configure.log" 2>&1 &&
    cmake --build "$build" -j "${JOBS:-2}" >"$scratch/build.log" 2>&1; then
   passed=$((passed + 1))
-  for source in "$root"/gateways/*.cpp; do
-    name=$(basename "$source" .cpp)
-    plugin=$build/matlab/$name.mexw64
-    check "$name built" test -f "$plugin"
-    check "$name help beside it" cmp -s "$root/inst/$name.m" "$build/matlab/$name.m"
-    table=$("$objdump" -p "$plugin")
-    exports=$(awk '/\[Ordinal\/Name Pointer\] Table/ {on = 1; next}
-                   on && /^\t\[ *[0-9]+\] / {print $NF; next}
-                   on {on = 0}' <<<"$table" | sort | tr '\n' ' ')
-    check "$name exports ($exports)" test "$exports" = "mexFunction mexfilerequiredapiversion "
-    if [ "$name" = count ]; then
-      check "count needs no error library" bash -c "! grep -qi 'DLL Name: libmex.dll' <<<\"\$1\"" _ "$table"
-    fi
-  done
+  check_every_plugin "$root" "$build/matlab" mexw64
 else
   failed=$((failed + 1))
   echo "FAIL the stand-in MATLAB build with MinGW"

@@ -1,0 +1,51 @@
+# Shared by the checks of the CMake build for MATLAB: a tally of checks, the
+# parts of a stand-in MATLAB tree that every system has, and the checks of
+# the plug-ins that build lands in one folder. Sourced, not run.
+
+passed=0
+failed=0
+check() {  # label, then a command that must succeed
+  local label=$1
+  shift
+  if "$@"; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "FAIL $label"
+  fi
+}
+
+# standin_matlab_tree ROOT TREE: the stand-in host's headers where FindMatlab
+# looks for MATLAB's, an API version source like MATLAB's, and the files from
+# which FindMatlab reads the version of a MATLAB Runtime tree rather than by
+# starting MATLAB (R2022b here). The libraries depend on the system.
+standin_matlab_tree() {
+  local root=$1 tree=$2
+  mkdir -p "$tree/appdata" "$tree/extern/include" "$tree/extern/version"
+  echo '<installedProductData displayedString="MATLAB Runtime"/>' >"$tree/appdata/version.xml"
+  echo '<version>9.13.0.1</version>' >"$tree/VersionInfo.xml"
+  cp "$root/standin/include/mex.h" "$root/standin/include/matrix.h" "$tree/extern/include/"
+  printf 'void mexfilerequiredapiversion(unsigned int* release, unsigned int* api) {\n  *release = 0; *api = 0;\n}\n' \
+    >"$tree/extern/version/c_mexapi_version.c"
+}
+
+# check_every_plugin ROOT FOLDER EXTENSION: each gateway built into FOLDER
+# with MATLAB's extension, its help file beside it, and exports_of PLUGIN
+# (defined by the caller, the exported names one a line) naming mexFunction
+# and the API version entry alone; and count loading the array library only
+# (lacks_error_library PLUGIN, also the caller's).
+check_every_plugin() {
+  local root=$1 folder=$2 extension=$3
+  local source name plugin exports
+  for source in "$root"/gateways/*.cpp; do
+    name=$(basename "$source" .cpp)
+    plugin=$folder/$name.$extension
+    check "$name built" test -f "$plugin"
+    check "$name help beside it" cmp -s "$root/inst/$name.m" "$folder/$name.m"
+    exports=$(exports_of "$plugin" | sort | tr '\n' ' ')
+    check "$name exports ($exports)" test "$exports" = "mexFunction mexfilerequiredapiversion "
+    if [ "$name" = count ]; then
+      check "count needs no error library" lacks_error_library "$plugin"
+    fi
+  done
+}
