@@ -60,7 +60,9 @@ double runKernel(const csc::Pattern& g, NodeIndex x0, NodeIndex y0) {
 // reference search, which pins the depth-first order and the early end.
 void expectAllQueriesMatch(const csc::Pattern& g) {
   const std::size_t n = g.n;
-  const auto reach = oracle::closure(n, [&](std::size_t r, std::size_t c) { return g.stored(r, c); });
+  const auto reach = oracle::closure(n, [&](std::size_t r, std::size_t c) {
+    return g.stored(r, c);
+  });
   for (std::size_t y = 0; y < n; ++y) {
     for (std::size_t x = 0; x < n; ++x) {
       const NodeIndex x0 = static_cast<NodeIndex>(x), y0 = static_cast<NodeIndex>(y);
@@ -157,12 +159,16 @@ TEST(HasPathCsc, TwoMillionNodeChainOnASmallStack) {
   for (const Query& q : queries) {
     SCOPED_TRACE(q.name);
     double result = -1.0;
-    smallstack::run([&] { result = runKernel(q.g, q.x0, q.y0); });
+    smallstack::run([&] {
+      result = runKernel(q.g, q.x0, q.y0);
+    });
     EXPECT_EQ(result, q.expected);
   }
   // The step on exactly n frames: the cycle's self-query nests n deep.
   Outcome outcome;
-  smallstack::run([&] { outcome = runVisit(cycle, last, last); });
+  smallstack::run([&] {
+    outcome = runVisit(cycle, last, last);
+  });
   EXPECT_EQ(outcome.result, 1.0);
   EXPECT_EQ(outcome.marks, std::vector<std::int32_t>(n, 1));
 }
