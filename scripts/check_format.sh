@@ -6,9 +6,10 @@
 # Usage: scripts/check_format.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-format=$(command -v clang-format-14 || command -v clang-format || true)
+source "$root/scripts/llvm_tool.sh"
+format=$(llvm_tool clang-format)
 if [ -z "$format" ]; then
-  echo "clang-format not found (scripts/deps.sh test installs clang-format-14)" >&2
+  echo "clang-format not found (scripts/deps.sh test installs it)" >&2
   exit 1
 fi
 
