@@ -5,15 +5,27 @@
 # real host, the Octave package installed into a scratch prefix, a short run of
 # every fuzz target, and then the C++ suites for Linux aarch64 and Windows x64
 # under emulation. JOBS sets the parallelism (default: every processor).
+# With `release`, only the release build's suites (C++ and Octave, format and
+# no-recursion checks included) and the package.
+# Usage: scripts/test.sh [all|release]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-bash "$root/scripts/deps.sh" test
+stages=${1:-all}
+case "$stages" in
+  all) bash "$root/scripts/deps.sh" test ;;
+  release) bash "$root/scripts/deps.sh" native ;;
+  *) echo "usage: scripts/test.sh [all|release]" >&2; exit 2 ;;
+esac
 jobs=${JOBS:-$(nproc)}
 build=${BUILD_DIR:-$root/build}
 
 cmake -S "$root" -B "$build/release" -DCMAKE_BUILD_TYPE=Release -DGRAPHMEX_WERROR=ON >/dev/null
 cmake --build "$build/release" -j "$jobs"
 ctest --test-dir "$build/release" --output-on-failure -j "$jobs"
+if [ "$stages" = release ]; then
+  bash "$root/tests/package/check_package.sh"
+  exit 0
+fi
 
 cmake -S "$root" -B "$build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DGRAPHMEX_SANITIZE=ON -DGRAPHMEX_WERROR=ON >/dev/null
 cmake --build "$build/sanitize" -j "$jobs"
