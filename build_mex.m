@@ -151,12 +151,21 @@ function build_octave(root, target, sources)
   oldFlags = getenv('CXXFLAGS');
   setenv('CXXFLAGS', ['-std=c++17 -O2 ' exact_fp_flag(false) ' -Wall -Wextra -Wpedantic -fPIC']);
   cleanup = onCleanup(@() setenv('CXXFLAGS', oldFlags));
-  % Only mexFunction is exported: the other symbols stay inside the plug-in.
-  args = [{'--mex', '-o', target, ['-I' root], ...
-           ['-Wl,--version-script=' fullfile(root, 'cmake', 'mexFunction.map')]}, sources];
+  args = [{'--mex', '-o', target, ['-I' root], octave_exports(root)}, sources];
   [output, status] = mkoctfile(args{:});
   if status ~= 0
     error('build_mex:failed', 'build_mex: compiling %s failed:\n%s', target, output);
+  end
+end
+
+function flag = octave_exports(root)
+  % Only mexFunction is exported: the other symbols stay inside the plug-in.
+  % Apple's linker takes no version script; it names the symbol as C does,
+  % with a leading underscore (as package/Makefile does on Darwin).
+  if ismac
+    flag = '-Wl,-exported_symbol,_mexFunction';
+  else
+    flag = ['-Wl,--version-script=' fullfile(root, 'cmake', 'mexFunction.map')];
   end
 end
 
