@@ -68,6 +68,8 @@ function build_mex(outdir)
     copy_help(root, outdir, name);
   end
   copy_help(root, outdir, 'Contents');
+  % help graphmex: the list, under the library's name (as in the package).
+  copy_help(root, outdir, 'Contents', 'graphmex');
   fprintf('build_mex: %d plug-ins in %s\n', numel(names), outdir);
 end
 
@@ -281,11 +283,14 @@ function yes = uses_compflags()
   end
 end
 
-function copy_help(root, outdir, name)
+function copy_help(root, outdir, name, as)
 % The help file of a plug-in, beside it: the host runs the plug-in, and help
-% reads the .m.
+% reads the .m. AS names the copy, when not NAME.
+  if nargin < 4
+    as = name;
+  end
   source = fullfile(root, 'inst', [name '.m']);
-  [ok, msg] = copyfile(source, fullfile(outdir, [name '.m']));
+  [ok, msg] = copyfile(source, fullfile(outdir, [as '.m']));
   if ~ok
     error('build_mex:help', 'build_mex: cannot copy %s: %s', source, msg);
   end

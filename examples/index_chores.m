@@ -1,6 +1,10 @@
 % INDEX_CHORES  Subscripts to linear indices and back, and counting.
-% Run with the plug-ins on the path: after build_mex and addpath('mex'), or
-% after pkg load graphmex.
+% From the repository root, after build_mex:
+%   addpath(fullfile(pwd, 'mex'))
+%   run(fullfile('examples', 'index_chores.m'))
+% or, anywhere, from the Octave package:
+%   pkg load graphmex
+%   run(fullfile(pkg('list', 'graphmex'){1}.dir, 'examples', 'index_chores.m'))
 
 dims = [3 4 2];
 subs = [2 3 1

@@ -1,6 +1,10 @@
 % PAG_QUERIES  Ancestor queries on a partial ancestral graph (PAG).
-% Run with the plug-ins on the path: after build_mex and addpath('mex'), or
-% after pkg load graphmex.
+% From the repository root, after build_mex:
+%   addpath(fullfile(pwd, 'mex'))
+%   run(fullfile('examples', 'pag_queries.m'))
+% or, anywhere, from the Octave package:
+%   pkg load graphmex
+%   run(fullfile(pkg('list', 'graphmex'){1}.dir, 'examples', 'pag_queries.m'))
 %
 % A PAG is stored as an edge-mark matrix: M(a, b) is the mark that the edge
 % between a and b bears at its b end (1 circle, 2 arrowhead, 3 tail, 0 no

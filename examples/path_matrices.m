@@ -1,6 +1,10 @@
 % PATH_MATRICES  One small graph through the four path-matrix functions.
-% Run with the plug-ins on the path: after build_mex and addpath('mex'), or
-% after pkg load graphmex.
+% From the repository root, after build_mex:
+%   addpath(fullfile(pwd, 'mex'))
+%   run(fullfile('examples', 'path_matrices.m'))
+% or, anywhere, from the Octave package:
+%   pkg load graphmex
+%   run(fullfile(pkg('list', 'graphmex'){1}.dir, 'examples', 'path_matrices.m'))
 
 % Five nodes: the cycle 1 -> 2 -> 3 -> 1, an edge 3 -> 4, and node 5 alone.
 G = zeros(5);

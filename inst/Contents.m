@@ -2,20 +2,20 @@
 % Version 0.1.0 22-Dec-2026
 %
 % Path matrices (transitive closure without the reflexive part)
-%   pathMatrix_mex      - Path matrix of a directed graph given as a dense double matrix.
-%   pathMatrixBool_mex  - Path matrix of a directed graph given as a dense logical matrix.
-%   pathMatrixCsc_mex   - Path matrix of a directed graph given as a sparse matrix.
-%   pathMatrixMarks_mex - Path matrix over the directed edges of an edge-mark matrix.
+%   pathMatrix_mex      - Path matrix (reachability, transitive closure) of a graph given as a dense double matrix.
+%   pathMatrixBool_mex  - Path matrix (reachability, transitive closure) of a graph given as a dense logical matrix.
+%   pathMatrixCsc_mex   - Path matrix (reachability, transitive closure) of a graph given as a sparse matrix.
+%   pathMatrixMarks_mex - Path matrix (ancestors) over the directed edges of edge marks, as in a partial ancestral graph (PAG).
 %
 % Path queries (does x reach y?)
-%   hasPath_mex         - Whether x reaches y in a graph given as a dense double matrix.
-%   hasPathCsc_mex      - Whether x reaches y in a graph given as a sparse matrix.
-%   hasPathMarks_mex    - Whether x reaches y along the directed edges of an edge-mark matrix.
+%   hasPath_mex         - Whether x reaches y (x an ancestor, y a descendant) in a graph given as a dense double matrix.
+%   hasPathCsc_mex      - Whether x reaches y (x an ancestor, y a descendant) in a graph given as a sparse matrix.
+%   hasPathMarks_mex    - Whether x is an ancestor of y along the directed edges of edge marks, as in a PAG.
 %
 % Index chores
 %   coordsToLinear_mex  - Linear indices of rows of subscripts, in unsigned 32-bit arithmetic.
 %   linearToCoords_mex  - Subscripts of linear indices, in unsigned 32-bit arithmetic.
-%   count               - How often each slot 1..n is hit by a set of 1-based values.
+%   count               - Counts: how often each slot 1..n is hit by a set of 1-based values.
 %
 % Each function is a compiled plug-in; its help lives in a .m file of the
 % same name beside it. Build the plug-ins with build_mex, or install the

@@ -34,6 +34,10 @@ function varargout = coordsToLinear_mex(varargin)
 %     or an input that is not a full double array, are refused with an
 %     error before any result is created.
 %
+%   Differs on purpose from the other functions
+%     No bounds are checked, where sub2ind raises an error: the arithmetic
+%       wraps, and coordsToLinear_mex([3 4], [0 0]) is 4294967293.
+%
 %   Example
 %     dims = [3 4 2];
 %     ind = coordsToLinear_mex(dims, [2 3 1; 3 4 2; 1 1 1])
@@ -69,3 +73,7 @@ end
 %!error <2 inputs required\.> coordsToLinear_mex ([3 4])
 %!error <2 inputs required\.> coordsToLinear_mex ([3 4], [1 1], 1)
 %!error coordsToLinear_mex ([3 4 2], [1 1])
+
+%!demo
+%! ind = coordsToLinear_mex ([3 4 2], [2 3 1; 3 4 2])  # [8; 24], as sub2ind
+%! coordsToLinear_mex ([3 4], [0 0])                  # no check: wraps to 4294967293

@@ -1,5 +1,5 @@
 function varargout = count(varargin)
-% count  How often each slot 1..n is hit by a set of 1-based values.
+% count  Counts: how often each slot 1..n is hit by a set of 1-based values.
 %   c = count(values, n) returns an n-by-1 double column whose element v
 %   tells how many of values fall on v, like accumarray(values(:), 1, [n 1])
 %   for whole values from 1 to n.
@@ -25,6 +25,11 @@ function varargout = count(varargin)
 %     returns no result, so the host reports the missing value to the caller.
 %     In MATLAB, this count shadows the string function of the same name
 %     while its folder is on the path.
+%
+%   Differs on purpose from the other functions
+%     Input it cannot serve gives no result rather than an error:
+%       count(int32([1 2 2]), 3) shows nothing, and x = count(int32([1 2 2]), 3)
+%       fails with the host's message about the missing value.
 %
 %   Example
 %     c = count([1 3 3], 4)
@@ -56,3 +61,7 @@ end
 %! v = mod ((1:500)' * 7, 13) + 1;
 %! assert (count (v, 13), accumarray (v, 1, [13 1]))
 %! assert (count (v', 15), accumarray (v, 1, [15 1]))
+
+%!demo
+%! c = count ([1 3 3], 4)     # [1; 0; 2; 0]
+%! c = count ([1 3 3 9], 4)   # 9 lies outside 1..4: not counted

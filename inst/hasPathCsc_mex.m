@@ -1,5 +1,5 @@
 function varargout = hasPathCsc_mex(varargin)
-% hasPathCsc_mex  Whether x reaches y in a graph given as a sparse matrix.
+% hasPathCsc_mex  Whether x reaches y (x an ancestor, y a descendant) in a graph given as a sparse matrix.
 %   h = hasPathCsc_mex(G, x, y) is 1 when node x reaches node y along one or
 %   more edges of the directed graph whose adjacency matrix is the sparse
 %   matrix G, and 0 otherwise. The search works on the compressed columns
@@ -30,6 +30,12 @@ function varargout = hasPathCsc_mex(varargin)
 %         node of a 0-by-0 graph).
 %     "Input has more than 2147483648 nodes, the most this function serves."
 %     "Out of memory: no room for the plug-in's scratch space."
+%
+%   Differs on purpose from the other functions
+%     An edge is any stored entry, whatever its value.
+%     x == y gives 1 when y lies on a cycle, where hasPath_mex gives 0:
+%       hasPathCsc_mex(sparse([0 1; 1 0]), 1, 1) is 1.
+%     One pair, the first elements of x and y, truncated (1.9 is node 1).
 %
 %   Example
 %     G = sparse([1 2 3], [2 3 1], 1, 3, 3);   % the cycle 1 -> 2 -> 3 -> 1
@@ -76,3 +82,8 @@ end
 %!error <Node numbers x and y must be real doubles> hasPathCsc_mex (chain, 4, 1)
 %!error <Node numbers x and y must be real doubles> hasPathCsc_mex (chain, 1, 0.5)
 %!error <Node numbers x and y must be real doubles> hasPathCsc_mex (chain, Inf, 1)
+
+%!demo
+%! S = sparse ([1 2], [2 3], 1, 3, 3);   # 1 -> 2 -> 3
+%! hasPathCsc_mex (S, 1, 3)              # 1
+%! hasPathCsc_mex (sparse ([0 1; 1 0]), 1, 1)  # 1: node 1 lies on a cycle

@@ -1,5 +1,5 @@
 function varargout = hasPathMarks_mex(varargin)
-% hasPathMarks_mex  Whether x reaches y along the directed edges of an edge-mark matrix.
+% hasPathMarks_mex  Whether x is an ancestor of y along the directed edges of edge marks, as in a PAG.
 %   h = hasPathMarks_mex(G, x, y) is 1 when node x reaches node y along one
 %   or more directed edges of the graph stored as the edge-mark matrix G
 %   (the form of partial ancestral graphs), and 0 otherwise. The search
@@ -31,6 +31,11 @@ function varargout = hasPathMarks_mex(varargin)
 %         node of a 0-by-0 graph).
 %     "Input has more than 2147483647 nodes, the most this function serves."
 %     "Out of memory: no room for the plug-in's scratch space."
+%
+%   Differs on purpose from the other functions
+%     An edge a -> b is G(a, b) == 2 with G(b, a) == 3 alone; o-> is none.
+%     x == y gives 0, cycle or not, as in hasPath_mex.
+%     One pair, the first elements of x and y, truncated (1.9 is node 1).
 %
 %   Example
 %     G = [0 2 0     % 1 -> 2 is directed: G(1,2) = 2 and G(2,1) = 3
@@ -77,3 +82,8 @@ end
 %!error <noncomplex square non-sparse matrix of type 'double'> hasPathMarks_mex (single (G), 1, 2)
 %!error <Node numbers x and y must be real doubles> hasPathMarks_mex (G, 1, 4)
 %!error <Node numbers x and y must be real doubles> hasPathMarks_mex (G, -1, 1)
+
+%!demo
+%! M = [0 2 0; 3 0 2; 0 3 0];      # 1 --> 2 --> 3 (2 arrowhead, 3 tail)
+%! hasPathMarks_mex (M, 1, 3)      # 1: 1 is an ancestor of 3
+%! hasPathMarks_mex ([0 2; 1 0], 1, 2)  # 0: 1 o-> 2 is not a directed edge

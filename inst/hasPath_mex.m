@@ -1,5 +1,5 @@
 function varargout = hasPath_mex(varargin)
-% hasPath_mex  Whether x reaches y in a graph given as a dense double matrix.
+% hasPath_mex  Whether x reaches y (x an ancestor, y a descendant) in a graph given as a dense double matrix.
 %   h = hasPath_mex(G, x, y) is 1 when node x reaches node y along one or
 %   more edges of the directed graph G, and 0 otherwise. The search starts
 %   at y, walks the edges backwards, depth-first, and stops as soon as it
@@ -28,6 +28,13 @@ function varargout = hasPath_mex(varargin)
 %         node of a 0-by-0 graph).
 %     "Input has more than 2147483647 nodes, the most this function serves."
 %     "Out of memory: no room for the plug-in's scratch space."
+%
+%   Differs on purpose from the other functions
+%     An edge is only an entry equal to 1, where pathMatrix_mex takes any
+%       entry other than 0: hasPath_mex([0 2; 0 0], 1, 2) is 0.
+%     x == y gives 0, cycle or not: hasPath_mex([0 1; 1 0], 1, 1) is 0.
+%     One pair, the first elements of x and y, truncated (1.9 is node 1):
+%       hasPath_mex([0 1 0; 0 0 1; 0 0 0], [1 2], [3 1]) is 1, for 1 -> 3.
 %
 %   Example
 %     G = [0 1 0; 0 0 1; 0 0 0];   % edges 1 -> 2 -> 3
@@ -74,3 +81,9 @@ end
 %!error <Node numbers x and y must be real doubles> hasPath_mex (chain, NaN, 1)
 %!error <Node numbers x and y must be real doubles> hasPath_mex (chain, [], 1)
 %!error <Node numbers x and y must be real doubles> hasPath_mex (zeros (0), 1, 1)
+
+%!demo
+%! G = [0 1 0; 0 0 1; 0 0 0];  # 1 -> 2 -> 3
+%! hasPath_mex (G, 1, 3)       # 1
+%! hasPath_mex (G, 3, 1)       # 0: edges are followed forwards only
+%! hasPath_mex (2 * G, 1, 3)   # 0: only entries equal to 1 are edges

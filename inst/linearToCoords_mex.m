@@ -30,6 +30,10 @@ function varargout = linearToCoords_mex(varargin)
 %     to 0 modulo 2^32 (0, 0.5, NaN, Inf), or an input that is not a full
 %     double array, are refused with an error before any result is created.
 %
+%   Differs on purpose from the other functions
+%     No bounds are checked, where ind2sub raises an error: every subscript
+%       wraps at its dimension, and linearToCoords_mex([3 4], 13) is [1 1].
+%
 %   Example
 %     dims = [3 4 2];
 %     subs = linearToCoords_mex(dims, [8; 24; 1])
@@ -68,3 +72,7 @@ end
 %!error <2 inputs required\.> linearToCoords_mex ([3 4])
 %!error <2 inputs required\.> linearToCoords_mex ([3 4], 1, 1)
 %!error linearToCoords_mex ([3 0 2], 5)
+
+%!demo
+%! subs = linearToCoords_mex ([3 4 2], [8; 24])  # [2 3 1; 3 4 2], as ind2sub
+%! linearToCoords_mex ([3 4], 13)                # no check: wraps to [1 1]

@@ -1,5 +1,5 @@
 function varargout = pathMatrixBool_mex(varargin)
-% pathMatrixBool_mex  Path matrix of a directed graph given as a dense logical matrix.
+% pathMatrixBool_mex  Path matrix (reachability, transitive closure) of a graph given as a dense logical matrix.
 %   P = pathMatrixBool_mex(G) returns the path matrix of the directed graph
 %   whose adjacency matrix is the logical matrix G, as a logical matrix: the
 %   transitive closure of G without the reflexive part.
@@ -22,6 +22,10 @@ function varargout = pathMatrixBool_mex(varargin)
 %         matrix of zeros and ones too: convert it with logical(G) or G ~= 0).
 %     "Input has more than 2147483647 nodes, the most this function serves."
 %     "Out of memory: no room for the plug-in's scratch space."
+%
+%   Differs on purpose from the other functions
+%     P(s, s) is true when s lies on a cycle, where hasPath_mex(G, s, s) is
+%       always 0: pathMatrixBool_mex(logical([0 1; 1 0])) is true(2).
 %
 %   Example
 %     G = logical([0 1 0; 0 0 1; 1 0 0]);   % the cycle 1 -> 2 -> 3 -> 1
@@ -59,3 +63,8 @@ end
 %!error <noncomplex square non-sparse matrix of type 'logical'> pathMatrixBool_mex (true (2, 3))
 %!error <noncomplex square non-sparse matrix of type 'logical'> pathMatrixBool_mex (int8 (eye (2)))
 %!error <noncomplex square non-sparse matrix of type 'logical'> pathMatrixBool_mex (['ab'; 'cd'])
+
+%!demo
+%! G = logical ([0 1 0; 0 0 1; 0 0 0]);  # 1 -> 2 -> 3
+%! P = pathMatrixBool_mex (G)
+%! pathMatrixBool_mex (logical ([0 1; 1 0]))  # a cycle: true on the diagonal

@@ -1,5 +1,5 @@
 function varargout = pathMatrixCsc_mex(varargin)
-% pathMatrixCsc_mex  Path matrix of a directed graph given as a sparse matrix.
+% pathMatrixCsc_mex  Path matrix (reachability, transitive closure) of a graph given as a sparse matrix.
 %   P = pathMatrixCsc_mex(G) returns the path matrix of the directed graph
 %   whose adjacency matrix is the sparse matrix G, working on its compressed
 %   columns without making G full.
@@ -26,6 +26,10 @@ function varargout = pathMatrixCsc_mex(varargin)
 %         when G has 2^30 nodes or more: its full result would need 2^63
 %         bytes or more.
 %     "Out of memory: no room for the plug-in's scratch space."
+%
+%   Differs on purpose from the other functions
+%     An edge is any stored entry, whatever its value:
+%       pathMatrixCsc_mex(sparse([0 2; 0 0])) is [0 1; 0 0].
 %
 %   Example
 %     G = sparse([1 2], [2 3], 1, 3, 3);   % edges 1 -> 2 -> 3
@@ -63,3 +67,8 @@ end
 %!error <noncomplex square sparse matrix\.> pathMatrixCsc_mex (eye (2))
 %!error <noncomplex square sparse matrix\.> pathMatrixCsc_mex (sparse (2, 3))
 %!error <noncomplex square sparse matrix\.> pathMatrixCsc_mex (sparse ([1i 0; 0 1]))
+
+%!demo
+%! S = sparse ([1 2], [2 3], 1, 3, 3);  # 1 -> 2 -> 3
+%! P = pathMatrixCsc_mex (S)            # a dense double result
+%! pathMatrixCsc_mex (sparse ([0 2; 0 0]))

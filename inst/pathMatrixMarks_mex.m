@@ -1,5 +1,5 @@
 function varargout = pathMatrixMarks_mex(varargin)
-% pathMatrixMarks_mex  Path matrix over the directed edges of an edge-mark matrix.
+% pathMatrixMarks_mex  Path matrix (ancestors) over the directed edges of edge marks, as in a partial ancestral graph (PAG).
 %   P = pathMatrixMarks_mex(G) returns the path matrix over the directed
 %   edges of a graph whose edges carry a mark at each end, the form in which
 %   partial ancestral graphs (PAGs) are stored.
@@ -25,6 +25,10 @@ function varargout = pathMatrixMarks_mex(varargin)
 %         when G is not square, is sparse or complex, or is not double.
 %     "Input has more than 2147483647 nodes, the most this function serves."
 %     "Out of memory: no room for the plug-in's scratch space."
+%
+%   Differs on purpose from the other functions
+%     An edge r -> c is G(r, c) == 2 with G(c, r) == 3 alone; o-> is none:
+%       pathMatrixMarks_mex([0 2; 1 0]) is zeros(2).
 %
 %   Example
 %     G = [0 2 0     % 1 -> 2 is directed: G(1,2) = 2 and G(2,1) = 3
@@ -66,3 +70,8 @@ end
 %!error <noncomplex square non-sparse matrix of type 'double'> pathMatrixMarks_mex (sparse (G))
 %!error <noncomplex square non-sparse matrix of type 'double'> pathMatrixMarks_mex (int32 (G))
 %!error <noncomplex square non-sparse matrix of type 'double'> pathMatrixMarks_mex (G * 1i)
+
+%!demo
+%! M = [0 2 0; 3 0 2; 0 3 0];          # 1 --> 2 --> 3 (2 arrowhead, 3 tail)
+%! P = pathMatrixMarks_mex (M)          # P(a, b) = 1: a is an ancestor of b
+%! pathMatrixMarks_mex ([0 2; 1 0])     # 1 o-> 2 is not a directed edge

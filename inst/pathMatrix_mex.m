@@ -1,5 +1,5 @@
 function varargout = pathMatrix_mex(varargin)
-% pathMatrix_mex  Path matrix of a directed graph given as a dense double matrix.
+% pathMatrix_mex  Path matrix (reachability, transitive closure) of a graph given as a dense double matrix.
 %   P = pathMatrix_mex(G) returns the path matrix of the directed graph whose
 %   adjacency matrix is G: its transitive closure without the reflexive part.
 %
@@ -20,6 +20,10 @@ function varargout = pathMatrix_mex(varargin)
 %         when G is not square, is sparse or complex, or is not double.
 %     "Input has more than 2147483647 nodes, the most this function serves."
 %     "Out of memory: no room for the plug-in's scratch space."
+%
+%   Differs on purpose from the other functions
+%     An edge is any entry other than 0, where hasPath_mex takes only 1:
+%       pathMatrix_mex([0 2; 0 0]) is [0 1; 0 0].
 %
 %   Example
 %     G = [0 1 0; 0 0 1; 0 0 0];   % edges 1 -> 2 -> 3
@@ -63,3 +67,8 @@ end
 %!error <noncomplex square non-sparse matrix of type 'double'> pathMatrix_mex (int32 (eye (2)))
 %!error <noncomplex square non-sparse matrix of type 'double'> pathMatrix_mex (true (2))
 %!error <noncomplex square non-sparse matrix of type 'double'> pathMatrix_mex (eye (2) * 1i)
+
+%!demo
+%! G = [0 1 0 0; 0 0 1 0; 0 0 0 0; 0 0 1 1];  # 1 -> 2 -> 3, and 4 -> 3 with a self-loop
+%! P = pathMatrix_mex (G)                     # P(r, s) = 1 when r reaches s
+%! pathMatrix_mex ([0 2; 0 0])                # any entry other than 0 is an edge

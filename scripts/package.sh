@@ -31,6 +31,13 @@ for gateway in "$root"/gateways/*.cpp; do
   functions+=("$function")
 done
 cp "$root/inst/Contents.m" "$pkg/inst/"
+# help graphmex: the package folder carries the version in its name, where
+# help looks for a Contents.m, so the list comes under the package's name too.
+cp "$root/inst/Contents.m" "$pkg/inst/graphmex.m"
+# The examples, run from the package with
+# run(fullfile(pkg('list', 'graphmex'){1}.dir, 'examples', NAME)).
+mkdir -p "$pkg/inst/examples"
+cp "$root"/examples/*.m "$pkg/inst/examples/"
 
 # INDEX: the categories of package/INDEX, with the functions this package holds.
 awk -v shipped=" ${functions[*]} " '

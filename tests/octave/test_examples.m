@@ -1,12 +1,13 @@
 function test_examples()
 % Every script in examples/ runs and computes what it shows, so the examples
-% cannot go stale.
+% cannot go stale; and runs as its header says, from the repository root in
+% a fresh Octave with only the documented lines, run(...) changing folder.
   here = fileparts(mfilename('fullpath'));
   folder = fullfile(fileparts(fileparts(here)), 'examples');
 
   % Script, the plug-ins it calls, and checks on the variables it leaves.
   examples = {
-    'demo', {'pathMatrix_mex'}, ...
+    'first_graph', {'pathMatrix_mex'}, ...
       {'P', [0 1 1 0; 0 0 1 0; 0 0 0 0; 0 0 1 1]}
     'path_matrices', {'pathMatrix_mex', 'pathMatrixBool_mex', 'pathMatrixCsc_mex', 'pathMatrixMarks_mex'}, ...
       {'P', [ones(3, 4) zeros(3, 1); zeros(2, 5)], ...
@@ -43,6 +44,17 @@ function test_examples()
     end
   end
 
+  % As documented: the header's lines for a build in place, run in a fresh
+  % Octave from a stand-in repository root (its examples/, and mex/ holding
+  % the plug-ins built for this suite). The package's lines are run by
+  % tests/package/check_package.sh.
+  built = fileparts(which('pathMatrix_mex'));
+  if isempty(built)
+    tally('fail', 'examples as documented', 'plug-ins not built');
+  else
+    run_as_documented(folder, built, examples(:, 1));
+  end
+
   % A new example must come with its checks here.
   files = dir(fullfile(folder, '*.m'));
   for k = 1:numel(files)
@@ -66,4 +78,33 @@ function values = run_script(scriptFileOfTestExamples)
     valuesOfTestExamples.(namesOfTestExamples{kOfTestExamples}) = eval(namesOfTestExamples{kOfTestExamples});
   end
   values = valuesOfTestExamples;
+end
+
+function run_as_documented(folder, built, names)
+% Each example in an Octave of its own, so that no example's lines help another.
+  repo = tempname();
+  mkdir(repo);
+  copyfile(folder, fullfile(repo, 'examples'));
+  copyfile(built, fullfile(repo, 'mex'));
+  octave = fullfile(OCTAVE_HOME(), 'bin', 'octave-cli');
+  for k = 1:numel(names)
+    label = ['example ' names{k} ' as documented'];
+    header = fileread(fullfile(folder, [names{k} '.m']));
+    documented = regexp(header, 'after build_mex:\n%   (addpath\([^\n]*)\n%   (run\([^\n]*)\n', 'tokens', 'once');
+    if isempty(documented)
+      tally('fail', label, 'no addpath and run lines after "after build_mex:"');
+      continue;
+    end
+    fid = fopen(fullfile(repo, 'documented.m'), 'w');
+    fprintf(fid, '%s\n', documented{:}, 'printf(''ran\n'');');
+    fclose(fid);
+    [status, output] = system(sprintf('cd "%s" && "%s" -H --no-gui --norc documented.m 2>&1', repo, octave));
+    if status == 0 && ~isempty(regexp(output, '^ran$', 'lineanchors', 'once'))
+      tally('pass', label);
+    else
+      tally('fail', label, output);
+    end
+  end
+  confirm_recursive_rmdir(false, 'local');
+  rmdir(repo, 's');
 end

@@ -2,7 +2,9 @@ function test_help()
 % The help files of the plug-ins: each documents its plug-in like a built-in
 % (summary line, call form, messages, an example), Contents.m lists all ten,
 % a help file beside its built plug-in neither shadows it nor loses its help,
-% and a help file alone says how to build the plug-in.
+% and a help file alone says how to build the plug-in. Every gateway's help
+% has a demo that runs; lookfor finds the functions by the words researchers
+% use; help graphmex lists them.
   here = fileparts(mfilename('fullpath'));
   root = fileparts(fileparts(here));
   inst = fullfile(root, 'inst');
@@ -73,6 +75,57 @@ function test_help()
       check_equal(['Contents: summary of ' listing{k}{1}], listing{k}{2}, summaries{at});
     end
   end
+
+  % Every gateway's help file has a %!demo block, and demo NAME runs it.
+  gateways = dir(fullfile(root, 'gateways', '*.cpp'));
+  for k = 1:numel(gateways)
+    name = gateways(k).name(1:end - 4);
+    file = fullfile(inst, [name '.m']);
+    if ~exist(file, 'file')
+      continue;  % reported above, and by build_mex
+    end
+    check_true(['demo ' name ': a %!demo block'], ~isempty(regexp(fileread(file), '^%!demo\s*$', 'lineanchors', 'once')));
+    if exist(name) ~= 3 %#ok<EXIST>
+      continue;  % reported below
+    end
+    try
+      shown = evalc(['demo ' name]);
+      check_true(['demo ' name ' runs'], ~isempty(strfind(shown, [name ' example 1:'])));
+    catch err
+      tally('fail', ['demo ' name ' runs'], err.message);
+    end
+  end
+
+  % lookfor (which searches the first sentence of each help text): the words
+  % researchers look for, and functions it must find for each.
+  words = {
+    'reachability',            {'pathMatrix_mex', 'pathMatrixBool_mex', 'pathMatrixCsc_mex'}
+    'transitive closure',      {'pathMatrix_mex', 'pathMatrixBool_mex', 'pathMatrixCsc_mex'}
+    'path',                    {'pathMatrix_mex', 'hasPath_mex', 'hasPathCsc_mex', 'hasPathMarks_mex'}
+    'ancestor',                {'pathMatrixMarks_mex', 'hasPath_mex', 'hasPathCsc_mex', 'hasPathMarks_mex'}
+    'descendant',              {'hasPath_mex', 'hasPathCsc_mex'}
+    'partial ancestral graph', {'pathMatrixMarks_mex'}
+    'PAG',                     {'pathMatrixMarks_mex', 'hasPathMarks_mex'}
+    'edge marks',              {'pathMatrixMarks_mex', 'hasPathMarks_mex'}
+    'subscripts',              {'coordsToLinear_mex', 'linearToCoords_mex'}
+    'counts',                  {'count'}
+  };
+  for k = 1:size(words, 1)
+    [word, expected] = words{k, :};
+    found = lookfor(word);
+    missed = expected(~ismember(expected, found));
+    if isempty(missed)
+      tally('pass', ['lookfor ' word]);
+    else
+      tally('fail', ['lookfor ' word], ['finds not ' strjoin(missed, ', ')]);
+    end
+  end
+
+  % help graphmex: the list of Contents.m, under the library's name, beside
+  % the plug-ins (build_mex and the package put it there).
+  listingOfHelp = evalc('help graphmex');
+  check_true('help graphmex lists the functions', ...
+             all(cellfun(@(name) ~isempty(strfind(listingOfHelp, ['   ' name ' '])), plugins(:, 1))));
 
   % Beside a built plug-in (build_mex copies the help file next to it), the
   % plug-in runs and help shows the help file.

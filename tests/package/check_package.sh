@@ -2,8 +2,10 @@
 # The Octave package end to end: build the archive, install it into a scratch
 # prefix with scratch package lists (the user's own packages and lists are
 # never touched), load it, check that every function it holds is its
-# compiled plug-in with its help beside it, run its own tests with
-# `pkg test`, and uninstall it.
+# compiled plug-in with its help beside it and its demo running, that help
+# graphmex lists them, that every example is installed and runs with the
+# line its header gives for the package, run its own tests with `pkg test`,
+# and uninstall it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 scratch=$(mktemp -d)
@@ -40,6 +42,29 @@ octave-cli -H --no-gui --norc --eval "
     [passed, failed] = check(passed, failed, [name ' runs its plug-in'], strcmp(ext, '.mex'));
     [passed, failed] = check(passed, failed, [name ' has its help beside it'], exist(fullfile(folder, [name '.m']), 'file') == 2);
     [passed, failed] = check(passed, failed, [name ' help'], ~isempty(strfind(evalc(['help ' name]), [name '  '])));
+  end
+  function ok = runs(code)
+    % In a workspace of its own: an example's variables cannot touch these.
+    try
+      evalc(code);
+      ok = true;
+    catch err
+      printf('%s: %s\n', code, err.message);
+      ok = false;
+    end
+  end
+  for k = 1:numel(names)
+    [passed, failed] = check(passed, failed, ['demo ' names{k}], runs(['demo ' names{k}]));
+  end
+  listing = evalc('help graphmex');
+  [passed, failed] = check(passed, failed, 'help graphmex lists the functions', all(cellfun(@(name) ~isempty(strfind(listing, ['   ' name ' '])), names)));
+  examples = dir(fullfile('$root', 'examples', '*.m'));
+  [passed, failed] = check(passed, failed, 'the package holds examples', numel(examples) > 0);
+  for k = 1:numel(examples)
+    name = examples(k).name;
+    [passed, failed] = check(passed, failed, ['example installed: ' name], exist(fullfile(home, 'examples', name), 'file') == 2);
+    line = regexp(fileread(fullfile('$root', 'examples', name)), '\n%   pkg load graphmex\n%   (run\([^\n]*)\n', 'tokens', 'once');
+    [passed, failed] = check(passed, failed, ['example runs from the package as documented: ' name], ~isempty(line) && runs(line{1}));
   end
   [passed, failed] = check(passed, failed, 'a result', isequal(pathMatrix_mex([0 1 0; 0 0 1; 0 0 0]), [0 1 1; 0 0 1; 0 0 0]));
   report = evalc('pkg(''test'', ''graphmex'')');
