@@ -23,6 +23,9 @@ function report = bench_host(mode, outdir, verbose)
 %     against Warshall's loop written in Octave, on random digraphs;
 %   - the three path queries against computing that closure and looking the
 %     answer up, on random pairs of the same graphs;
+%   - whole calls of the dense and sparse path matrices at the sizes of the
+%     kernels' table in the README, beside the host's own share: count([], n^2)
+%     creates and returns an n-by-n result's worth of doubles and writes none;
 %   - every plug-in on a 10-node graph or on tiny index inputs, per call,
 %     against empty_mex (bench/octave/empty_mex.cpp) given the same inputs.
 %   Times are medians over rounds in which the contenders take turns; ratios
@@ -64,6 +67,8 @@ function report = bench_host(mode, outdir, verbose)
   lines = [lines, section];
   [section, report] = sparse_path_matrix(cfg, report);
   lines = [lines, section];
+  [section, report] = whole_calls(cfg, report);
+  lines = [lines, section];
   [section, report] = per_call(cfg, report);
   lines = [lines, section, targets_section(report.targets), checks_line(report.checks)];
   report = rmfield(report, 'keepValues');
@@ -98,6 +103,7 @@ function cfg = settings(mode)
       cfg.nodes = [200 500 1000];
       cfg.degrees = [2 8];
       cfg.sparseNodes = [1000 2000];
+      cfg.wholeNodes = [2000 4000];
       cfg.productsMax = 1000; % the closure by products takes seconds beyond
       cfg.rounds = 5;
       cfg.bigRounds = 3;      % for graphs of 1000 nodes or more
@@ -115,6 +121,7 @@ function cfg = settings(mode)
       cfg.nodes = [20 50];
       cfg.degrees = [2 8];
       cfg.sparseNodes = [20 50];
+      cfg.wholeNodes = [20 50];
       cfg.productsMax = 50;
       cfg.rounds = 2;
       cfg.bigRounds = 2;
@@ -329,9 +336,7 @@ function [lines, report] = sparse_path_matrix(cfg, report)
      'sparse / dense | sparse / products |']
     '|---|---|---|---|---|---|---|'
   }';
-  kinds = {'out-degree 2', @(n) random_digraph(n, 2); 'out-degree 8', @(n) random_digraph(n, 8); ...
-           'density 10%', @(n) rand(n) < 0.1; 'density 50%', @(n) rand(n) < 0.5; ...
-           'complete', @(n) true(n); 'chain', @(n) logical(diag(ones(n - 1, 1), 1))};
+  kinds = graph_kinds();
   for n = cfg.sparseNodes
     rounds = cfg.rounds;
     if n >= 1000
@@ -357,6 +362,41 @@ function [lines, report] = sparse_path_matrix(cfg, report)
       clear out;
     end
   end
+end
+
+function [lines, report] = whole_calls(cfg, report)
+% What a user sees of a path matrix at large n: the whole call, of which the
+% host's round trip of the n-by-n result (count([], n^2), which writes none of
+% it) is a part the kernel cannot shrink.
+  lines = {
+    ''
+    '### Whole calls of the path matrices, and the host''s share'
+    ''
+    ['| n | graph | `pathMatrix_mex(G)`, ms | `pathMatrixCsc_mex(S)`, ms | `count([], n^2)`: the host''s round trip ' ...
+     'of the result, ms | round trip / dense call |']
+    '|---|---|---|---|---|---|'
+  }';
+  kinds = graph_kinds();
+  for n = cfg.wholeNodes
+    for k = 1:size(kinds, 1)
+      G = double(kinds{k, 2}(n));
+      S = sparse(G);
+      fns = {@() pathMatrix_mex(G), @() pathMatrixCsc_mex(S), @() count([], n^2)};
+      [t, out] = time_interleaved(fns, cfg.bigRounds, cfg.minBatch);
+      report = agree(report, sprintf('pathMatrixCsc_mex vs pathMatrix_mex, whole call, n = %d, %s', n, kinds{k, 1}), ...
+                     out{2}, out{1});
+      lines{end + 1} = sprintf('| %d | %s | %s | %s | %s | %s |', n, kinds{k, 1}, time_text(1e3 * t(1)), ...
+                               time_text(1e3 * t(2)), time_text(1e3 * t(3)), ratio_text(t(3) / t(1)));
+      clear out;
+    end
+  end
+end
+
+function kinds = graph_kinds()
+% The graph classes of the kernels' benchmark, by name and maker.
+  kinds = {'out-degree 2', @(n) random_digraph(n, 2); 'out-degree 8', @(n) random_digraph(n, 8); ...
+           'density 10%', @(n) rand(n) < 0.1; 'density 50%', @(n) rand(n) < 0.5; ...
+           'complete', @(n) true(n); 'chain', @(n) logical(diag(ones(n - 1, 1), 1))};
 end
 
 function [xs, ys] = distinct_pairs(n, count)
