@@ -24,6 +24,10 @@ if $as_root && ! known octave; then "${apt[@]}" update -qq; fi
 octave_dev=liboctave-dev
 known octave-dev && octave_dev=octave-dev
 want=(octave "$octave_dev")
+# The cross suites: a cross compiler, an emulator, GoogleTest's sources to
+# compile for the target, and for Windows the target's objdump (export check).
+cross_aarch64=(cmake make googletest g++-aarch64-linux-gnu qemu-user)
+cross_windows=(cmake make googletest g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64)
 
 # clang, libFuzzer's runtime, clang-tidy and clang-format at one version, the
 # runtime matching the compiler: the unversioned names where the archive has
