@@ -114,7 +114,7 @@ void registerClass(GraphClass graphClass, int n) {
   });
 
   add(caseName("pathMatrixCsc", "kernel", what, n), ms, Pace::Fast, [=](benchmark::State& state) {
-    timeDense<double>(state, n, work().csc(), [](const graph::CscAdjacency& g, double* out) {
+    timeDense<double>(state, n, work().csc(), [](const graph::CscAdjacency<std::uint64_t>& g, double* out) {
       graph::pathMatrixCsc(g, out);
     });
   });
@@ -122,23 +122,24 @@ void registerClass(GraphClass graphClass, int n) {
   // cost little over the better one.
   add(caseName("pathMatrixCsc", "lists", what, n), ms, listsPace(graphClass, n),
       [=](benchmark::State& state) {
-        timeDense<double>(state, n, work().csc(), [](const graph::CscAdjacency& g, double* out) {
-          graph::detail::pathMatrixCscByLists(g, out);
-        });
+        timeDense<double>(state, n, work().csc(),
+                          [](const graph::CscAdjacency<std::uint64_t>& g, double* out) {
+                            graph::detail::pathMatrixCscByLists(g, out);
+                          });
       });
   add(caseName("pathMatrixCsc", "packed", what, n), ms, Pace::Fast, [=](benchmark::State& state) {
-    timeDense<double>(state, n, work().csc(), [](const graph::CscAdjacency& g, double* out) {
+    timeDense<double>(state, n, work().csc(), [](const graph::CscAdjacency<std::uint64_t>& g, double* out) {
       graph::detail::pathMatrixCscPacked(g, out);
     });
   });
   if (withReference)
     add(caseName("pathMatrixCsc", "reference", what, n), ms, referencePace(n), [=](benchmark::State& state) {
-      timeDense<double>(state, n, work().csc(), [](const graph::CscAdjacency& g, double* out) {
+      timeDense<double>(state, n, work().csc(), [](const graph::CscAdjacency<std::uint64_t>& g, double* out) {
         reference::pathMatrixCsc(g, out);
       });
     });
   add(caseName("pathMatrixCsc", "floor", what, n), ms, Pace::Fast, [=](benchmark::State& state) {
-    timeDense<double>(state, n, work().csc(), [](const graph::CscAdjacency& g, double* out) {
+    timeDense<double>(state, n, work().csc(), [](const graph::CscAdjacency<std::uint64_t>& g, double* out) {
       cscFloor(g, out);
     });
   });

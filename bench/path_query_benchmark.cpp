@@ -59,13 +59,13 @@ void registerClass(GraphClass graphClass, int n, bool reaching) {
 
   add(caseName("hasPathCsc", "kernel", what, n), us, Pace::Fast, [=](benchmark::State& state) {
     timeQueries(state, work().csc(), patternPairs(),
-                [](const graph::CscAdjacency& g, double* h, NodeIndex x, NodeIndex y) {
+                [](const graph::CscAdjacency<std::uint64_t>& g, double* h, NodeIndex x, NodeIndex y) {
                   graph::hasPathCsc(g, h, x, y);
                 });
   });
   add(caseName("hasPathCsc", "reference", what, n), us, Pace::Fast, [=](benchmark::State& state) {
     timeQueries(state, work().csc(), patternPairs(),
-                [](const graph::CscAdjacency& g, double* h, NodeIndex x, NodeIndex y) {
+                [](const graph::CscAdjacency<std::uint64_t>& g, double* h, NodeIndex x, NodeIndex y) {
                   reference::hasPathCsc(g, h, x, y);
                 });
   });

@@ -48,7 +48,7 @@ graph::DenseAdjacency<double> Workload::edgeMarks() {
   return {marks_.data(), n_};
 }
 
-graph::CscAdjacency Workload::csc() {
+graph::CscAdjacency<std::uint64_t> Workload::csc() {
   if (!csc_)
     csc_ = std::make_unique<graphs::CscPattern>(graphs::asCsc(pattern_, static_cast<std::size_t>(n_)));
   return {static_cast<std::uint64_t>(n_), csc_->jc.data(), csc_->ir.data()};

@@ -180,7 +180,7 @@ TEST(PathSearch, SparseRowsInOrderMatchTheStoredOrderSearch) {
     for (csc::RowOrder order : {csc::RowOrder::Sorted, csc::RowOrder::Repeated, csc::RowOrder::Shuffled}) {
       SCOPED_TRACE(static_cast<int>(order));
       const graphs::CscPattern structure = csc::withRowOrder(graphs::asCsc(pattern, size), order, rng);
-      const graph::CscAdjacency adjacency{size, structure.jc.data(), structure.ir.data()};
+      const csc::Adjacency adjacency{size, structure.jc.data(), structure.ir.data()};
       std::vector<double> expected(size * size, 7.0), traced;
       Trace referenceTrace;
       reference::pathMatrixCsc(adjacency, expected.data(), Recorder{&referenceTrace});
