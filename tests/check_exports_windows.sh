@@ -3,24 +3,19 @@
 # binds the host's large-array entry points, and count needs no error library.
 # Usage: check_exports_windows.sh OBJDUMP PLUGIN_DIR NAME...
 set -u
+source "$(dirname "$0")/pe_tables.sh"
 objdump=$1; dir=$2; shift 2
 status=0
 for name in "$@"; do
   file="$dir/$name.mexw64"
-  if ! table=$("$objdump" -p "$file"); then
+  if ! "$objdump" -p "$file" >/dev/null; then
     echo "FAIL $name: $objdump cannot read $file"; status=1; continue
   fi
-  # The names follow the "[Ordinal/Name Pointer] Table" line, one per line,
-  # as "[   0] mexFunction".
-  exports=$(awk '/\[Ordinal\/Name Pointer\] Table/ {on = 1; next}
-                 on && /^\t\[ *[0-9]+\] / {print $NF; next}
-                 on {on = 0}' <<<"$table" | sort -u | tr '\n' ' ')
+  exports=$(pe_exports "$objdump" "$file" | sort -u | tr '\n' ' ')
   if [ "$exports" != "mexFunction " ]; then
     echo "FAIL $name exports: $exports"; status=1
   fi
-  # Imports: "DLL Name: libmx.dll", then one "vma hint name" line per function.
-  imports=$(awk '/^\tDLL Name:/ {print tolower($3)}
-                 /^\t[0-9a-f]+[[:space:]]+[0-9]+[[:space:]]+[A-Za-z_]/ {print $NF}' <<<"$table")
+  imports=$(pe_imports "$objdump" "$file")
   for unbound in mxCreateDoubleMatrix mxCreateLogicalMatrix mxGetIr mxGetJc; do
     if grep -qx "$unbound" <<<"$imports"; then
       echo "FAIL $name binds $unbound instead of ${unbound}_730"; status=1

@@ -23,11 +23,8 @@ mkdir -p "$fake/bin/win64" "$fake/extern/lib/win64/mingw64"
 cp "$libmx" "$fake/extern/lib/win64/mingw64/libmx.lib"
 cp "$libmex" "$fake/extern/lib/win64/mingw64/libmex.lib"
 
-exports_of() {
-  "$objdump" -p "$1" | awk '/\[Ordinal\/Name Pointer\] Table/ {on = 1; next}
-                            on && /^\t\[ *[0-9]+\] / {print $NF; next}
-                            on {on = 0}'
-}
+source "$root/tests/pe_tables.sh"
+exports_of() { pe_exports "$objdump" "$1"; }
 lacks_error_library() { ! "$objdump" -p "$1" | grep -qi 'DLL Name: libmex.dll'; }
 
 # The cross toolchain searches its own tree only; the stand-in MATLAB is named
