@@ -3,7 +3,7 @@
 # table of medians and ratios; writes build/bench/results.{json,md} and
 # build/bench/path_matrix.png.
 #   bench/run.sh            the default run, a few minutes
-#   bench/run.sh --quick    n = 500 and 1000 only, about a minute
+#   bench/run.sh --quick    n = 500 and 1000 only, about two minutes
 #   bench/run.sh --full     also the references at n = 4000, three runs each (long)
 # Further arguments go to the benchmark program (e.g. --benchmark_filter=...).
 set -euo pipefail
