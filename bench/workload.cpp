@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "graph/detail/path_search.hpp"
+#include "graph/detail/closure.hpp"
 #include "graph/detail/predecessor_bits.hpp"
 
 namespace bench {
@@ -23,8 +23,7 @@ std::unique_ptr<BoostGraph> boostGraphOf(int n, const std::function<bool(int, in
 std::vector<std::uint8_t> closureOf(graph::PredecessorBits bits) {
   const auto n = static_cast<std::size_t>(bits.nodeCount());
   std::vector<std::uint8_t> closure(n * n);
-  graph::PathSearch search(std::move(bits));
-  graph::writePathMatrix(search, closure.data());
+  graph::Closure(std::move(bits)).write(closure.data());
   return closure;
 }
 

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <cstring>
+#include <new>
+#include <optional>
 
+#include "graph/detail/closure.hpp"
 #include "graph/detail/depth_first.hpp"
 #include "graph/detail/path_matrix_csc_engines.hpp"
-#include "graph/detail/path_search.hpp"
 #include "graph/detail/predecessor_bits.hpp"
 #include "graph/detail/scratch.hpp"
 
@@ -47,15 +49,6 @@ void markPredecessors(const CscAdjacency& adjacency, double* marks, Frame<std::u
 
 namespace detail {
 
-bool rowsInOrder(const CscAdjacency& adjacency) {
-  for (std::uint64_t c = 0; c < adjacency.n; ++c) {
-    const std::uint64_t end = adjacency.jc[c + 1];
-    for (std::uint64_t k = adjacency.jc[c] + 1; k < end; ++k)
-      if (adjacency.ir[k] < adjacency.ir[k - 1]) return false;
-  }
-  return true;
-}
-
 void pathMatrixCscByLists(const CscAdjacency& adjacency, double* out) {
   const std::uint64_t n = adjacency.n;
   // With no nodes there are no column starts to read.
@@ -81,31 +74,26 @@ void pathMatrixCscByLists(const CscAdjacency& adjacency, double* out) {
   }
 }
 
-void pathMatrixCscPacked(const CscAdjacency& adjacency, double* out) {
-  PathSearch search(predecessorBits(adjacency));
-  writePathMatrix(search, out);
+bool pathMatrixCscByClosure(const CscAdjacency& adjacency, double* out) {
+  if (adjacency.n > kMaxDenseNodes) return false;
+  std::optional<Closure> closure;
+  try {
+    closure.emplace(predecessorBits(adjacency));
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  closure->write(out);
+  return true;
 }
 
 }  // namespace detail
 
-void pathMatrixCscVisit(const CscAdjacency& adjacency, double* marks, Frame<std::uint64_t>* stack,
-                        NodeIndex v) {
-  // Called on its own, with marks the caller may have set, it never ends
-  // early: no more than n nodes are ever marked.
-  markPredecessors(adjacency, marks, stack, v, UINT64_MAX);
-}
-
 void pathMatrixCsc(const CscAdjacency& adjacency, double* out) {
-  const std::uint64_t n = adjacency.n;
-  if (n == 0) return;
-  // With fewer stored entries than nodes (chains, forests) the lists are as
-  // fast as the bits and need no packed copy; rows out of order, which only
-  // a hand-built structure can have, must be taken in their stored order.
-  const bool fewEntries = adjacency.jc[n] < n;
-  if (n <= kMaxDenseNodes && !fewEntries && detail::rowsInOrder(adjacency))
-    detail::pathMatrixCscPacked(adjacency, out);
-  else
-    detail::pathMatrixCscByLists(adjacency, out);
+  // With no nodes there are no column starts to read.
+  if (adjacency.n == 0) return;
+  // The lists need only O(n) scratch: no call that they could serve fails
+  // for want of the closure's bits.
+  if (!detail::pathMatrixCscByClosure(adjacency, out)) detail::pathMatrixCscByLists(adjacency, out);
 }
 
 }  // namespace graph

@@ -10,9 +10,4 @@ namespace graph {
 
 void pathMatrixCsc(const CscAdjacency& adjacency, double* out);
 
-// Marks, depth-first over predecessors, every unmarked node that reaches v.
-// A frame resumes at its position k into ir; `stack` holds n + 1 frames.
-void pathMatrixCscVisit(const CscAdjacency& adjacency, double* marks, Frame<std::uint64_t>* stack,
-                        NodeIndex v);
-
 }  // namespace graph

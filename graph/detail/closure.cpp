@@ -1,0 +1,254 @@
+#include "graph/detail/closure.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "graph/detail/bit_words.hpp"
+#include "graph/detail/simd.hpp"
+
+#if GRAPHMEX_SSE2()
+#include <emmintrin.h>
+#endif
+
+namespace graph {
+namespace {
+
+// Results larger than this are written past the caches: they cannot stay in
+// them anyway, and a store that misses would first read the line it fills.
+// A smaller one stays where the caller will read it.
+constexpr std::size_t kStreamBytes = std::size_t{4} << 20;
+
+// Writes rows 0 ... count-1 of a column, out[r] = bit r of the bits: 1.0 or
+// 0.0, or the bytes 1 and 0.
+#if GRAPHMEX_SSE2()
+// Two rows a store: the pair of doubles for each value of two bits.
+alignas(16) const double kPairs[4][2] = {{0.0, 0.0}, {1.0, 0.0}, {0.0, 1.0}, {1.0, 1.0}};
+
+template <bool kStream>
+void storePair(double* out, unsigned twoBits) {
+  const __m128d pair = _mm_load_pd(kPairs[twoBits]);
+  if (kStream)
+    _mm_stream_pd(out, pair);
+  else
+    _mm_store_pd(out, pair);
+}
+
+template <bool kStream>
+void storeOne(double* out, bool one) {
+  // A single streaming store takes an integer: the bits of 1.0 or of 0.0.
+  [[maybe_unused]] const long long value = one ? 0x3FF0000000000000 : 0;
+#if defined(__x86_64__) || defined(_M_X64)
+  if (kStream) {
+    _mm_stream_si64(reinterpret_cast<long long*>(out), value);
+    return;
+  }
+#endif
+  *out = one ? 1.0 : 0.0;
+}
+
+// The rows from `first` on, first odd or even, so that every pair store lands
+// on a 16-byte boundary of out (which holds 8-byte doubles): a word of rows
+// first + 64 w ... is taken across two words of the bits.
+template <bool kStream>
+void writeAligned(const std::uint64_t* bits, std::int64_t first, std::int64_t count, double* out) {
+  const int shift = static_cast<int>(first);  // 0 or 1
+  const std::size_t words = wordsFor(count);
+  std::int64_t r = first;
+  for (std::size_t w = 0; r < count; ++w) {
+    std::uint64_t word = bits[w] >> shift;
+    if (shift != 0 && w + 1 < words) word |= bits[w + 1] << (kWordBits - shift);
+    const std::int64_t rows = std::min<std::int64_t>(kWordBits, count - r);
+    std::int64_t b = 0;
+    for (; rows - b >= 2; b += 2) storePair<kStream>(out + r + b, static_cast<unsigned>(word >> b) & 3u);
+    if (b < rows) storeOne<kStream>(out + r + b, ((word >> b) & 1u) != 0);
+    r += rows;
+  }
+}
+
+template <bool kStream>
+void writeColumn(const std::uint64_t* bits, NodeIndex n, double* out) {
+  if (n == 0) return;
+  const bool odd = (reinterpret_cast<std::uintptr_t>(out) & 15u) != 0;
+  if (odd) storeOne<kStream>(out, (bits[0] & 1u) != 0);
+  writeAligned<kStream>(bits, odd ? 1 : 0, n, out);
+}
+
+// Sixteen rows a store: the byte of each row picks its bit out of a copy of
+// the bits' byte and compares.
+template <bool kStream>
+void writeColumn(const std::uint64_t* bits, NodeIndex n, std::uint8_t* out) {
+  const __m128i select = _mm_set_epi8(-128, 64, 32, 16, 8, 4, 2, 1, -128, 64, 32, 16, 8, 4, 2, 1);
+  const __m128i one = _mm_set1_epi8(1);
+  std::int64_t r = 0;
+  for (; n - r >= 16; r += 16) {
+    const auto sixteen = static_cast<std::uint64_t>((bits[r / kWordBits] >> (r % kWordBits)) & 0xFFFFu);
+    const __m128i spread =
+        _mm_set_epi64x(static_cast<std::int64_t>((sixteen >> 8) * 0x0101010101010101ull),
+                       static_cast<std::int64_t>((sixteen & 0xFFu) * 0x0101010101010101ull));
+    const __m128i set = _mm_and_si128(_mm_cmpeq_epi8(_mm_and_si128(spread, select), select), one);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + r), set);
+  }
+  for (; r < n; ++r) out[r] = static_cast<std::uint8_t>((bits[r / kWordBits] >> (r % kWordBits)) & 1u);
+}
+
+void endStreaming() { _mm_sfence(); }
+#else
+template <bool kStream, class Element>
+void writeColumn(const std::uint64_t* bits, NodeIndex n, Element* out) {
+  for (std::int64_t r = 0; r < n; ++r)
+    out[r] = static_cast<Element>((bits[r / kWordBits] >> (r % kWordBits)) & 1u);
+}
+
+void endStreaming() {}
+#endif
+
+}  // namespace
+
+Closure::Closure(PredecessorBits predecessors)
+    : n_(predecessors.nodeCount()),
+      words_(predecessors.wordsPerColumn()),
+      bits_(std::move(predecessors).releaseWords()),
+      index_(static_cast<std::size_t>(n_)),
+      low_(static_cast<std::size_t>(n_)),
+      component_(static_cast<std::size_t>(n_)),
+      holder_(static_cast<std::size_t>(n_)),
+      members_(static_cast<std::size_t>(n_)),
+      frames_(static_cast<std::size_t>(n_)),
+      unvisited_(words_),
+      onStack_(words_),
+      predecessors_(words_),
+      memberCount_(0),
+      componentCount_(0) {}
+
+void Closure::write(double* out) { search(out); }
+void Closure::write(std::uint8_t* out) { search(out); }
+
+// The Tarjan search, on an explicit stack. A node's scan goes word by word
+// over its column: a word's first unentered predecessor is entered at once,
+// and the scan resumes at that same word when the search comes back; a word
+// with none left gives its predecessors on the Tarjan stack to the low link.
+template <class Element>
+void Closure::search(Element* out) {
+  const NodeIndex n = n_;
+  const auto words = static_cast<std::int32_t>(words_);
+  std::fill_n(unvisited_.get(), words_, ~std::uint64_t{0});
+  if (n % kWordBits != 0) unvisited_[words_ - 1] = ~bitsFrom(n % kWordBits);
+  onStack_.clear(words_);
+  std::uint64_t* const unvisited = unvisited_.get();
+  std::uint64_t* const onStack = onStack_.get();
+  std::int32_t* const index = index_.get();
+  std::int32_t* const low = low_.get();
+  std::int32_t entered = 0;
+  const auto enter = [&](NodeIndex v) {
+    index[v] = low[v] = ++entered;
+    unvisited[v / kWordBits] &= ~bitOf(v);
+    onStack[v / kWordBits] |= bitOf(v);
+    members_[memberCount_++] = v;
+  };
+  for (std::int32_t rootWord = 0; rootWord < words; ++rootWord) {
+    while (unvisited[rootWord] != 0) {
+      NodeIndex v = rootWord * kWordBits + lowestBit(unvisited[rootWord]);
+      std::size_t depth = 0;
+      std::int32_t w = 0;
+      enter(v);
+      for (;;) {
+        const std::uint64_t* predecessors = column(v);
+        // No low link lies below that of the bottom of the Tarjan stack.
+        const std::int32_t lowest = index[members_[0]];
+        NodeIndex next = -1;
+        std::int32_t lowOfV = low[v];
+        for (; w < words; ++w) {
+          const std::uint64_t fresh = predecessors[w] & unvisited[w];
+          if (fresh != 0) {
+            next = w * kWordBits + lowestBit(fresh);
+            break;
+          }
+          for (std::uint64_t held = predecessors[w] & onStack[w]; held != 0 && lowOfV > lowest;
+               held &= held - 1)
+            lowOfV = std::min(lowOfV, index[w * kWordBits + lowestBit(held)]);
+        }
+        low[v] = lowOfV;
+        if (next >= 0) {
+          frames_[depth++] = {v, w};
+          v = next;
+          w = 0;
+          enter(v);
+          continue;
+        }
+        if (low[v] == index[v]) emit(v, out);
+        if (depth == 0) break;
+        const std::int32_t childLow = low[v];
+        --depth;
+        v = frames_[depth].node;
+        w = frames_[depth].next;
+        low[v] = std::min(low[v], childLow);
+      }
+    }
+  }
+  endStreaming();
+}
+
+// Emits the component whose root is v: the nodes above it on the Tarjan
+// stack. Its ancestor set goes into the root's column once the members'
+// predecessors are gathered; the components they lie in are taken latest
+// emitted first, as far as one sampled predecessor per word tells, since a
+// later component tends to hold the earlier ones, and a predecessor already
+// inside the set is skipped, since then so is its whole ancestor set.
+template <class Element>
+void Closure::emit(NodeIndex root, Element* out) {
+  const std::size_t words = words_;
+  std::size_t first = memberCount_;
+  do --first;
+  while (members_[first] != root);
+  const NodeIndex* members = members_.get() + first;
+  const std::size_t count = memberCount_ - first;
+  memberCount_ = first;
+  std::uint64_t* const gathered = predecessors_.get();
+  std::uint64_t* const ancestors = column(root);
+  std::copy_n(ancestors, words, gathered);
+  for (std::size_t k = 1; k < count; ++k) {
+    const std::uint64_t* predecessors = column(members[k]);
+    for (std::size_t w = 0; w < words; ++w) gathered[w] |= predecessors[w];
+  }
+  // Alone and without a self-loop, the root does not reach itself.
+  const bool lone = count == 1 && (gathered[static_cast<std::size_t>(root) / kWordBits] & bitOf(root)) == 0;
+  const std::int32_t id = componentCount_++;
+  holder_[static_cast<std::size_t>(id)] = root;
+  std::fill_n(ancestors, words, std::uint64_t{0});
+  for (std::size_t k = 0; k < count; ++k) {
+    const NodeIndex m = members[k];
+    component_[m] = id;
+    onStack_[static_cast<std::size_t>(m) / kWordBits] &= ~bitOf(m);
+    ancestors[static_cast<std::size_t>(m) / kWordBits] |= bitOf(m);
+  }
+  const auto take = [&](NodeIndex p) {
+    const std::uint64_t* theirs = column(holder_[static_cast<std::size_t>(component_[p])]);
+    for (std::size_t w = 0; w < words; ++w) ancestors[w] |= theirs[w];
+  };
+  NodeIndex latest = -1;
+  for (std::size_t w = 0; w < words; ++w) {
+    const std::uint64_t outside = gathered[w] & ~ancestors[w];
+    if (outside == 0) continue;
+    const auto p = static_cast<NodeIndex>(w * kWordBits + static_cast<std::size_t>(lowestBit(outside)));
+    if (latest < 0 || component_[p] > component_[latest]) latest = p;
+  }
+  if (latest >= 0) take(latest);
+  for (std::size_t w = 0; w < words; ++w)
+    for (std::uint64_t outside = gathered[w] & ~ancestors[w]; outside != 0;
+         outside = gathered[w] & ~ancestors[w])
+      take(static_cast<NodeIndex>(w * kWordBits + static_cast<std::size_t>(lowestBit(outside))));
+
+  const std::size_t n = static_cast<std::size_t>(n_);
+  const bool stream = n * n * sizeof(Element) > kStreamBytes;
+  if (lone) ancestors[static_cast<std::size_t>(root) / kWordBits] &= ~bitOf(root);
+  for (std::size_t k = 0; k < count; ++k) {
+    Element* column = out + static_cast<std::size_t>(members[k]) * n;
+    if (stream)
+      writeColumn<true>(ancestors, n_, column);
+    else
+      writeColumn<false>(ancestors, n_, column);
+  }
+  if (lone) ancestors[static_cast<std::size_t>(root) / kWordBits] |= bitOf(root);
+}
+
+}  // namespace graph
