@@ -67,6 +67,22 @@ const BoostGraph& Workload::boostOfEdgeMarks() {
   return *boostMarks_;
 }
 
+GraphBlasGraph& Workload::graphBlasOfPattern() {
+  if (!graphBlasPattern_) graphBlasPattern_ = std::make_unique<GraphBlasGraph>(pattern_, n_);
+  return *graphBlasPattern_;
+}
+
+GraphBlasGraph& Workload::graphBlasOfEdgeMarks() {
+  if (!graphBlasMarks_) {
+    const graph::DenseAdjacency<double> g = edgeMarks();
+    graphs::Pattern directed(pattern_.size(), 0);
+    for (int c = 0; c < n_; ++c)
+      for (int r = 0; r < n_; ++r) directed[r + std::size_t(n_) * c] = g.at(r, c) == 2.0 && g.at(c, r) == 3.0;
+    graphBlasMarks_ = std::make_unique<GraphBlasGraph>(directed, n_);
+  }
+  return *graphBlasMarks_;
+}
+
 const std::vector<std::uint8_t>& Workload::closureOfPattern() {
   if (closurePattern_.empty()) closurePattern_ = closureOf(graph::predecessorBits(bytes()));
   return closurePattern_;
