@@ -24,8 +24,9 @@ void initialize() {
 }  // namespace
 
 struct GraphBlasGraph::Matrices {
-  GrB_Matrix a = nullptr, reached = nullptr, frontier = nullptr;
+  GrB_Matrix a = nullptr, reached = nullptr, frontier = nullptr, dense = nullptr;
   ~Matrices() {
+    GrB_Matrix_free(&dense);
     GrB_Matrix_free(&a);
     GrB_Matrix_free(&reached);
     GrB_Matrix_free(&frontier);
@@ -57,6 +58,7 @@ void GraphBlasGraph::close(int threads) {
   Matrices& m = *matrices_;
   GrB_Matrix_free(&m.reached);
   GrB_Matrix_free(&m.frontier);
+  GrB_Matrix_free(&m.dense);
   check(GrB_Matrix_dup(&m.reached, m.a));
   check(GrB_Matrix_dup(&m.frontier, m.a));
   for (;;) {
@@ -67,7 +69,14 @@ void GraphBlasGraph::close(int threads) {
     check(GrB_mxm(m.frontier, m.reached, nullptr, GrB_LOR_LAND_SEMIRING_BOOL, m.frontier, m.a, GrB_DESC_RSC));
     check(GrB_Matrix_eWiseAdd_BinaryOp(m.reached, nullptr, nullptr, GrB_LOR, m.reached, m.frontier, nullptr));
   }
-  check(GrB_Matrix_wait(m.reached, GrB_MATERIALIZE));
+  // The result as the path matrices give it: n-by-n doubles, 1.0 where R
+  // holds an entry, every other element 0.0, held in full.
+  const auto size = static_cast<GrB_Index>(n_);
+  check(GrB_Matrix_new(&m.dense, GrB_FP64, size, size));
+  check(GxB_Matrix_Option_set_INT32(m.dense, GxB_FORMAT, GxB_BY_COL));
+  check(GrB_Matrix_assign_FP64(m.dense, nullptr, nullptr, 0.0, GrB_ALL, size, GrB_ALL, size, nullptr));
+  check(GrB_Matrix_assign_FP64(m.dense, m.reached, nullptr, 1.0, GrB_ALL, size, GrB_ALL, size, GrB_DESC_S));
+  check(GrB_Matrix_wait(m.dense, GrB_MATERIALIZE));
 }
 
 bool GraphBlasGraph::matches(const std::vector<std::uint8_t>& closure) const {

@@ -1,8 +1,8 @@
 // SuiteSparse:GraphBLAS as a peer of the path matrices: the closure of a
 // graph as a search from every node at once, F<!R> = F * A over the boolean
 // semiring, R |= F, until no node is new; R(r, s) = 1 when r reaches s by one
-// or more edges. The result stays a GraphBLAS matrix: no dense result is
-// written, which only favours the peer.
+// or more edges. Then, as the path matrices give it, R as a full matrix of
+// doubles by columns, 1.0 on its entries and 0.0 elsewhere.
 #pragma once
 
 #include <cstdint>
