@@ -5,6 +5,8 @@ function report = bench_host(mode, outdir, verbose)
 %   of medians and ratios and writes it to build/bench/host_table.md under the
 %   repository root.
 %   BENCH_HOST('quick') is a smoke run on tiny inputs (seconds).
+%   BENCH_HOST('floor') runs only the path matrices against the host's floor,
+%   at the full run's sizes.
 %   BENCH_HOST(MODE, OUTDIR) writes OUTDIR/host_table.md instead.
 %   BENCH_HOST(MODE, OUTDIR, false) prints nothing.
 %   REPORT = BENCH_HOST(...) returns the table (REPORT.text), the file it was
@@ -58,14 +60,21 @@ function report = bench_host(mode, outdir, verbose)
   lines = header(cfg);
 
   rand('state', 20240606);
-  [section, report] = index_functions(cfg, report);
-  lines = [lines, section];
-  [section, report] = path_matrices(cfg, report);
-  lines = [lines, section];
-  [section, report] = sparse_path_matrix(cfg, report);
-  lines = [lines, section];
-  [section, report] = per_call(cfg, report);
-  lines = [lines, section, targets_section(report.targets), checks_line(report.checks)];
+  if strcmp(mode, 'floor')
+    [section, report] = path_matrix_floor(cfg, report);
+    lines = [lines, section, targets_section(report.targets)];
+  else
+    [section, report] = index_functions(cfg, report);
+    lines = [lines, section];
+    [section, report] = path_matrices(cfg, report);
+    lines = [lines, section];
+    [section, report] = sparse_path_matrix(cfg, report);
+    lines = [lines, section];
+    [section, report] = path_matrix_floor(cfg, report);
+    lines = [lines, section];
+    [section, report] = per_call(cfg, report);
+    lines = [lines, section, targets_section(report.targets), checks_line(report.checks)];
+  end
   report = rmfield(report, 'keepValues');
 
   report.text = strjoin(lines, "\n");
@@ -98,6 +107,7 @@ function cfg = settings(mode)
       cfg.nodes = [200 500 1000];
       cfg.degrees = [2 8];
       cfg.sparseNodes = [1000 2000];
+      cfg.floorNodes = [2000 4000 8000];
       cfg.productsMax = 1000; % the closure by products takes seconds beyond
       cfg.rounds = 5;
       cfg.bigRounds = 3;      % for graphs of 1000 nodes or more
@@ -108,6 +118,8 @@ function cfg = settings(mode)
       cfg.callBatches = 10;
       cfg.altCalls = 1e3;     % the same for the Octave alternatives
       cfg.altBatches = 5;
+    case 'floor'
+      cfg = settings('full');
     case 'quick'
       cfg.dims = [20 30 40];
       cfg.rows = 2000;
@@ -115,6 +127,7 @@ function cfg = settings(mode)
       cfg.nodes = [20 50];
       cfg.degrees = [2 8];
       cfg.sparseNodes = [20 50];
+      cfg.floorNodes = [20 50];
       cfg.productsMax = 50;
       cfg.rounds = 2;
       cfg.bigRounds = 2;
@@ -126,7 +139,7 @@ function cfg = settings(mode)
       cfg.altCalls = 10;
       cfg.altBatches = 2;
     otherwise
-      error('bench_host:mode', 'bench_host: mode must be ''full'' or ''quick'', not ''%s''', mode);
+      error('bench_host:mode', 'bench_host: mode must be ''full'', ''quick'' or ''floor'', not ''%s''', mode);
   end
   cfg.mode = mode;
 end
@@ -138,7 +151,7 @@ function find_plugins(root, mexdir)
     build_mex(mexdir);
     addpath(mexdir);
   end
-  if exist('empty_mex', 'file') ~= 3
+  if exist('empty_mex', 'file') ~= 3 || exist('floor_mex', 'file') ~= 3
     build_empty_plugin(mexdir);
     addpath(mexdir);
   end
@@ -356,6 +369,94 @@ function [lines, report] = sparse_path_matrix(cfg, report)
                                ratio_text(t(1) / products));
       clear out;
     end
+  end
+end
+
+% Every path matrix on every class of graph against the host's own floor for
+% that call, floor_mex on the same input: the input read once and an untouched
+% result of the same class returned.
+function [lines, report] = path_matrix_floor(cfg, report)
+  lines = {
+    ''
+    ['### Path matrices against the host''s floor: `floor_mex(A)` reads A once and returns an ' ...
+     'untouched result of the same size and class']
+    ''
+    '| n | graph | plug-in | ms | floor, ms | plug-in / floor |'
+    '|---|---|---|---|---|---|'
+  }';
+  for n = cfg.floorNodes
+    rounds = cfg.rounds;
+    if n >= 1000
+      rounds = cfg.bigRounds;
+    end
+    for k = 1:numel(graph_classes())
+      [name, G] = graph_class(k, n);
+      % The edge-mark form keeps one direction of each pair joined both
+      % ways and drops self-loops, which marks cannot hold.
+      D = triu(G, 1) | (tril(G, -1) & ~triu(G, 1)');
+      inputs = {'pathMatrix_mex', double(G); 'pathMatrixBool_mex', G; 'pathMatrixCsc_mex', sparse(double(G)); ...
+                'pathMatrixMarks_mex', 2 * D + 3 * D'};
+      clear D;
+      for f = 1:size(inputs, 1)
+        plugin = inputs{f, 1};
+        A = inputs{f, 2};
+        t = time_interleaved({@() feval(plugin, A), @() floor_mex(A)}, rounds, cfg.minBatch);
+        lines{end + 1} = sprintf('| %d | %s | `%s` | %s | %s | %s |', n, name, plugin, time_text(1e3 * t(1)), ...
+                                 time_text(1e3 * t(2)), ratio_text(t(1) / t(2)));
+        if n >= 2000
+          report = target(report, sprintf('%s, n = %d, %s, at most 1.5x the host''s floor', plugin, n, name), ...
+                          t(1) / t(2), 1.5);
+        end
+      end
+      clear inputs A G;
+    end
+  end
+end
+
+function names = graph_classes()
+  names = {'out-degree 2', 'out-degree 8', 'density 10%', 'density 50%', 'complete', 'chain', ...
+           'DAG, density 50%', '200 blocks'};
+end
+
+% Graph class k of n nodes as a logical matrix, drawn from the current state
+% of rand as the kernel benchmarks draw them.
+function [name, G] = graph_class(k, n)
+  names = graph_classes();
+  name = names{k};
+  switch k
+    case 1
+      G = rand(n) < 2 / n;
+    case 2
+      G = rand(n) < 8 / n;
+    case 3
+      G = rand(n) < 0.1;
+    case 4
+      G = rand(n) < 0.5;
+    case 5
+      G = true(n);
+    case 6
+      G = logical(diag(ones(n - 1, 1), 1));
+    case 7
+      % Nodes in a random order, each pair an edge from the earlier to the
+      % later with probability 1/2.
+      order = randperm(n);
+      G = false(n);
+      G(order, order) = triu(rand(n) < 0.5, 1);
+    case 8
+      % The nodes dealt at random into 200 blocks of density 1/2, block b
+      % joined to block b + 1 by one edge.
+      blocks = min(200, n);
+      order = randperm(n);
+      first = floor((0:blocks) * n / blocks) + 1;
+      G = false(n);
+      for b = 1:blocks
+        members = order(first(b):first(b + 1) - 1);
+        G(members, members) = rand(numel(members)) < 0.5;
+        if b < blocks
+          next = order(first(b + 1):first(b + 2) - 1);
+          G(members(randi(numel(members))), next(randi(numel(next)))) = true;
+        end
+      end
   end
 end
 
