@@ -53,8 +53,9 @@ void timeBoost(benchmark::State& state, const BoostGraph& g, const std::vector<s
 }
 
 Pace referencePace(int n) { return n >= 1000 ? Pace::Slow : Pace::Fast; }
-Pace boostPace(int n) { return n >= 2000 ? Pace::Long : Pace::Fast; }
-Pace graphBlasPace(int n) { return n >= 4000 ? Pace::Long : Pace::Fast; }
+// From n = 4000 on a peer's closure takes seconds on the dense classes.
+Pace boostPace(int n) { return n >= 4000 ? Pace::Slow : n >= 2000 ? Pace::Long : Pace::Fast; }
+Pace graphBlasPace(int n) { return n >= 4000 ? Pace::Slow : Pace::Fast; }
 
 // The stored-order lists re-read every entry from every start column: on the
 // dense classes a call takes seconds from n = 2000 on, and they are left out.
@@ -78,6 +79,7 @@ void timeGraphBlas(benchmark::State& state, GraphBlasGraph& g, const std::vector
 // peer's form and its closure.
 template <class Graphs>
 void addPeers(const std::string& family, const std::string& what, int n, Graphs graphs) {
+  if (n > options().peerMax) return;
   const auto ms = benchmark::kMillisecond;
   add(caseName(family, "boost", what, n), ms, boostPace(n), [=](benchmark::State& state) {
     auto [boostGraph, graphBlas, closure] = graphs();
