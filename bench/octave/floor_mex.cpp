@@ -9,11 +9,15 @@
 
 namespace {
 
+// Four sums apart, so that the reads do not wait on one another.
 template <class Element>
 std::uint64_t readAll(const Element* values, std::uint64_t count) {
-  std::uint64_t nonZero = 0;
-  for (std::uint64_t k = 0; k < count; ++k) nonZero += values[k] != Element{0} ? 1u : 0u;
-  return nonZero;
+  std::uint64_t sums[4] = {};
+  std::uint64_t k = 0;
+  for (; count - k >= 4; k += 4)
+    for (int lane = 0; lane < 4; ++lane) sums[lane] += values[k + lane] != Element{0} ? 1u : 0u;
+  for (; k < count; ++k) sums[0] += values[k] != Element{0} ? 1u : 0u;
+  return sums[0] + sums[1] + sums[2] + sums[3];
 }
 
 }  // namespace
