@@ -212,17 +212,18 @@ void Closure::emit(NodeIndex root, Element* out) {
   }
   // Alone and without a self-loop, the root does not reach itself.
   const bool lone = count == 1 && (gathered[static_cast<std::size_t>(root) / kWordBits] & bitOf(root)) == 0;
+  std::int32_t* const component = component_.get();
   const std::int32_t id = componentCount_++;
   holder_[static_cast<std::size_t>(id)] = root;
   std::fill_n(ancestors, words, std::uint64_t{0});
   for (std::size_t k = 0; k < count; ++k) {
     const NodeIndex m = members[k];
-    component_[m] = id;
+    component[m] = id;
     onStack_[static_cast<std::size_t>(m) / kWordBits] &= ~bitOf(m);
     ancestors[static_cast<std::size_t>(m) / kWordBits] |= bitOf(m);
   }
   const auto take = [&](NodeIndex p) {
-    const std::uint64_t* theirs = column(holder_[static_cast<std::size_t>(component_[p])]);
+    const std::uint64_t* theirs = column(holder_[static_cast<std::size_t>(component[p])]);
     for (std::size_t w = 0; w < words; ++w) ancestors[w] |= theirs[w];
   };
   NodeIndex latest = -1;
@@ -230,7 +231,7 @@ void Closure::emit(NodeIndex root, Element* out) {
     const std::uint64_t outside = gathered[w] & ~ancestors[w];
     if (outside == 0) continue;
     const auto p = static_cast<NodeIndex>(w * kWordBits + static_cast<std::size_t>(lowestBit(outside)));
-    if (latest < 0 || component_[p] > component_[latest]) latest = p;
+    if (latest < 0 || component[p] > component[latest]) latest = p;
   }
   if (latest >= 0) take(latest);
   for (std::size_t w = 0; w < words; ++w)
