@@ -127,6 +127,10 @@ void Closure::write(std::uint8_t* out) { search(out); }
 // over its column: a word's first unentered predecessor is entered at once,
 // and the scan resumes at that same word when the search comes back; a word
 // with none left gives its predecessors on the Tarjan stack to the low link.
+// The low link takes their own low links rather than their entry numbers: no
+// lower than the root of the component either, since every node on the stack
+// that a node reaches lies in its component, and mostly the lowest possible
+// at once, which ends the word's scan.
 template <class Element>
 void Closure::search(Element* out) {
   const NodeIndex n = n_;
@@ -165,7 +169,7 @@ void Closure::search(Element* out) {
           }
           for (std::uint64_t held = predecessors[w] & onStack[w]; held != 0 && lowOfV > lowest;
                held &= held - 1)
-            lowOfV = std::min(lowOfV, index[w * kWordBits + lowestBit(held)]);
+            lowOfV = std::min(lowOfV, low[w * kWordBits + lowestBit(held)]);
         }
         low[v] = lowOfV;
         if (next >= 0) {
