@@ -34,7 +34,7 @@ void marksFloor(const double* g, std::int64_t n, double* out) {
   }
 }
 
-void cscFloor(const graph::CscAdjacency& g, double* out) {
+void cscFloor(const graph::CscAdjacency<std::uint64_t>& g, double* out) {
   for (std::uint64_t s = 0; s < g.n; ++s) {
     double* column = out + s * g.n;
     std::memset(column, 0, g.n * sizeof(double));

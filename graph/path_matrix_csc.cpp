@@ -19,12 +19,13 @@ namespace {
 // mark the only test per stored entry: no value is read. `unmarked` counts
 // the nodes that could still be marked; the search ends when it reaches 0,
 // since no later step could change anything.
-void markPredecessors(const CscAdjacency& adjacency, double* marks, Frame<std::uint64_t>* stack, NodeIndex v,
-                      std::uint64_t unmarked) {
+template <class Index>
+void markPredecessors(const CscAdjacency<Index>& adjacency, double* marks, Frame<std::uint64_t>* stack,
+                      NodeIndex v, std::uint64_t unmarked) {
   // The step holds a copy of the structure, whose pointers then stay in
   // registers: through a reference they are loaded again for every entry.
   struct Step {
-    CscAdjacency adjacency;
+    CscAdjacency<Index> adjacency;
     double* marks;
     std::uint64_t unmarked;
 
@@ -32,7 +33,7 @@ void markPredecessors(const CscAdjacency& adjacency, double* marks, Frame<std::u
     NodeIndex nextCandidate(NodeIndex v, std::uint64_t& next) const {
       const std::uint64_t end = adjacency.columnEnd(v);
       while (next < end) {
-        const std::uint64_t row = adjacency.ir[next++];
+        const std::uint64_t row = adjacency.row(next++);
         if (marks[row] == 0.0) return static_cast<NodeIndex>(row);
       }
       return detail::kNoCandidate;
@@ -49,7 +50,8 @@ void markPredecessors(const CscAdjacency& adjacency, double* marks, Frame<std::u
 
 namespace detail {
 
-void pathMatrixCscByLists(const CscAdjacency& adjacency, double* out) {
+template <class Index>
+void pathMatrixCscByLists(const CscAdjacency<Index>& adjacency, double* out) {
   const std::uint64_t n = adjacency.n;
   // With no nodes there are no column starts to read.
   if (n == 0) return;
@@ -59,8 +61,8 @@ void pathMatrixCscByLists(const CscAdjacency& adjacency, double* out) {
   // Only a node with an out-edge, a stored row, can ever be marked.
   marks.clear(n);
   std::uint64_t markable = 0;
-  for (std::uint64_t k = 0; k < adjacency.jc[n]; ++k) {
-    double& mark = marks.get()[adjacency.ir[k]];
+  for (std::uint64_t k = 0; k < adjacency.entryCount(); ++k) {
+    double& mark = marks.get()[adjacency.row(k)];
     if (mark == 0.0) {
       mark = 1.0;
       ++markable;
@@ -74,7 +76,8 @@ void pathMatrixCscByLists(const CscAdjacency& adjacency, double* out) {
   }
 }
 
-bool pathMatrixCscByClosure(const CscAdjacency& adjacency, double* out) {
+template <class Index>
+bool pathMatrixCscByClosure(const CscAdjacency<Index>& adjacency, double* out) {
   if (adjacency.n > kMaxDenseNodes) return false;
   std::optional<Closure> closure;
   try {
@@ -88,12 +91,20 @@ bool pathMatrixCscByClosure(const CscAdjacency& adjacency, double* out) {
 
 }  // namespace detail
 
-void pathMatrixCsc(const CscAdjacency& adjacency, double* out) {
+template <class Index>
+void pathMatrixCsc(const CscAdjacency<Index>& adjacency, double* out) {
   // With no nodes there are no column starts to read.
   if (adjacency.n == 0) return;
   // The lists need only O(n) scratch: no call that they could serve fails
   // for want of the closure's bits.
   if (!detail::pathMatrixCscByClosure(adjacency, out)) detail::pathMatrixCscByLists(adjacency, out);
 }
+
+#define INSTANTIATE(Index)                                                           \
+  template bool detail::pathMatrixCscByClosure(const CscAdjacency<Index>&, double*); \
+  template void detail::pathMatrixCscByLists(const CscAdjacency<Index>&, double*);   \
+  template void pathMatrixCsc(const CscAdjacency<Index>&, double*);
+GRAPH_FOR_EACH_CSC_INDEX(INSTANTIATE)
+#undef INSTANTIATE
 
 }  // namespace graph

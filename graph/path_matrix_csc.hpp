@@ -8,6 +8,7 @@
 
 namespace graph {
 
-void pathMatrixCsc(const CscAdjacency& adjacency, double* out);
+template <class Index>
+void pathMatrixCsc(const CscAdjacency<Index>& adjacency, double* out);
 
 }  // namespace graph

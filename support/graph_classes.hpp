@@ -127,7 +127,9 @@ inline Pattern edgePattern(GraphClass graphClass, std::size_t n, std::mt19937_64
       const std::vector<std::size_t> order = shuffledNodes(n, rng);
       const std::size_t blocks = std::min<std::size_t>(200, n);
       // Block b holds order[first(b)] ... order[first(b + 1) - 1].
-      const auto first = [&](std::size_t b) { return b * n / blocks; };
+      const auto first = [&](std::size_t b) {
+        return b * n / blocks;
+      };
       std::bernoulli_distribution edge(0.5);
       for (std::size_t b = 0; b < blocks; ++b) {
         for (std::size_t i = first(b); i < first(b + 1); ++i)

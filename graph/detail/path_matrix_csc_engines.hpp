@@ -12,13 +12,15 @@ namespace detail {
 // The closure over the pattern's bits: n up to 2^31 - 1, about n * n / 8
 // bytes of scratch. False, with nothing written, when that scratch cannot be
 // had.
-bool pathMatrixCscByClosure(const CscAdjacency& adjacency, double* out);
+template <class Index>
+bool pathMatrixCscByClosure(const CscAdjacency<Index>& adjacency, double* out);
 
 // Searches from each start column over the stored rows in stored order: any
 // structure, n up to 2^31, and scratch of n marks and n + 1 frames only. What
 // the sparse path matrix falls back to when the closure's scratch cannot be
 // had.
-void pathMatrixCscByLists(const CscAdjacency& adjacency, double* out);
+template <class Index>
+void pathMatrixCscByLists(const CscAdjacency<Index>& adjacency, double* out);
 
 }  // namespace detail
 }  // namespace graph

@@ -112,27 +112,36 @@ void expectKernelMatches(const Adjacency& adjacency, std::size_t n, Reference re
 void expectDoublesMatch(const std::vector<double>& g, int n) {
   expectKernelMatches<double>(
       graph::DenseAdjacency<double>{g.data(), n}, static_cast<std::size_t>(n),
-      [](const auto& a, double* out) { reference::pathMatrix(a, out); }, graph::pathMatrix);
+      [](const auto& a, double* out) {
+        reference::pathMatrix(a, out);
+      },
+      graph::pathMatrix);
 }
 
 void expectBytesMatch(const std::vector<std::uint8_t>& g, int n) {
   expectKernelMatches<std::uint8_t>(
       graph::DenseAdjacency<std::uint8_t>{g.data(), n}, static_cast<std::size_t>(n),
-      [](const auto& a, std::uint8_t* out) { reference::pathMatrixBool(a, out); }, graph::pathMatrixBool);
+      [](const auto& a, std::uint8_t* out) {
+        reference::pathMatrixBool(a, out);
+      },
+      graph::pathMatrixBool);
 }
 
 void expectMarksMatch(const std::vector<double>& g, int n) {
   expectKernelMatches<double>(
       graph::DenseAdjacency<double>{g.data(), n}, static_cast<std::size_t>(n),
-      [](const auto& a, double* out) { reference::pathMatrixMarks(a, out); }, graph::pathMatrixMarks);
+      [](const auto& a, double* out) {
+        reference::pathMatrixMarks(a, out);
+      },
+      graph::pathMatrixMarks);
 }
 
 // The kernel and both of its searches, in each row order.
 void expectSparseMatches(const graphs::Pattern& pattern, std::size_t n, std::mt19937_64& rng) {
-  using Kernel = void (*)(const graph::CscAdjacency&, double*);
+  using Kernel = void (*)(const csc::Adjacency&, double*);
   const std::pair<Kernel, const char*> kernels[] = {
       {graph::pathMatrixCsc, "kernel"},
-      {[](const graph::CscAdjacency& a, double* out) {
+      {[](const csc::Adjacency& a, double* out) {
          ASSERT_TRUE(graph::detail::pathMatrixCscByClosure(a, out));
        },
        "closure"},
@@ -140,11 +149,15 @@ void expectSparseMatches(const graphs::Pattern& pattern, std::size_t n, std::mt1
   for (csc::RowOrder order : {csc::RowOrder::Sorted, csc::RowOrder::Repeated, csc::RowOrder::Shuffled}) {
     SCOPED_TRACE("row order " + std::to_string(static_cast<int>(order)));
     const graphs::CscPattern structure = csc::withRowOrder(graphs::asCsc(pattern, n), order, rng);
-    const graph::CscAdjacency adjacency{n, structure.jc.data(), structure.ir.data()};
+    const csc::Adjacency adjacency{n, structure.jc.data(), structure.ir.data()};
     for (const auto& [kernel, name] : kernels) {
       SCOPED_TRACE(name);
       expectKernelMatches<double>(
-          adjacency, n, [](const auto& a, double* out) { reference::pathMatrixCsc(a, out); }, kernel);
+          adjacency, n,
+          [](const auto& a, double* out) {
+            reference::pathMatrixCsc(a, out);
+          },
+          kernel);
     }
   }
 }
@@ -200,7 +213,9 @@ TEST(PredecessorBits, EveryBuilderFollowsItsEdgeRule) {
     const std::vector<double> doubles = noisyDoubles(pattern, rng);
     const std::vector<std::uint8_t> bytes = noisyBytes(pattern, rng);
     const std::vector<double> marks = noisyMarks(pattern, static_cast<std::size_t>(n), rng);
-    const auto at = [n](const auto& g, int r, int c) { return g[r + static_cast<std::size_t>(n) * c]; };
+    const auto at = [n](const auto& g, int r, int c) {
+      return g[r + static_cast<std::size_t>(n) * c];
+    };
     struct Built {
       const char* rule;
       graph::PredecessorBits bits;
@@ -208,11 +223,17 @@ TEST(PredecessorBits, EveryBuilderFollowsItsEdgeRule) {
     };
     Built built[] = {
         {"doubles", graph::predecessorBits({doubles.data(), n}),
-         [&](int r, int c) { return at(doubles, r, c) != 0.0; }},
+         [&](int r, int c) {
+           return at(doubles, r, c) != 0.0;
+         }},
         {"bytes", graph::predecessorBits({bytes.data(), n}),
-         [&](int r, int c) { return at(bytes, r, c) != 0; }},
+         [&](int r, int c) {
+           return at(bytes, r, c) != 0;
+         }},
         {"edge marks", graph::directedPredecessorBits({marks.data(), n}),
-         [&](int r, int c) { return at(marks, r, c) == 2.0 && at(marks, c, r) == 3.0; }},
+         [&](int r, int c) {
+           return at(marks, r, c) == 2.0 && at(marks, c, r) == 3.0;
+         }},
     };
     for (const Built& b : built) {
       SCOPED_TRACE(b.rule);

@@ -19,7 +19,9 @@ Bytes runPathMatrixBool(const Bytes& g, int n) {
 }
 
 void expectMatchesOracle(const Bytes& g, int n) {
-  const auto expected = oracle::closure(n, [&](std::size_t r, std::size_t c) { return g[r + n * c] != 0; });
+  const auto expected = oracle::closure(n, [&](std::size_t r, std::size_t c) {
+    return g[r + n * c] != 0;
+  });
   const auto actual = runPathMatrixBool(g, n);
   for (std::size_t k = 0; k < expected.size(); ++k)
     ASSERT_EQ(actual[k], expected[k]) << "n=" << n << " at " << k % n << "," << k / n;
@@ -59,7 +61,9 @@ TEST(PathMatrixBool, DeepGraphsNeedNoCallStack) {
     for (std::size_t r = 0; r + 1 < size; ++r) g[r + size * (r + 1)] = 1;
     if (closed) g[size - 1] = 1;
     Bytes out(size * size, 7);
-    smallstack::run([&] { graph::pathMatrixBool({g.data(), n}, out.data()); });
+    smallstack::run([&] {
+      graph::pathMatrixBool({g.data(), n}, out.data());
+    });
     for (std::size_t s = 0; s < size; ++s)
       for (std::size_t r = 0; r < size; ++r)
         ASSERT_EQ(out[r + size * s], closed || r < s ? 1 : 0) << r << "," << s;

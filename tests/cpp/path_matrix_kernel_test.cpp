@@ -21,7 +21,9 @@ std::vector<double> runPathMatrix(const std::vector<double>& g, int n) {
 }
 
 void expectMatchesOracle(const std::vector<double>& g, int n) {
-  const auto expected = oracle::closure(n, [&](std::size_t r, std::size_t c) { return g[r + n * c] != 0.0; });
+  const auto expected = oracle::closure(n, [&](std::size_t r, std::size_t c) {
+    return g[r + n * c] != 0.0;
+  });
   const auto actual = runPathMatrix(g, n);
   for (std::size_t k = 0; k < expected.size(); ++k)
     ASSERT_EQ(actual[k], expected[k] ? 1.0 : 0.0) << "n=" << n << " at " << k % n << "," << k / n;
@@ -63,7 +65,9 @@ TEST(PathMatrix, DeepGraphsNeedNoCallStack) {
     for (std::size_t r = 0; r + 1 < size; ++r) g[r + size * (r + 1)] = 1.0;
     if (closed) g[size - 1] = 1.0;
     std::vector<double> out;
-    smallstack::run([&] { out = runPathMatrix(g, n); });
+    smallstack::run([&] {
+      out = runPathMatrix(g, n);
+    });
     for (std::size_t s = 0; s < size; ++s)
       for (std::size_t r = 0; r < size; ++r)
         ASSERT_EQ(out[r + size * s], closed || r < s ? 1.0 : 0.0) << r << "," << s;

@@ -17,8 +17,9 @@ std::vector<double> runPathMatrixMarks(const std::vector<double>& g, int n) {
 }
 
 void expectMatchesOracle(const std::vector<double>& g, int n) {
-  const auto expected =
-      oracle::closure(n, [&](std::size_t r, std::size_t c) { return edgemarks::isDirectedEdge(g, n, r, c); });
+  const auto expected = oracle::closure(n, [&](std::size_t r, std::size_t c) {
+    return edgemarks::isDirectedEdge(g, n, r, c);
+  });
   const auto actual = runPathMatrixMarks(g, n);
   for (std::size_t k = 0; k < expected.size(); ++k)
     ASSERT_EQ(actual[k], expected[k] ? 1.0 : 0.0) << "n=" << n << " at " << k % n << "," << k / n;
@@ -26,17 +27,21 @@ void expectMatchesOracle(const std::vector<double>& g, int n) {
 
 TEST(PathMatrixMarks, EveryMatrixUpToThreeNodesOverMarksAndNearMisses) {
   for (int n = 0; n <= 3; ++n)
-    edgemarks::forEveryMatrix(n, edgemarks::alphabet(),
-                              [&](const std::vector<double>& g) { expectMatchesOracle(g, n); });
+    edgemarks::forEveryMatrix(n, edgemarks::alphabet(), [&](const std::vector<double>& g) {
+      expectMatchesOracle(g, n);
+    });
 }
 
 TEST(PathMatrixMarks, EveryFourNodeMatrixOverZeroArrowheadAndTail) {
-  edgemarks::forEveryMatrix(4, {0.0, 2.0, 3.0},
-                            [](const std::vector<double>& g) { expectMatchesOracle(g, 4); });
+  edgemarks::forEveryMatrix(4, {0.0, 2.0, 3.0}, [](const std::vector<double>& g) {
+    expectMatchesOracle(g, 4);
+  });
 }
 
 TEST(PathMatrixMarks, EveryOrientationOfFiveNodes) {
-  edgemarks::forEveryOrientation(5, [](const std::vector<double>& g) { expectMatchesOracle(g, 5); });
+  edgemarks::forEveryOrientation(5, [](const std::vector<double>& g) {
+    expectMatchesOracle(g, 5);
+  });
 }
 
 TEST(PathMatrixMarks, SeededRandomGraphsMatchTheOracle) {
@@ -64,7 +69,9 @@ TEST(PathMatrixMarks, DeepGraphsNeedNoCallStack) {
     }
     if (closed) g[size - 1] = 2.0, g[size * (size - 1)] = 3.0;
     std::vector<double> out(size * size, 7.0);
-    smallstack::run([&] { graph::pathMatrixMarks({g.data(), n}, out.data()); });
+    smallstack::run([&] {
+      graph::pathMatrixMarks({g.data(), n}, out.data());
+    });
     for (std::size_t s = 0; s < size; ++s)
       for (std::size_t r = 0; r < size; ++r)
         ASSERT_EQ(out[r + size * s], closed || r < s ? 1.0 : 0.0) << r << "," << s;
