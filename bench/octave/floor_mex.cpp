@@ -31,8 +31,8 @@ void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[])
   const std::uint64_t n = host::columns(g);
   volatile std::uint64_t sink = 0;
   if (host::isSparse(g)) {
-    const std::uint64_t* jc = host::columnStarts(g);
-    sink = readAll(jc, n + 1) + readAll(host::rowNumbers(g), jc[n]);
+    const mwIndex* jc = host::columnStarts(g);
+    sink = readAll(jc, n + 1) + readAll(host::rowNumbers(g), static_cast<std::uint64_t>(jc[n]));
   } else if (host::isLogical(g)) {
     sink = readAll(host::logicalData(g), host::elementCount(g));
   } else {
