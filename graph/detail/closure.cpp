@@ -1,6 +1,7 @@
 #include "graph/detail/closure.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "graph/detail/bit_words.hpp"
@@ -21,16 +22,26 @@ constexpr std::size_t kStreamBytes = std::size_t{4} << 20;
 // Writes rows 0 ... count-1 of a column, out[r] = bit r of the bits: 1.0 or
 // 0.0, or the bytes 1 and 0.
 #if GRAPHMEX_SSE2()
-// Two rows a store: the pair of doubles for each value of two bits.
-alignas(16) const double kPairs[4][2] = {{0.0, 0.0}, {1.0, 0.0}, {0.0, 1.0}, {1.0, 1.0}};
+// The rows of each value of four bits, as doubles: two stores of two rows.
+struct QuadTable {
+  alignas(16) double rows[16][4];
+};
+
+constexpr QuadTable makeQuadTable() {
+  QuadTable table{};
+  for (int value = 0; value < 16; ++value)
+    for (int b = 0; b < 4; ++b) table.rows[value][b] = (value >> b) & 1 ? 1.0 : 0.0;
+  return table;
+}
+
+constexpr QuadTable kQuads = makeQuadTable();
 
 template <bool kStream>
-void storePair(double* out, unsigned twoBits) {
-  const __m128d pair = _mm_load_pd(kPairs[twoBits]);
+void storePair(double* out, const double* pair) {
   if (kStream)
-    _mm_stream_pd(out, pair);
+    _mm_stream_pd(out, _mm_load_pd(pair));
   else
-    _mm_store_pd(out, pair);
+    _mm_store_pd(out, _mm_load_pd(pair));
 }
 
 template <bool kStream>
@@ -59,7 +70,15 @@ void writeAligned(const std::uint64_t* bits, std::int64_t first, std::int64_t co
     if (shift != 0 && w + 1 < words) word |= bits[w + 1] << (kWordBits - shift);
     const std::int64_t rows = std::min<std::int64_t>(kWordBits, count - r);
     std::int64_t b = 0;
-    for (; rows - b >= 2; b += 2) storePair<kStream>(out + r + b, static_cast<unsigned>(word >> b) & 3u);
+    for (; rows - b >= 4; b += 4) {
+      const double* quad = kQuads.rows[(word >> b) & 15u];
+      storePair<kStream>(out + r + b, quad);
+      storePair<kStream>(out + r + b + 2, quad + 2);
+    }
+    if (rows - b >= 2) {
+      storePair<kStream>(out + r + b, kQuads.rows[(word >> b) & 3u]);
+      b += 2;
+    }
     if (b < rows) storeOne<kStream>(out + r + b, ((word >> b) & 1u) != 0);
     r += rows;
   }
@@ -73,34 +92,38 @@ void writeColumn(const std::uint64_t* bits, NodeIndex n, double* out) {
   writeAligned<kStream>(bits, odd ? 1 : 0, n, out);
 }
 
-// Sixteen rows a store: the byte of each row picks its bit out of a copy of
-// the bits' byte and compares.
-template <bool kStream>
-void writeColumn(const std::uint64_t* bits, NodeIndex n, std::uint8_t* out) {
-  const __m128i select = _mm_set_epi8(-128, 64, 32, 16, 8, 4, 2, 1, -128, 64, 32, 16, 8, 4, 2, 1);
-  const __m128i one = _mm_set1_epi8(1);
-  std::int64_t r = 0;
-  for (; n - r >= 16; r += 16) {
-    const auto sixteen = static_cast<std::uint64_t>((bits[r / kWordBits] >> (r % kWordBits)) & 0xFFFFu);
-    const __m128i spread =
-        _mm_set_epi64x(static_cast<std::int64_t>((sixteen >> 8) * 0x0101010101010101ull),
-                       static_cast<std::int64_t>((sixteen & 0xFFu) * 0x0101010101010101ull));
-    const __m128i set = _mm_and_si128(_mm_cmpeq_epi8(_mm_and_si128(spread, select), select), one);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + r), set);
-  }
-  for (; r < n; ++r) out[r] = static_cast<std::uint8_t>((bits[r / kWordBits] >> (r % kWordBits)) & 1u);
-}
-
 void endStreaming() { _mm_sfence(); }
 #else
-template <bool kStream, class Element>
-void writeColumn(const std::uint64_t* bits, NodeIndex n, Element* out) {
-  for (std::int64_t r = 0; r < n; ++r)
-    out[r] = static_cast<Element>((bits[r / kWordBits] >> (r % kWordBits)) & 1u);
+template <bool kStream>
+void writeColumn(const std::uint64_t* bits, NodeIndex n, double* out) {
+  for (std::int64_t r = 0; r < n; ++r) out[r] = (bits[r / kWordBits] >> (r % kWordBits)) & 1u ? 1.0 : 0.0;
 }
 
 void endStreaming() {}
 #endif
+
+// The rows of each value of eight bits, as bytes.
+struct ByteTable {
+  std::uint8_t rows[256][8];
+};
+
+constexpr ByteTable makeByteTable() {
+  ByteTable table{};
+  for (int value = 0; value < 256; ++value)
+    for (int b = 0; b < 8; ++b) table.rows[value][b] = static_cast<std::uint8_t>((value >> b) & 1);
+  return table;
+}
+
+constexpr ByteTable kBytes = makeByteTable();
+
+// Eight rows a copy from the table; the result's bytes stay in the caches.
+template <bool kStream>
+void writeColumn(const std::uint64_t* bits, NodeIndex n, std::uint8_t* out) {
+  std::int64_t r = 0;
+  for (; n - r >= 8; r += 8)
+    std::memcpy(out + r, kBytes.rows[(bits[r / kWordBits] >> (r % kWordBits)) & 255u], 8);
+  for (; r < n; ++r) out[r] = static_cast<std::uint8_t>((bits[r / kWordBits] >> (r % kWordBits)) & 1u);
+}
 
 }  // namespace
 
