@@ -389,7 +389,7 @@ function [lines, report] = path_matrix_floor(cfg, report)
     if n >= 1000
       rounds = cfg.bigRounds;
     end
-    for k = 1:numel(graph_classes())
+    for k = 1:graph_class()
       [name, G] = graph_class(k, n);
       % The edge-mark form keeps one direction of each pair joined both
       % ways and drops self-loops, which marks cannot hold.
@@ -410,53 +410,6 @@ function [lines, report] = path_matrix_floor(cfg, report)
       end
       clear inputs A G;
     end
-  end
-end
-
-function names = graph_classes()
-  names = {'out-degree 2', 'out-degree 8', 'density 10%', 'density 50%', 'complete', 'chain', ...
-           'DAG, density 50%', '200 blocks'};
-end
-
-% Graph class k of n nodes as a logical matrix, drawn from the current state
-% of rand as the kernel benchmarks draw them.
-function [name, G] = graph_class(k, n)
-  names = graph_classes();
-  name = names{k};
-  switch k
-    case 1
-      G = rand(n) < 2 / n;
-    case 2
-      G = rand(n) < 8 / n;
-    case 3
-      G = rand(n) < 0.1;
-    case 4
-      G = rand(n) < 0.5;
-    case 5
-      G = true(n);
-    case 6
-      G = logical(diag(ones(n - 1, 1), 1));
-    case 7
-      % Nodes in a random order, each pair an edge from the earlier to the
-      % later with probability 1/2.
-      order = randperm(n);
-      G = false(n);
-      G(order, order) = triu(rand(n) < 0.5, 1);
-    case 8
-      % The nodes dealt at random into 200 blocks of density 1/2, block b
-      % joined to block b + 1 by one edge.
-      blocks = min(200, n);
-      order = randperm(n);
-      first = floor((0:blocks) * n / blocks) + 1;
-      G = false(n);
-      for b = 1:blocks
-        members = order(first(b):first(b + 1) - 1);
-        G(members, members) = rand(numel(members)) < 0.5;
-        if b < blocks
-          next = order(first(b + 1):first(b + 2) - 1);
-          G(members(randi(numel(members))), next(randi(numel(next)))) = true;
-        end
-      end
   end
 end
 
