@@ -79,6 +79,7 @@ foreach(name IN LISTS GRAPHMEX_GATEWAYS)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} graph_kernels indexing_kernels)
   target_compile_options(${name} PRIVATE ${GRAPHMEX_EXACT_FP})
+  target_link_options(${name} PRIVATE ${GRAPHMEX_PLUGIN_LINK_OPTIONS})
   if(APPLE)
     # FindMatlab links with the C++ export list when MATLAB has the C++ API,
     # naming entry points that a C-API plug-in lacks; Apple's current linker
