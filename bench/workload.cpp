@@ -56,14 +56,18 @@ graph::CscAdjacency<std::uint64_t> Workload::csc() {
 
 const BoostGraph& Workload::boostOfPattern() {
   if (!boostPattern_)
-    boostPattern_ = boostGraphOf(n_, [&](int r, int c) { return pattern_[r + std::size_t(n_) * c] != 0; });
+    boostPattern_ = boostGraphOf(n_, [&](int r, int c) {
+      return pattern_[r + std::size_t(n_) * c] != 0;
+    });
   return *boostPattern_;
 }
 
 const BoostGraph& Workload::boostOfEdgeMarks() {
   if (!boostMarks_) {
     const graph::DenseAdjacency<double> g = edgeMarks();
-    boostMarks_ = boostGraphOf(n_, [&](int r, int c) { return g.at(r, c) == 2.0 && g.at(c, r) == 3.0; });
+    boostMarks_ = boostGraphOf(n_, [&](int r, int c) {
+      return g.at(r, c) == 2.0 && g.at(c, r) == 3.0;
+    });
   }
   return *boostMarks_;
 }

@@ -72,25 +72,63 @@ std::vector<Seed> graphShapes(int nrhs, bool logical) {
     for (int k = 1; k < nrhs; ++k) w.scalar(1);
     seeds.push_back({name, w, static_cast<std::size_t>(nrhs)});
   };
-  add("not_square", [](SeedWriter& w) { w.doubles(2, 3); });
-  add("three_dims", [](SeedWriter& w) { w.doubles({2, 2, 2}, {}); });
-  add("three_dims_square_as_seen", [](SeedWriter& w) { w.doubles({2, 1, 2}, {0, 1, 1, 0}); });
-  add("sparse_double", [](SeedWriter& w) { w.sparse(3, 3, pattern(kChain)); });
-  add("sparse_logical", [](SeedWriter& w) { w.sparse(3, 3, pattern(kChain), true); });
-  add("sparse_complex", [](SeedWriter& w) { w.sparse(2, 2, {0, 0, 1, 0}, false, 1.0, true); });
-  add("sparse_not_square", [](SeedWriter& w) { w.sparse(2, 3, {}); });
-  add("dense_logical", [](SeedWriter& w) { w.logicals({3, 3}, pattern(kChain)); });
-  add("single", [](SeedWriter& w) { w.zeros(ClassId::Single, {2, 2}); });
-  add("int32", [](SeedWriter& w) { w.zeros(ClassId::Int32, {2, 2}); });
-  add("int8", [](SeedWriter& w) { w.zeros(ClassId::Int8, {2, 2}); });
-  add("uint64", [](SeedWriter& w) { w.zeros(ClassId::UInt64, {2, 2}); });
-  add("char", [](SeedWriter& w) { w.zeros(ClassId::Char, {3, 3}); });
-  add("complex", [](SeedWriter& w) { w.doubles({2, 2}, {0, 0, 1, 0}, {0, 1, 0, 0}); });
-  add("empty_0x0", [&](SeedWriter& w) { logical ? w.logicals({0, 0}) : w.doubles(0, 0); });
-  add("empty_0x3", [](SeedWriter& w) { w.doubles(0, 3); });
-  add("empty_0x2to32", [](SeedWriter& w) { w.doubles(0, std::uint64_t{1} << 32); });
-  add("empty_2to31x0", [](SeedWriter& w) { w.doubles(0x80000000u, 0); });
-  add("empty_0x0x2to53", [](SeedWriter& w) { w.doubles({0, 0, (std::uint64_t{1} << 53) + 1}, {}); });
+  add("not_square", [](SeedWriter& w) {
+    w.doubles(2, 3);
+  });
+  add("three_dims", [](SeedWriter& w) {
+    w.doubles({2, 2, 2}, {});
+  });
+  add("three_dims_square_as_seen", [](SeedWriter& w) {
+    w.doubles({2, 1, 2}, {0, 1, 1, 0});
+  });
+  add("sparse_double", [](SeedWriter& w) {
+    w.sparse(3, 3, pattern(kChain));
+  });
+  add("sparse_logical", [](SeedWriter& w) {
+    w.sparse(3, 3, pattern(kChain), true);
+  });
+  add("sparse_complex", [](SeedWriter& w) {
+    w.sparse(2, 2, {0, 0, 1, 0}, false, 1.0, true);
+  });
+  add("sparse_not_square", [](SeedWriter& w) {
+    w.sparse(2, 3, {});
+  });
+  add("dense_logical", [](SeedWriter& w) {
+    w.logicals({3, 3}, pattern(kChain));
+  });
+  add("single", [](SeedWriter& w) {
+    w.zeros(ClassId::Single, {2, 2});
+  });
+  add("int32", [](SeedWriter& w) {
+    w.zeros(ClassId::Int32, {2, 2});
+  });
+  add("int8", [](SeedWriter& w) {
+    w.zeros(ClassId::Int8, {2, 2});
+  });
+  add("uint64", [](SeedWriter& w) {
+    w.zeros(ClassId::UInt64, {2, 2});
+  });
+  add("char", [](SeedWriter& w) {
+    w.zeros(ClassId::Char, {3, 3});
+  });
+  add("complex", [](SeedWriter& w) {
+    w.doubles({2, 2}, {0, 0, 1, 0}, {0, 1, 0, 0});
+  });
+  add("empty_0x0", [&](SeedWriter& w) {
+    logical ? w.logicals({0, 0}) : w.doubles(0, 0);
+  });
+  add("empty_0x3", [](SeedWriter& w) {
+    w.doubles(0, 3);
+  });
+  add("empty_0x2to32", [](SeedWriter& w) {
+    w.doubles(0, std::uint64_t{1} << 32);
+  });
+  add("empty_2to31x0", [](SeedWriter& w) {
+    w.doubles(0x80000000u, 0);
+  });
+  add("empty_0x0x2to53", [](SeedWriter& w) {
+    w.doubles({0, 0, (std::uint64_t{1} << 53) + 1}, {});
+  });
   return seeds;
 }
 
@@ -113,34 +151,86 @@ std::vector<Seed> pathMatrixSeeds(const std::string& kind) {
     seeds.push_back({name, w, 1});
   };
   if (kind == "bool") {
-    one("false", [](SeedWriter& w) { w.logicals({1, 1}, {0}); });
-    one("true", [](SeedWriter& w) { w.logicals({1, 1}, {1}); });
-    one("chain", [](SeedWriter& w) { w.logicals({3, 3}, pattern(kChain)); });
-    one("cycle", [](SeedWriter& w) { w.logicals({3, 3}, pattern(kCycle)); });
-    one("self_loop", [](SeedWriter& w) { w.logicals({3, 3}, pattern(kSelfLoop)); });
-    one("scattered_16", [](SeedWriter& w) { w.logicals({16, 16}, pattern(scattered(16))); });
-    one("chain_64", [](SeedWriter& w) { w.logicals({64, 64}, pattern(longChain(64))); });
-    one("double_zero_one", [](SeedWriter& w) { w.doubles(3, 3, kChain); });
+    one("false", [](SeedWriter& w) {
+      w.logicals({1, 1}, {0});
+    });
+    one("true", [](SeedWriter& w) {
+      w.logicals({1, 1}, {1});
+    });
+    one("chain", [](SeedWriter& w) {
+      w.logicals({3, 3}, pattern(kChain));
+    });
+    one("cycle", [](SeedWriter& w) {
+      w.logicals({3, 3}, pattern(kCycle));
+    });
+    one("self_loop", [](SeedWriter& w) {
+      w.logicals({3, 3}, pattern(kSelfLoop));
+    });
+    one("scattered_16", [](SeedWriter& w) {
+      w.logicals({16, 16}, pattern(scattered(16)));
+    });
+    one("chain_64", [](SeedWriter& w) {
+      w.logicals({64, 64}, pattern(longChain(64)));
+    });
+    one("double_zero_one", [](SeedWriter& w) {
+      w.doubles(3, 3, kChain);
+    });
   } else if (kind == "csc") {
-    one("no_entries", [](SeedWriter& w) { w.sparse(3, 3, {}); });
-    one("chain", [](SeedWriter& w) { w.sparse(3, 3, pattern(kChain)); });
-    one("cycle", [](SeedWriter& w) { w.sparse(3, 3, pattern(kCycle)); });
-    one("self_loop", [](SeedWriter& w) { w.sparse(3, 3, pattern(kSelfLoop)); });
-    one("stored_zero", [](SeedWriter& w) { w.sparse(2, 2, {0, 0, 1, 0}, false, 0.0); });
-    one("stored_nan", [](SeedWriter& w) { w.sparse(2, 2, {0, 0, 1, 0}, false, kNaN); });
-    one("logical_cycle", [](SeedWriter& w) { w.sparse(3, 3, pattern(kCycle), true); });
-    one("sparse_0x0", [](SeedWriter& w) { w.sparse(0, 0, {}); });
-    one("scattered_16", [](SeedWriter& w) { w.sparse(16, 16, pattern(scattered(16))); });
-    one("chain_64", [](SeedWriter& w) { w.sparse(64, 64, pattern(longChain(64))); });
-    one("dense_double", [](SeedWriter& w) { w.doubles(3, 3, kChain); });
+    one("no_entries", [](SeedWriter& w) {
+      w.sparse(3, 3, {});
+    });
+    one("chain", [](SeedWriter& w) {
+      w.sparse(3, 3, pattern(kChain));
+    });
+    one("cycle", [](SeedWriter& w) {
+      w.sparse(3, 3, pattern(kCycle));
+    });
+    one("self_loop", [](SeedWriter& w) {
+      w.sparse(3, 3, pattern(kSelfLoop));
+    });
+    one("stored_zero", [](SeedWriter& w) {
+      w.sparse(2, 2, {0, 0, 1, 0}, false, 0.0);
+    });
+    one("stored_nan", [](SeedWriter& w) {
+      w.sparse(2, 2, {0, 0, 1, 0}, false, kNaN);
+    });
+    one("logical_cycle", [](SeedWriter& w) {
+      w.sparse(3, 3, pattern(kCycle), true);
+    });
+    one("sparse_0x0", [](SeedWriter& w) {
+      w.sparse(0, 0, {});
+    });
+    one("scattered_16", [](SeedWriter& w) {
+      w.sparse(16, 16, pattern(scattered(16)));
+    });
+    one("chain_64", [](SeedWriter& w) {
+      w.sparse(64, 64, pattern(longChain(64)));
+    });
+    one("dense_double", [](SeedWriter& w) {
+      w.doubles(3, 3, kChain);
+    });
   } else if (kind == "marks") {
-    one("worked_example", [](SeedWriter& w) { w.doubles(3, 3, kMarks); });
-    one("worked_example_directed", [](SeedWriter& w) { w.doubles(3, 3, kMarksDirected); });
-    one("directed_cycle", [](SeedWriter& w) { w.doubles(3, 3, kMarksCycle); });
-    one("arrowheads_both_ends", [](SeedWriter& w) { w.doubles(2, 2, {0, 2, 2, 0}); });
-    one("nan_for_tail", [](SeedWriter& w) { w.doubles(2, 2, {0, kNaN, 2, 0}); });
-    one("near_two", [](SeedWriter& w) { w.doubles(2, 2, {0, 3, 2.0000000000000004, 0}); });
-    one("one_by_one_nan", [](SeedWriter& w) { w.scalar(kNaN); });
+    one("worked_example", [](SeedWriter& w) {
+      w.doubles(3, 3, kMarks);
+    });
+    one("worked_example_directed", [](SeedWriter& w) {
+      w.doubles(3, 3, kMarksDirected);
+    });
+    one("directed_cycle", [](SeedWriter& w) {
+      w.doubles(3, 3, kMarksCycle);
+    });
+    one("arrowheads_both_ends", [](SeedWriter& w) {
+      w.doubles(2, 2, {0, 2, 2, 0});
+    });
+    one("nan_for_tail", [](SeedWriter& w) {
+      w.doubles(2, 2, {0, kNaN, 2, 0});
+    });
+    one("near_two", [](SeedWriter& w) {
+      w.doubles(2, 2, {0, 3, 2.0000000000000004, 0});
+    });
+    one("one_by_one_nan", [](SeedWriter& w) {
+      w.scalar(kNaN);
+    });
     one("chain_64", [](SeedWriter& w) {
       std::vector<double> g = longChain(64, 2.0);
       for (std::size_t r = 0; r + 1 < 64; ++r) g[(r + 1) + 64 * r] = 3.0;
@@ -152,13 +242,27 @@ std::vector<Seed> pathMatrixSeeds(const std::string& kind) {
       w.scalar(v);
       seeds.push_back({"one_by_one_" + label(v), w, 1});
     }
-    one("chain", [](SeedWriter& w) { w.doubles(3, 3, kChain); });
-    one("cycle", [](SeedWriter& w) { w.doubles(3, 3, kCycle); });
-    one("self_loop", [](SeedWriter& w) { w.doubles(3, 3, kSelfLoop); });
-    one("nan_edge", [](SeedWriter& w) { w.doubles(2, 2, {0, 0, kNaN, 0}); });
-    one("fractional_negative_edges", [](SeedWriter& w) { w.doubles(2, 2, {0, -3, 0.5, 0}); });
-    one("scattered_16", [](SeedWriter& w) { w.doubles(16, 16, scattered(16)); });
-    one("chain_64", [](SeedWriter& w) { w.doubles(64, 64, longChain(64)); });
+    one("chain", [](SeedWriter& w) {
+      w.doubles(3, 3, kChain);
+    });
+    one("cycle", [](SeedWriter& w) {
+      w.doubles(3, 3, kCycle);
+    });
+    one("self_loop", [](SeedWriter& w) {
+      w.doubles(3, 3, kSelfLoop);
+    });
+    one("nan_edge", [](SeedWriter& w) {
+      w.doubles(2, 2, {0, 0, kNaN, 0});
+    });
+    one("fractional_negative_edges", [](SeedWriter& w) {
+      w.doubles(2, 2, {0, -3, 0.5, 0});
+    });
+    one("scattered_16", [](SeedWriter& w) {
+      w.doubles(16, 16, scattered(16));
+    });
+    one("chain_64", [](SeedWriter& w) {
+      w.doubles(64, 64, longChain(64));
+    });
   }
   return seeds;
 }
@@ -265,16 +369,24 @@ Seed pair(const std::string& name, const std::function<void(SeedWriter&)>& first
 }
 
 std::function<void(SeedWriter&)> row(std::vector<double> values) {
-  return [values](SeedWriter& w) { w.doubles(1, values.size(), values); };
+  return [values](SeedWriter& w) {
+    w.doubles(1, values.size(), values);
+  };
 }
 std::function<void(SeedWriter&)> column(std::vector<double> values) {
-  return [values](SeedWriter& w) { w.doubles(values.size(), 1, values); };
+  return [values](SeedWriter& w) {
+    w.doubles(values.size(), 1, values);
+  };
 }
 std::function<void(SeedWriter&)> empty(mwSize m, mwSize n) {
-  return [m, n](SeedWriter& w) { w.doubles(m, n); };
+  return [m, n](SeedWriter& w) {
+    w.doubles(m, n);
+  };
 }
 std::function<void(SeedWriter&)> typed(ClassId id, mwSize m, mwSize n) {
-  return [id, m, n](SeedWriter& w) { w.zeros(id, {m, n}); };
+  return [id, m, n](SeedWriter& w) {
+    w.zeros(id, {m, n});
+  };
 }
 
 std::vector<Seed> indexShapes(std::vector<Seed> seeds) {
@@ -289,7 +401,9 @@ std::vector<Seed> indexShapes(std::vector<Seed> seeds) {
         w.sparse(1, 3, {1, 1, 1});
       },
       row({1, 1, 1})));
-  seeds.push_back(pair("second_sparse", row({3, 4, 2}), [](SeedWriter& w) { w.sparse(1, 3, {1, 1, 1}); }));
+  seeds.push_back(pair("second_sparse", row({3, 4, 2}), [](SeedWriter& w) {
+    w.sparse(1, 3, {1, 1, 1});
+  }));
   seeds.push_back(pair(
       "dims_complex",
       [](SeedWriter& w) {
@@ -359,7 +473,9 @@ std::vector<Seed> linearSeeds() {
   s.push_back(pair("dim_2to32", row({4294967296.0, 3}), row({5})));
   s.push_back(pair("negative_dim", row({-3, 4}), row({5})));
   s.push_back(pair("ind_0x3", row({3, 4, 2}), empty(0, 3)));
-  s.push_back(pair("ind_three_dims", row({3, 4}), [](SeedWriter& w) { w.doubles({1, 1, 3}, {1, 2, 3}); }));
+  s.push_back(pair("ind_three_dims", row({3, 4}), [](SeedWriter& w) {
+    w.doubles({1, 1, 3}, {1, 2, 3});
+  }));
   return indexShapes(s);
 }
 

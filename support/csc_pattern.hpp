@@ -94,8 +94,9 @@ template <class Index, class Structure>
 Retyped<Index> retyped(std::uint64_t n, const Structure& csc) {
   const auto convert = [](const std::vector<std::uint64_t>& from) {
     std::vector<Index> to(from.size());
-    std::transform(from.begin(), from.end(), to.begin(),
-                   [](std::uint64_t v) { return static_cast<Index>(v); });
+    std::transform(from.begin(), from.end(), to.begin(), [](std::uint64_t v) {
+      return static_cast<Index>(v);
+    });
     return to;
   };
   return {n, convert(csc.jc), convert(csc.ir)};

@@ -64,7 +64,9 @@ double runKernel(const csc::Pattern& g, NodeIndex x0, NodeIndex y0) {
 template <class Index = std::uint64_t>
 void expectAllQueriesMatch(const csc::Pattern& g) {
   const std::size_t n = g.n;
-  const auto reach = oracle::closure(n, [&](std::size_t r, std::size_t c) { return g.stored(r, c); });
+  const auto reach = oracle::closure(n, [&](std::size_t r, std::size_t c) {
+    return g.stored(r, c);
+  });
   for (std::size_t y = 0; y < n; ++y) {
     for (std::size_t x = 0; x < n; ++x) {
       const NodeIndex x0 = static_cast<NodeIndex>(x), y0 = static_cast<NodeIndex>(y);
@@ -96,7 +98,9 @@ TEST(HasPathCsc, SeededRandomPatternsMatchTheOracleInEveryIndexType) {
     for (double density : {0.01, 0.03, 0.08, 0.3, 0.9}) {
       SCOPED_TRACE(density);
       const csc::Pattern g = csc::fromDense(n, oracle::randomPattern(n, density, rng));
-      csc::forEachIndexType([&](auto index) { expectAllQueriesMatch<decltype(index)>(g); });
+      csc::forEachIndexType([&](auto index) {
+        expectAllQueriesMatch<decltype(index)>(g);
+      });
     }
   }
 }
@@ -163,12 +167,16 @@ TEST(HasPathCsc, TwoMillionNodeChainOnASmallStack) {
   for (const Query& q : queries) {
     SCOPED_TRACE(q.name);
     double result = -1.0;
-    smallstack::run([&] { result = runKernel(q.g, q.x0, q.y0); });
+    smallstack::run([&] {
+      result = runKernel(q.g, q.x0, q.y0);
+    });
     EXPECT_EQ(result, q.expected);
   }
   // The step on exactly n frames: the cycle's self-query nests n deep.
   Outcome outcome;
-  smallstack::run([&] { outcome = runVisit(cycle, last, last); });
+  smallstack::run([&] {
+    outcome = runVisit(cycle, last, last);
+  });
   EXPECT_EQ(outcome.result, 1.0);
   EXPECT_EQ(outcome.marks, std::vector<std::int32_t>(n, 1));
 }

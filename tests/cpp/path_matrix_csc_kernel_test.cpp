@@ -29,7 +29,9 @@ std::vector<double> runPathMatrixCsc(const csc::Pattern& g) {
 template <class Index = std::uint64_t>
 void expectMatchesOracle(const csc::Pattern& g) {
   const std::size_t n = g.n;
-  const auto expected = oracle::closure(n, [&](std::size_t r, std::size_t c) { return g.stored(r, c); });
+  const auto expected = oracle::closure(n, [&](std::size_t r, std::size_t c) {
+    return g.stored(r, c);
+  });
   const auto actual = runPathMatrixCsc<Index>(g);
   for (std::size_t k = 0; k < expected.size(); ++k)
     ASSERT_EQ(actual[k], expected[k] ? 1.0 : 0.0) << "n=" << n << " at " << k % n << "," << k / n;
@@ -54,7 +56,9 @@ TEST(PathMatrixCsc, SeededRandomPatternsMatchTheOracleInEveryIndexType) {
     for (double density : {0.003, 0.01, 0.05, 0.2, 0.6, 1.0}) {
       SCOPED_TRACE(density);
       const csc::Pattern g = csc::fromDense(n, oracle::randomPattern(n, density, rng));
-      csc::forEachIndexType([&](auto index) { expectMatchesOracle<decltype(index)>(g); });
+      csc::forEachIndexType([&](auto index) {
+        expectMatchesOracle<decltype(index)>(g);
+      });
     }
   }
 }
@@ -142,7 +146,9 @@ TEST(PathMatrixCsc, LongChainOnASmallStack) {
   const std::size_t n = 3000;
   const csc::Pattern g = csc::chain(n);
   std::vector<double> out;
-  smallstack::run([&] { out = runPathMatrixCsc(g); });
+  smallstack::run([&] {
+    out = runPathMatrixCsc(g);
+  });
   for (std::size_t s = 0; s < n; ++s)
     for (std::size_t r = 0; r < n; ++r) ASSERT_EQ(out[r + n * s], r < s ? 1.0 : 0.0) << r << "," << s;
 }
@@ -153,7 +159,9 @@ TEST(PathMatrixCsc, LongCycleFillsEveryElement) {
   const std::size_t n = 2000;
   const csc::Pattern g = csc::chain(n, true);
   std::vector<double> out;
-  smallstack::run([&] { out = runPathMatrixCsc(g); });
+  smallstack::run([&] {
+    out = runPathMatrixCsc(g);
+  });
   for (std::size_t k = 0; k < n * n; ++k) ASSERT_EQ(out[k], 1.0) << k;
 }
 
@@ -166,7 +174,9 @@ TEST(PathMatrixCscVisit, TwoMillionNodeSearchesNeedNoCallStack) {
     // Exactly the n + 1 frames the kernel takes, so an overrun shows under ASan.
     std::vector<graph::Frame<std::uint64_t>> stack(n + 1);
     const graph::NodeIndex last = static_cast<graph::NodeIndex>(n - 1);
-    smallstack::run([&] { graph::pathMatrixCscVisit(g.adjacency(), marks.data(), stack.data(), last); });
+    smallstack::run([&] {
+      graph::pathMatrixCscVisit(g.adjacency(), marks.data(), stack.data(), last);
+    });
     for (std::size_t r = 0; r + 1 < n; ++r) ASSERT_EQ(marks[r], 1.0) << r;
     // The start is marked only when the search comes back to it.
     EXPECT_EQ(marks[n - 1], closed ? 1.0 : 0.0);

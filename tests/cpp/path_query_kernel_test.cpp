@@ -155,7 +155,9 @@ TEST(ColumnScan, FindsWhatThePlainLoopFinds) {
             marks[i] = isMarked(rng) ? (i % 2 ? 1 : -7) : 0;
             accepted[i] = !rejected(rng);
           }
-          const auto accept = [&](NodeIndex i) { return accepted[i] != 0; };
+          const auto accept = [&](NodeIndex i) {
+            return accepted[i] != 0;
+          };
           for (NodeIndex from = 0; from <= n; ++from) {
             NodeIndex expected = from;
             while (expected < n && !(marks[expected] == 0 && column[expected] == value && accepted[expected]))
