@@ -163,7 +163,8 @@ end
 
 function build_matlab(root, outdir, name, sources)
   % -R2017b selects the separate-complex API with the large-array entry
-  % points (64-bit mwSize and mwIndex), the API of mxGetPr; mex adds the
+  % points (64-bit mwSize and mwIndex); the plug-ins read complex input
+  % validly under the interleaved one (-R2018a) too. mex adds the
   % export list (mexFunction and its API version) and names the output
   % after mexext: .mexa64, .mexmaci64, .mexmaca64 or .mexw64. The flags are
   % appended to the selected compiler's own: COMPFLAGS for Microsoft Visual
@@ -177,11 +178,11 @@ function build_matlab(root, outdir, name, sources)
   end
   ldflags = '';
   if ismac
-    % Every source is C++, so mex would link with its C++ export list, whose
-    % entry points a C-API plug-in lacks; Apple's current linker refuses
-    % them. These plug-ins use the C API: they take the C export list.
-    exports = fullfile(matlabroot, 'extern', 'lib', computer('arch'), 'c_exportsmexfileversion.map');
-    flags{end + 1} = sprintf('LINKEXPORTCPP=-Wl,-exported_symbols_list,"%s"', exports);
+    % Every source is C++, so mex would add its C++ export list
+    % (LINKEXPORTCPP), whose entry points a C-API plug-in lacks; Apple's
+    % current linker refuses them. Emptied, it leaves the C export list that
+    % mex passes anyway (mexFunction and the API version).
+    flags{end + 1} = 'LINKEXPORTCPP=';
     if strcmp(name, 'count')
       % mex names the error library too; count raises nothing and must load
       % the array library only. (On Linux mex links --as-needed, and on
