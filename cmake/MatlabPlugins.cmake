@@ -8,9 +8,8 @@
 find_package(Matlab)
 if(NOT Matlab_FOUND)
   if(APPLE)
-    # Without a root, FindMatlab on macOS knows only the releases of its own
-    # table; MatlabArchitecture.cmake hands it the root it finds.
-    set(graphmex_no_matlab_hint " On macOS, a MATLAB release newer than this CMake ${CMAKE_VERSION} is found only through its root.")
+    # MatlabArchitecture.cmake hands FindMatlab any root it finds.
+    set(graphmex_no_matlab_hint " On macOS the build looked for a matlab on the PATH and for /Applications/MATLAB_R*.app.")
   endif()
   message(FATAL_ERROR
     "GRAPHMEX_MATLAB is ON, but CMake found no MATLAB installation.\n"
