@@ -21,7 +21,7 @@ namespace graph {
 
 class Closure {
  public:
-  // Takes the bits over and all further scratch, about 33 bytes a node: a
+  // Takes the bits over and all further scratch, about 29 bytes a node: a
   // failed allocation throws here, before any result is written.
   explicit Closure(PredecessorBits predecessors);
 
