@@ -300,6 +300,8 @@ function plotPathMatrix(runs, file)
             'dense/floor/any/%d', 'floor', ':^'};
   for c = 1:numel(classes)
     subplot(2, ceil(numel(classes) / 2), c);
+    handles = [];
+    labels = {};
     for k = 1:size(series, 1)
       values = NaN(size(sizes));
       for j = 1:numel(sizes)
@@ -310,8 +312,12 @@ function plotPathMatrix(runs, file)
         end
       end
       shown = ~isnan(values);
-      loglog(sizes(shown), values(shown), series{k, 3}, 'linewidth', 1.5);
-      hold on;
+      % A series without a value draws nothing and gets no entry in the legend.
+      if any(shown)
+        handles(end + 1) = loglog(sizes(shown), values(shown), series{k, 3}, 'linewidth', 1.5);
+        labels{end + 1} = series{k, 2};
+        hold on;
+      end
     end
     hold off;
     grid on;
@@ -321,7 +327,7 @@ function plotPathMatrix(runs, file)
     xlim([min(sizes) * 0.8, max(sizes) * 1.25]);
     set(gca, 'xtick', sizes);
     if c == 1
-      legend(series(:, 2), 'location', 'northwest');
+      legend(handles, labels, 'location', 'northwest');
     end
   end
   % gnuplot draws the PNG itself: the plain png device would need
