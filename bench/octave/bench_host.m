@@ -5,6 +5,8 @@ function report = bench_host(mode, outdir, verbose)
 %   of medians and ratios and writes it to build/bench/host_table.md under the
 %   repository root.
 %   BENCH_HOST('quick') is a smoke run on tiny inputs (seconds).
+%   BENCH_HOST('floor') runs only the path matrices against the host's floor,
+%   at the full run's sizes.
 %   BENCH_HOST(MODE, OUTDIR) writes OUTDIR/host_table.md instead.
 %   BENCH_HOST(MODE, OUTDIR, false) prints nothing.
 %   REPORT = BENCH_HOST(...) returns the table (REPORT.text), the file it was
@@ -23,9 +25,6 @@ function report = bench_host(mode, outdir, verbose)
 %     against Warshall's loop written in Octave, on random digraphs;
 %   - the three path queries against computing that closure and looking the
 %     answer up, on random pairs of the same graphs;
-%   - whole calls of the dense and sparse path matrices at the sizes of the
-%     kernels' table in the README, beside the host's own share: count([], n^2)
-%     creates and returns an n-by-n result's worth of doubles and writes none;
 %   - every plug-in on a 10-node graph or on tiny index inputs, per call,
 %     against empty_mex (bench/octave/empty_mex.cpp) given the same inputs.
 %   Times are medians over rounds in which the contenders take turns; ratios
@@ -61,16 +60,21 @@ function report = bench_host(mode, outdir, verbose)
   lines = header(cfg);
 
   rand('state', 20240606);
-  [section, report] = index_functions(cfg, report);
-  lines = [lines, section];
-  [section, report] = path_matrices(cfg, report);
-  lines = [lines, section];
-  [section, report] = sparse_path_matrix(cfg, report);
-  lines = [lines, section];
-  [section, report] = whole_calls(cfg, report);
-  lines = [lines, section];
-  [section, report] = per_call(cfg, report);
-  lines = [lines, section, targets_section(report.targets), checks_line(report.checks)];
+  if strcmp(mode, 'floor')
+    [section, report] = path_matrix_floor(cfg, report);
+    lines = [lines, section, targets_section(report.targets)];
+  else
+    [section, report] = index_functions(cfg, report);
+    lines = [lines, section];
+    [section, report] = path_matrices(cfg, report);
+    lines = [lines, section];
+    [section, report] = sparse_path_matrix(cfg, report);
+    lines = [lines, section];
+    [section, report] = path_matrix_floor(cfg, report);
+    lines = [lines, section];
+    [section, report] = per_call(cfg, report);
+    lines = [lines, section, targets_section(report.targets), checks_line(report.checks)];
+  end
   report = rmfield(report, 'keepValues');
 
   report.text = strjoin(lines, "\n");
@@ -103,7 +107,7 @@ function cfg = settings(mode)
       cfg.nodes = [200 500 1000];
       cfg.degrees = [2 8];
       cfg.sparseNodes = [1000 2000];
-      cfg.wholeNodes = [2000 4000];
+      cfg.floorNodes = [2000 4000 8000];
       cfg.productsMax = 1000; % the closure by products takes seconds beyond
       cfg.rounds = 5;
       cfg.bigRounds = 3;      % for graphs of 1000 nodes or more
@@ -114,6 +118,8 @@ function cfg = settings(mode)
       cfg.callBatches = 10;
       cfg.altCalls = 1e3;     % the same for the Octave alternatives
       cfg.altBatches = 5;
+    case 'floor'
+      cfg = settings('full');
     case 'quick'
       cfg.dims = [20 30 40];
       cfg.rows = 2000;
@@ -121,7 +127,7 @@ function cfg = settings(mode)
       cfg.nodes = [20 50];
       cfg.degrees = [2 8];
       cfg.sparseNodes = [20 50];
-      cfg.wholeNodes = [20 50];
+      cfg.floorNodes = [20 50];
       cfg.productsMax = 50;
       cfg.rounds = 2;
       cfg.bigRounds = 2;
@@ -133,7 +139,7 @@ function cfg = settings(mode)
       cfg.altCalls = 10;
       cfg.altBatches = 2;
     otherwise
-      error('bench_host:mode', 'bench_host: mode must be ''full'' or ''quick'', not ''%s''', mode);
+      error('bench_host:mode', 'bench_host: mode must be ''full'', ''quick'' or ''floor'', not ''%s''', mode);
   end
   cfg.mode = mode;
 end
@@ -145,7 +151,7 @@ function find_plugins(root, mexdir)
     build_mex(mexdir);
     addpath(mexdir);
   end
-  if exist('empty_mex', 'file') ~= 3
+  if exist('empty_mex', 'file') ~= 3 || exist('floor_mex', 'file') ~= 3
     build_empty_plugin(mexdir);
     addpath(mexdir);
   end
@@ -336,7 +342,9 @@ function [lines, report] = sparse_path_matrix(cfg, report)
      'sparse / dense | sparse / products |']
     '|---|---|---|---|---|---|---|'
   }';
-  kinds = graph_kinds();
+  kinds = {'out-degree 2', @(n) random_digraph(n, 2); 'out-degree 8', @(n) random_digraph(n, 8); ...
+           'density 10%', @(n) rand(n) < 0.1; 'density 50%', @(n) rand(n) < 0.5; ...
+           'complete', @(n) true(n); 'chain', @(n) logical(diag(ones(n - 1, 1), 1))};
   for n = cfg.sparseNodes
     rounds = cfg.rounds;
     if n >= 1000
@@ -364,39 +372,45 @@ function [lines, report] = sparse_path_matrix(cfg, report)
   end
 end
 
-function [lines, report] = whole_calls(cfg, report)
-% What a user sees of a path matrix at large n: the whole call, of which the
-% host's round trip of the n-by-n result (count([], n^2), which writes none of
-% it) is a part the kernel cannot shrink.
+% Every path matrix on every class of graph against the host's own floor for
+% that call, floor_mex on the same input: the input read once and an untouched
+% result of the same class returned.
+function [lines, report] = path_matrix_floor(cfg, report)
   lines = {
     ''
-    '### Whole calls of the path matrices, and the host''s share'
+    ['### Path matrices against the host''s floor: `floor_mex(A)` reads A once and returns an ' ...
+     'untouched result of the same size and class']
     ''
-    ['| n | graph | `pathMatrix_mex(G)`, ms | `pathMatrixCsc_mex(S)`, ms | `count([], n^2)`: the host''s round trip ' ...
-     'of the result, ms | round trip / dense call |']
+    '| n | graph | plug-in | ms | floor, ms | plug-in / floor |'
     '|---|---|---|---|---|---|'
   }';
-  kinds = graph_kinds();
-  for n = cfg.wholeNodes
-    for k = 1:size(kinds, 1)
-      G = double(kinds{k, 2}(n));
-      S = sparse(G);
-      fns = {@() pathMatrix_mex(G), @() pathMatrixCsc_mex(S), @() count([], n^2)};
-      [t, out] = time_interleaved(fns, cfg.bigRounds, cfg.minBatch);
-      report = agree(report, sprintf('pathMatrixCsc_mex vs pathMatrix_mex, whole call, n = %d, %s', n, kinds{k, 1}), ...
-                     out{2}, out{1});
-      lines{end + 1} = sprintf('| %d | %s | %s | %s | %s | %s |', n, kinds{k, 1}, time_text(1e3 * t(1)), ...
-                               time_text(1e3 * t(2)), time_text(1e3 * t(3)), ratio_text(t(3) / t(1)));
-      clear out;
+  for n = cfg.floorNodes
+    rounds = cfg.rounds;
+    if n >= 1000
+      rounds = cfg.bigRounds;
+    end
+    for k = 1:graph_class()
+      [name, G] = graph_class(k, n);
+      % The edge-mark form keeps one direction of each pair joined both
+      % ways and drops self-loops, which marks cannot hold.
+      D = triu(G, 1) | (tril(G, -1) & ~triu(G, 1)');
+      inputs = {'pathMatrix_mex', double(G); 'pathMatrixBool_mex', G; 'pathMatrixCsc_mex', sparse(double(G)); ...
+                'pathMatrixMarks_mex', 2 * D + 3 * D'};
+      clear D;
+      for f = 1:size(inputs, 1)
+        plugin = inputs{f, 1};
+        A = inputs{f, 2};
+        t = time_interleaved({@() feval(plugin, A), @() floor_mex(A)}, rounds, cfg.minBatch);
+        lines{end + 1} = sprintf('| %d | %s | `%s` | %s | %s | %s |', n, name, plugin, time_text(1e3 * t(1)), ...
+                                 time_text(1e3 * t(2)), ratio_text(t(1) / t(2)));
+        if n >= 2000
+          report = target(report, sprintf('%s, n = %d, %s, at most 1.5x the host''s floor', plugin, n, name), ...
+                          t(1) / t(2), 1.5);
+        end
+      end
+      clear inputs A G;
     end
   end
-end
-
-function kinds = graph_kinds()
-% The graph classes of the kernels' benchmark, by name and maker.
-  kinds = {'out-degree 2', @(n) random_digraph(n, 2); 'out-degree 8', @(n) random_digraph(n, 8); ...
-           'density 10%', @(n) rand(n) < 0.1; 'density 50%', @(n) rand(n) < 0.5; ...
-           'complete', @(n) true(n); 'chain', @(n) logical(diag(ones(n - 1, 1), 1))};
 end
 
 function [xs, ys] = distinct_pairs(n, count)
