@@ -48,6 +48,12 @@ std::uint64_t passing(const Element* column, NodeIndex n, std::size_t w, std::ui
   return pass;
 }
 
+// The entries of a dense n-by-n matrix.
+inline std::uint64_t squareOf(NodeIndex n) {
+  const auto nodes = static_cast<std::uint64_t>(n);
+  return nodes * nodes;
+}
+
 // ---- Dense graphs whose edge is one entry: double (not 0, NaN included) or logical. ----
 
 // Columns: the edges into a node, read in sequence. As successors they serve
@@ -57,7 +63,7 @@ struct DenseColumns {
   DenseAdjacency<Element> adjacency;
   static constexpr bool kSweeps = false;
 
-  std::uint64_t entries() const { return static_cast<std::uint64_t>(adjacency.n) * adjacency.n; }
+  std::uint64_t entries() const { return squareOf(adjacency.n); }
 
   bool anySeen(NodeIndex v, const NodeBits& seen, std::uint64_t& reads) const {
     const Element* column = adjacency.column(v);
@@ -104,7 +110,7 @@ struct MarkColumns {
   DenseAdjacency<double> adjacency;
   static constexpr bool kSweeps = false;
 
-  std::uint64_t entries() const { return static_cast<std::uint64_t>(adjacency.n) * adjacency.n; }
+  std::uint64_t entries() const { return squareOf(adjacency.n); }
 
   bool anySeen(NodeIndex v, const NodeBits& seen, std::uint64_t& reads) const {
     const double* column = adjacency.column(v);
