@@ -107,17 +107,19 @@ class FrontierSearch {
 
   // Pulls by sweeps, then pushes what is left. The predecessors' view: a
   // member anySeen(v, seen, reads), true when a predecessor of v is in
-  // `seen`, which adds the entries it read to `reads`, and entries(), the
-  // entries of the whole graph. The successors' view is made only if the
+  // `seen`, which adds the entries it read to `reads`; entries(), the
+  // entries of the whole graph; and kPushBuildsRows, true when pushing must
+  // first build the rows of the graph, a cost a cheap sweep avoids. The successors' view is made only if the
   // pull stops paying: make() returns it.
   template <class Predecessors, class MakeSuccessors>
   void pullThenPush(const Predecessors& predecessors, MakeSuccessors make) {
     // The start nodes count from the first sweep on: they are no frontier.
     head_ = tail_ = 0;
-    const std::uint64_t budget = kPullBudget * (static_cast<std::uint64_t>(n_) + predecessors.entries());
+    const std::uint64_t graphSize = static_cast<std::uint64_t>(n_) + predecessors.entries();
     std::uint64_t reads = 0;
     std::size_t unreached = static_cast<std::size_t>(n_), previous = 0;
     for (;;) {
+      const std::uint64_t readsBefore = reads;
       // Every node seen before this sweep has all its successors reached by
       // its end; the nodes it sees become the frontier, should pushing follow.
       head_ = tail_ = 0;
@@ -135,9 +137,11 @@ class FrontierSearch {
       reads += static_cast<std::uint64_t>(reached_.wordCount());
       const std::size_t fresh = tail_;
       if (fresh == 0) return;
-      // A sweep pays while the reached set grows fast or takes a large share
-      // of what is left; chains and other deep graphs are pushed instead.
-      if (reads > budget || (fresh < 2 * previous && 4 * fresh < unreached)) break;
+      // A sweep pays while the reached set grows fast, takes a large share of
+      // what is left, or costs little beside the rows that pushing would
+      // build; chains and other deep graphs are pushed instead.
+      const bool cheap = Predecessors::kPushBuildsRows && 4 * (reads - readsBefore) < graphSize;
+      if (reads > kPullBudget * graphSize || (fresh < 2 * previous && 4 * fresh < unreached && !cheap)) break;
       previous = fresh;
     }
     push(make());

@@ -62,6 +62,7 @@ template <class Element>
 struct DenseColumns {
   DenseAdjacency<Element> adjacency;
   static constexpr bool kSweeps = false;
+  static constexpr bool kPushBuildsRows = false;
 
   std::uint64_t entries() const { return squareOf(adjacency.n); }
 
@@ -69,6 +70,7 @@ struct DenseColumns {
     const Element* column = adjacency.column(v);
     for (std::size_t w = 0; w < seen.wordCount(); ++w) {
       const std::uint64_t candidates = seen.word(w);
+      ++reads;
       if (candidates == 0) continue;
       reads += kWordBits;
       if (passing(column, adjacency.n, w, candidates, NonZero{}) != 0) return true;
@@ -109,6 +111,7 @@ struct DenseRows {
 struct MarkColumns {
   DenseAdjacency<double> adjacency;
   static constexpr bool kSweeps = false;
+  static constexpr bool kPushBuildsRows = false;
 
   std::uint64_t entries() const { return squareOf(adjacency.n); }
 
@@ -116,6 +119,7 @@ struct MarkColumns {
     const double* column = adjacency.column(v);
     for (std::size_t w = 0; w < seen.wordCount(); ++w) {
       const std::uint64_t candidates = seen.word(w);
+      ++reads;
       if (candidates == 0) continue;
       reads += kWordBits;
       bool found = false;
@@ -165,6 +169,7 @@ template <class Csc>
 struct CscColumns {
   Csc adjacency;
   static constexpr bool kSweeps = true;
+  static constexpr bool kPushBuildsRows = true;
 
   std::uint64_t entries() const { return static_cast<std::uint64_t>(adjacency.jc[adjacency.n]); }
 
