@@ -26,7 +26,7 @@ void byteFloor(const std::uint8_t* g, std::int64_t n, std::uint8_t* out) {
   for (std::size_t k = 0; k < count; ++k) out[k] = g[k] != 0 ? 1 : 0;
 }
 
-void cscFloor(const graph::CscAdjacency& g, double* out) {
+void cscFloor(const graph::CscAdjacency<std::uint64_t>& g, double* out) {
   for (std::uint64_t s = 0; s < g.n; ++s) {
     double* column = out + s * g.n;
     std::memset(column, 0, g.n * sizeof(double));

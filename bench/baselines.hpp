@@ -23,7 +23,7 @@ void denseFloor(const double* g, std::int64_t n, double* out);
 void byteFloor(const std::uint8_t* g, std::int64_t n, std::uint8_t* out);
 // The n-by-n double result from a sparse pattern: each column written once,
 // its stored rows read once.
-void cscFloor(const graph::CscAdjacency& g, double* out);
+void cscFloor(const graph::CscAdjacency<std::uint64_t>& g, double* out);
 
 // Index kernels: rows of dimCount subscripts to one index per row, indices to
 // rows of subscripts, values to counts.

@@ -62,33 +62,41 @@ void registerIndexBenchmarks() {
 
   add(name("coordsToLinear", "kernel"), ms, Pace::Fast, [=](benchmark::State& state) {
     const auto& in = inputs(rows);
-    timeIndex(state, rows,
-              [&](double* out) { indexing::coordsToLinear(kDims, in.subs.data(), kDimCount, rows, out); });
+    timeIndex(state, rows, [&](double* out) {
+      indexing::coordsToLinear(kDims, in.subs.data(), kDimCount, rows, out);
+    });
   });
   add(name("coordsToLinear", "floor"), ms, Pace::Fast, [=](benchmark::State& state) {
     const auto& in = inputs(rows);
-    timeIndex(state, rows, [&](double* out) { coordsFloor(in.subs.data(), kDimCount, rows, out); });
+    timeIndex(state, rows, [&](double* out) {
+      coordsFloor(in.subs.data(), kDimCount, rows, out);
+    });
   });
 
   add(name("linearToCoords", "kernel"), ms, Pace::Fast, [=](benchmark::State& state) {
     const auto& in = inputs(rows);
-    timeIndex(state, rows * kDimCount,
-              [&](double* out) { indexing::linearToCoords(kDims, in.ind.data(), kDimCount, rows, out); });
+    timeIndex(state, rows * kDimCount, [&](double* out) {
+      indexing::linearToCoords(kDims, in.ind.data(), kDimCount, rows, out);
+    });
   });
   add(name("linearToCoords", "floor"), ms, Pace::Fast, [=](benchmark::State& state) {
     const auto& in = inputs(rows);
-    timeIndex(state, rows * kDimCount,
-              [&](double* out) { linearFloor(in.ind.data(), kDimCount, rows, out); });
+    timeIndex(state, rows * kDimCount, [&](double* out) {
+      linearFloor(in.ind.data(), kDimCount, rows, out);
+    });
   });
 
   add(name("count", "kernel"), ms, Pace::Fast, [=](benchmark::State& state) {
     const auto& in = inputs(rows);
-    timeIndex(state, kSlots,
-              [&](double* out) { indexing::countIndices(in.values.data(), rows, out, kSlots); });
+    timeIndex(state, kSlots, [&](double* out) {
+      indexing::countIndices(in.values.data(), rows, out, kSlots);
+    });
   });
   add(name("count", "floor"), ms, Pace::Fast, [=](benchmark::State& state) {
     const auto& in = inputs(rows);
-    timeIndex(state, kSlots, [&](double* out) { countFloor(in.values.data(), rows, out, kSlots); });
+    timeIndex(state, kSlots, [&](double* out) {
+      countFloor(in.values.data(), rows, out, kSlots);
+    });
   });
 }
 

@@ -63,11 +63,14 @@ void registerClass(GraphClass graphClass, int n) {
   const std::string what = graphs::nameOf(graphClass);
   const bool withReference = n <= options().referenceMax;
   const auto ms = benchmark::kMillisecond;
-  auto work = [graphClass, n]() -> Workload& { return workload(graphClass, n); };
+  auto work = [graphClass, n]() -> Workload& {
+    return workload(graphClass, n);
+  };
 
   add(caseName("pathMatrix", "kernel", what, n), ms, Pace::Fast, [=](benchmark::State& state) {
-    timeDense<double>(state, n, work().doubles(),
-                      [](const graph::DenseAdjacency<double>& g, double* out) { graph::pathMatrix(g, out); });
+    timeDense<double>(state, n, work().doubles(), [](const graph::DenseAdjacency<double>& g, double* out) {
+      graph::pathMatrix(g, out);
+    });
   });
   if (withReference)
     add(caseName("pathMatrix", "reference", what, n), ms, referencePace(n), [=](benchmark::State& state) {
@@ -111,30 +114,34 @@ void registerClass(GraphClass graphClass, int n) {
   });
 
   add(caseName("pathMatrixCsc", "kernel", what, n), ms, Pace::Fast, [=](benchmark::State& state) {
-    timeDense<double>(state, n, work().csc(),
-                      [](const graph::CscAdjacency& g, double* out) { graph::pathMatrixCsc(g, out); });
+    timeDense<double>(state, n, work().csc(), [](const graph::CscAdjacency<std::uint64_t>& g, double* out) {
+      graph::pathMatrixCsc(g, out);
+    });
   });
   // The kernel's two searches on their own: the choice between them must
   // cost little over the better one.
   add(caseName("pathMatrixCsc", "lists", what, n), ms, listsPace(graphClass, n),
       [=](benchmark::State& state) {
-        timeDense<double>(state, n, work().csc(), [](const graph::CscAdjacency& g, double* out) {
-          graph::detail::pathMatrixCscByLists(g, out);
-        });
+        timeDense<double>(state, n, work().csc(),
+                          [](const graph::CscAdjacency<std::uint64_t>& g, double* out) {
+                            graph::detail::pathMatrixCscByLists(g, out);
+                          });
       });
   add(caseName("pathMatrixCsc", "packed", what, n), ms, Pace::Fast, [=](benchmark::State& state) {
-    timeDense<double>(state, n, work().csc(), [](const graph::CscAdjacency& g, double* out) {
+    timeDense<double>(state, n, work().csc(), [](const graph::CscAdjacency<std::uint64_t>& g, double* out) {
       graph::detail::pathMatrixCscPacked(g, out);
     });
   });
   if (withReference)
     add(caseName("pathMatrixCsc", "reference", what, n), ms, referencePace(n), [=](benchmark::State& state) {
-      timeDense<double>(state, n, work().csc(),
-                        [](const graph::CscAdjacency& g, double* out) { reference::pathMatrixCsc(g, out); });
+      timeDense<double>(state, n, work().csc(), [](const graph::CscAdjacency<std::uint64_t>& g, double* out) {
+        reference::pathMatrixCsc(g, out);
+      });
     });
   add(caseName("pathMatrixCsc", "floor", what, n), ms, Pace::Fast, [=](benchmark::State& state) {
-    timeDense<double>(state, n, work().csc(),
-                      [](const graph::CscAdjacency& g, double* out) { cscFloor(g, out); });
+    timeDense<double>(state, n, work().csc(), [](const graph::CscAdjacency<std::uint64_t>& g, double* out) {
+      cscFloor(g, out);
+    });
   });
 }
 
@@ -142,14 +149,16 @@ void registerClass(GraphClass graphClass, int n) {
 void registerFloors(int n) {
   const auto ms = benchmark::kMillisecond;
   add(caseName("dense", "floor", "any", n), ms, Pace::Fast, [=](benchmark::State& state) {
-    timeDense<double>(
-        state, n, workload(GraphClass::Density10, n).doubles(),
-        [](const graph::DenseAdjacency<double>& g, double* out) { denseFloor(g.data, g.n, out); });
+    timeDense<double>(state, n, workload(GraphClass::Density10, n).doubles(),
+                      [](const graph::DenseAdjacency<double>& g, double* out) {
+                        denseFloor(g.data, g.n, out);
+                      });
   });
   add(caseName("bytes", "floor", "any", n), ms, Pace::Fast, [=](benchmark::State& state) {
-    timeDense<std::uint8_t>(
-        state, n, workload(GraphClass::Density10, n).bytes(),
-        [](const graph::DenseAdjacency<std::uint8_t>& g, std::uint8_t* out) { byteFloor(g.data, g.n, out); });
+    timeDense<std::uint8_t>(state, n, workload(GraphClass::Density10, n).bytes(),
+                            [](const graph::DenseAdjacency<std::uint8_t>& g, std::uint8_t* out) {
+                              byteFloor(g.data, g.n, out);
+                            });
   });
 }
 

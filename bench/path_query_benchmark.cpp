@@ -32,42 +32,55 @@ void timeQueries(benchmark::State& state, Input input, const std::vector<QueryPa
 void registerClass(GraphClass graphClass, int n, bool reaching) {
   const std::string what = std::string(graphs::nameOf(graphClass)) + (reaching ? "-reach" : "-apart");
   const auto us = benchmark::kMicrosecond;
-  auto work = [graphClass, n]() -> Workload& { return workload(graphClass, n); };
-  auto patternPairs = [=] { return work().pairs(work().closureOfPattern(), reaching); };
-  auto marksPairs = [=] { return work().pairs(work().closureOfEdgeMarks(), reaching); };
+  auto work = [graphClass, n]() -> Workload& {
+    return workload(graphClass, n);
+  };
+  auto patternPairs = [=] {
+    return work().pairs(work().closureOfPattern(), reaching);
+  };
+  auto marksPairs = [=] {
+    return work().pairs(work().closureOfEdgeMarks(), reaching);
+  };
   using Dense = graph::DenseAdjacency<double>;
   using graph::NodeIndex;
 
   add(caseName("hasPath", "kernel", what, n), us, Pace::Fast, [=](benchmark::State& state) {
     timeQueries(state, work().doubles(), patternPairs(),
-                [](const Dense& g, double* h, NodeIndex x, NodeIndex y) { graph::hasPath(g, h, x, y); });
+                [](const Dense& g, double* h, NodeIndex x, NodeIndex y) {
+                  graph::hasPath(g, h, x, y);
+                });
   });
   add(caseName("hasPath", "reference", what, n), us, Pace::Fast, [=](benchmark::State& state) {
     timeQueries(state, work().doubles(), patternPairs(),
-                [](const Dense& g, double* h, NodeIndex x, NodeIndex y) { reference::hasPath(g, h, x, y); });
+                [](const Dense& g, double* h, NodeIndex x, NodeIndex y) {
+                  reference::hasPath(g, h, x, y);
+                });
   });
 
   add(caseName("hasPathCsc", "kernel", what, n), us, Pace::Fast, [=](benchmark::State& state) {
     timeQueries(state, work().csc(), patternPairs(),
-                [](const graph::CscAdjacency& g, double* h, NodeIndex x, NodeIndex y) {
+                [](const graph::CscAdjacency<std::uint64_t>& g, double* h, NodeIndex x, NodeIndex y) {
                   graph::hasPathCsc(g, h, x, y);
                 });
   });
   add(caseName("hasPathCsc", "reference", what, n), us, Pace::Fast, [=](benchmark::State& state) {
     timeQueries(state, work().csc(), patternPairs(),
-                [](const graph::CscAdjacency& g, double* h, NodeIndex x, NodeIndex y) {
+                [](const graph::CscAdjacency<std::uint64_t>& g, double* h, NodeIndex x, NodeIndex y) {
                   reference::hasPathCsc(g, h, x, y);
                 });
   });
 
   add(caseName("hasPathMarks", "kernel", what, n), us, Pace::Fast, [=](benchmark::State& state) {
     timeQueries(state, work().edgeMarks(), marksPairs(),
-                [](const Dense& g, double* h, NodeIndex x, NodeIndex y) { graph::hasPathMarks(g, h, x, y); });
+                [](const Dense& g, double* h, NodeIndex x, NodeIndex y) {
+                  graph::hasPathMarks(g, h, x, y);
+                });
   });
   add(caseName("hasPathMarks", "reference", what, n), us, Pace::Fast, [=](benchmark::State& state) {
-    timeQueries(
-        state, work().edgeMarks(), marksPairs(),
-        [](const Dense& g, double* h, NodeIndex x, NodeIndex y) { reference::hasPathMarks(g, h, x, y); });
+    timeQueries(state, work().edgeMarks(), marksPairs(),
+                [](const Dense& g, double* h, NodeIndex x, NodeIndex y) {
+                  reference::hasPathMarks(g, h, x, y);
+                });
   });
 }
 

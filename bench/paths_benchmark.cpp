@@ -30,7 +30,9 @@ struct SparseGraph {
   std::vector<std::uint64_t> jc, ir;
   BoostGraph forwards, backwards;
 
-  graph::CscAdjacency csc() const { return {static_cast<std::uint64_t>(n), jc.data(), ir.data()}; }
+  graph::CscAdjacency<std::uint64_t> csc() const {
+    return {static_cast<std::uint64_t>(n), jc.data(), ir.data()};
+  }
 };
 
 const SparseGraph& sparseGraph(int n) {

@@ -24,8 +24,9 @@ std::string caseName(const std::string& family, const std::string& variant, cons
 
 void add(const std::string& name, benchmark::TimeUnit unit, Pace pace,
          std::function<void(benchmark::State&)> body) {
-  auto* registered =
-      benchmark::RegisterBenchmark(name.c_str(), [body](benchmark::State& state) { body(state); });
+  auto* registered = benchmark::RegisterBenchmark(name.c_str(), [body](benchmark::State& state) {
+    body(state);
+  });
   registered->Unit(unit);
   if (pace == Pace::Long) registered->Iterations(1);
   if (pace == Pace::Slow) registered->Iterations(1)->Repetitions(options().slowRepetitions);

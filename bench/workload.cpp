@@ -48,7 +48,7 @@ graph::DenseAdjacency<double> Workload::edgeMarks() {
   return {marks_.data(), n_};
 }
 
-graph::CscAdjacency Workload::csc() {
+graph::CscAdjacency<std::uint64_t> Workload::csc() {
   if (!csc_)
     csc_ = std::make_unique<graphs::CscPattern>(graphs::asCsc(pattern_, static_cast<std::size_t>(n_)));
   return {static_cast<std::uint64_t>(n_), csc_->jc.data(), csc_->ir.data()};
@@ -56,14 +56,18 @@ graph::CscAdjacency Workload::csc() {
 
 const BoostGraph& Workload::boostOfPattern() {
   if (!boostPattern_)
-    boostPattern_ = boostGraphOf(n_, [&](int r, int c) { return pattern_[r + std::size_t(n_) * c] != 0; });
+    boostPattern_ = boostGraphOf(n_, [&](int r, int c) {
+      return pattern_[r + std::size_t(n_) * c] != 0;
+    });
   return *boostPattern_;
 }
 
 const BoostGraph& Workload::boostOfEdgeMarks() {
   if (!boostMarks_) {
     const graph::DenseAdjacency<double> g = edgeMarks();
-    boostMarks_ = boostGraphOf(n_, [&](int r, int c) { return g.at(r, c) == 2.0 && g.at(c, r) == 3.0; });
+    boostMarks_ = boostGraphOf(n_, [&](int r, int c) {
+      return g.at(r, c) == 2.0 && g.at(c, r) == 3.0;
+    });
   }
   return *boostMarks_;
 }

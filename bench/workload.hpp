@@ -30,7 +30,7 @@ class Workload {
   graph::DenseAdjacency<std::uint8_t> bytes() const { return {pattern_.data(), n_}; }
   graph::DenseAdjacency<double> doubles();
   graph::DenseAdjacency<double> edgeMarks();
-  graph::CscAdjacency csc();
+  graph::CscAdjacency<std::uint64_t> csc();
   const BoostGraph& boostOfPattern();
   const BoostGraph& boostOfEdgeMarks();
   // closure[r + n*s] = 1 when r reaches s: of the pattern, of the directed

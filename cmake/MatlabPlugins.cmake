@@ -7,12 +7,17 @@
 # MinGW, which FindMatlab gives none, ours: see below).
 find_package(Matlab)
 if(NOT Matlab_FOUND)
+  if(APPLE)
+    # Without a root, FindMatlab on macOS knows only the releases of its own
+    # table; MatlabArchitecture.cmake hands it the root it finds.
+    set(graphmex_no_matlab_hint " On macOS, a MATLAB release newer than this CMake ${CMAKE_VERSION} is found only through its root.")
+  endif()
   message(FATAL_ERROR
     "GRAPHMEX_MATLAB is ON, but CMake found no MATLAB installation.\n"
     "Name one with -DMatlab_ROOT_DIR=/path/to/MATLAB/R20xxy (on Linux, a matlab "
     "command on the PATH is found too), or configure with -DGRAPHMEX_MATLAB=OFF for "
     "the stand-in build and its tests. In MATLAB or Octave itself, build_mex "
-    "compiles the plug-ins without CMake.")
+    "compiles the plug-ins without CMake.${graphmex_no_matlab_hint}")
 endif()
 
 set(GRAPHMEX_MATLAB_DIR ${PROJECT_BINARY_DIR}/matlab)

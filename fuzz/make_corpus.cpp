@@ -73,25 +73,63 @@ std::vector<Seed> graphShapes(int nrhs, bool logical) {
     for (int k = 1; k < nrhs; ++k) w.scalar(1);
     seeds.push_back({name, w, static_cast<std::size_t>(nrhs)});
   };
-  add("not_square", [](SeedWriter& w) { w.doubles(2, 3); });
-  add("three_dims", [](SeedWriter& w) { w.doubles({2, 2, 2}, {}); });
-  add("three_dims_square_as_seen", [](SeedWriter& w) { w.doubles({2, 1, 2}, {0, 1, 1, 0}); });
-  add("sparse_double", [](SeedWriter& w) { w.sparse(3, 3, pattern(kChain)); });
-  add("sparse_logical", [](SeedWriter& w) { w.sparse(3, 3, pattern(kChain), true); });
-  add("sparse_complex", [](SeedWriter& w) { w.sparse(2, 2, {0, 0, 1, 0}, false, 1.0, true); });
-  add("sparse_not_square", [](SeedWriter& w) { w.sparse(2, 3, {}); });
-  add("dense_logical", [](SeedWriter& w) { w.logicals({3, 3}, pattern(kChain)); });
-  add("single", [](SeedWriter& w) { w.zeros(ClassId::Single, {2, 2}); });
-  add("int32", [](SeedWriter& w) { w.zeros(ClassId::Int32, {2, 2}); });
-  add("int8", [](SeedWriter& w) { w.zeros(ClassId::Int8, {2, 2}); });
-  add("uint64", [](SeedWriter& w) { w.zeros(ClassId::UInt64, {2, 2}); });
-  add("char", [](SeedWriter& w) { w.zeros(ClassId::Char, {3, 3}); });
-  add("complex", [](SeedWriter& w) { w.doubles({2, 2}, {0, 0, 1, 0}, {0, 1, 0, 0}); });
-  add("empty_0x0", [&](SeedWriter& w) { logical ? w.logicals({0, 0}) : w.doubles(0, 0); });
-  add("empty_0x3", [](SeedWriter& w) { w.doubles(0, 3); });
-  add("empty_0x2to32", [](SeedWriter& w) { w.doubles(0, std::uint64_t{1} << 32); });
-  add("empty_2to31x0", [](SeedWriter& w) { w.doubles(0x80000000u, 0); });
-  add("empty_0x0x2to53", [](SeedWriter& w) { w.doubles({0, 0, (std::uint64_t{1} << 53) + 1}, {}); });
+  add("not_square", [](SeedWriter& w) {
+    w.doubles(2, 3);
+  });
+  add("three_dims", [](SeedWriter& w) {
+    w.doubles({2, 2, 2}, {});
+  });
+  add("three_dims_square_as_seen", [](SeedWriter& w) {
+    w.doubles({2, 1, 2}, {0, 1, 1, 0});
+  });
+  add("sparse_double", [](SeedWriter& w) {
+    w.sparse(3, 3, pattern(kChain));
+  });
+  add("sparse_logical", [](SeedWriter& w) {
+    w.sparse(3, 3, pattern(kChain), true);
+  });
+  add("sparse_complex", [](SeedWriter& w) {
+    w.sparse(2, 2, {0, 0, 1, 0}, false, 1.0, true);
+  });
+  add("sparse_not_square", [](SeedWriter& w) {
+    w.sparse(2, 3, {});
+  });
+  add("dense_logical", [](SeedWriter& w) {
+    w.logicals({3, 3}, pattern(kChain));
+  });
+  add("single", [](SeedWriter& w) {
+    w.zeros(ClassId::Single, {2, 2});
+  });
+  add("int32", [](SeedWriter& w) {
+    w.zeros(ClassId::Int32, {2, 2});
+  });
+  add("int8", [](SeedWriter& w) {
+    w.zeros(ClassId::Int8, {2, 2});
+  });
+  add("uint64", [](SeedWriter& w) {
+    w.zeros(ClassId::UInt64, {2, 2});
+  });
+  add("char", [](SeedWriter& w) {
+    w.zeros(ClassId::Char, {3, 3});
+  });
+  add("complex", [](SeedWriter& w) {
+    w.doubles({2, 2}, {0, 0, 1, 0}, {0, 1, 0, 0});
+  });
+  add("empty_0x0", [&](SeedWriter& w) {
+    logical ? w.logicals({0, 0}) : w.doubles(0, 0);
+  });
+  add("empty_0x3", [](SeedWriter& w) {
+    w.doubles(0, 3);
+  });
+  add("empty_0x2to32", [](SeedWriter& w) {
+    w.doubles(0, std::uint64_t{1} << 32);
+  });
+  add("empty_2to31x0", [](SeedWriter& w) {
+    w.doubles(0x80000000u, 0);
+  });
+  add("empty_0x0x2to53", [](SeedWriter& w) {
+    w.doubles({0, 0, (std::uint64_t{1} << 53) + 1}, {});
+  });
   return seeds;
 }
 
@@ -114,34 +152,86 @@ std::vector<Seed> pathMatrixSeeds(const std::string& kind) {
     seeds.push_back({name, w, 1});
   };
   if (kind == "bool") {
-    one("false", [](SeedWriter& w) { w.logicals({1, 1}, {0}); });
-    one("true", [](SeedWriter& w) { w.logicals({1, 1}, {1}); });
-    one("chain", [](SeedWriter& w) { w.logicals({3, 3}, pattern(kChain)); });
-    one("cycle", [](SeedWriter& w) { w.logicals({3, 3}, pattern(kCycle)); });
-    one("self_loop", [](SeedWriter& w) { w.logicals({3, 3}, pattern(kSelfLoop)); });
-    one("scattered_16", [](SeedWriter& w) { w.logicals({16, 16}, pattern(scattered(16))); });
-    one("chain_64", [](SeedWriter& w) { w.logicals({64, 64}, pattern(longChain(64))); });
-    one("double_zero_one", [](SeedWriter& w) { w.doubles(3, 3, kChain); });
+    one("false", [](SeedWriter& w) {
+      w.logicals({1, 1}, {0});
+    });
+    one("true", [](SeedWriter& w) {
+      w.logicals({1, 1}, {1});
+    });
+    one("chain", [](SeedWriter& w) {
+      w.logicals({3, 3}, pattern(kChain));
+    });
+    one("cycle", [](SeedWriter& w) {
+      w.logicals({3, 3}, pattern(kCycle));
+    });
+    one("self_loop", [](SeedWriter& w) {
+      w.logicals({3, 3}, pattern(kSelfLoop));
+    });
+    one("scattered_16", [](SeedWriter& w) {
+      w.logicals({16, 16}, pattern(scattered(16)));
+    });
+    one("chain_64", [](SeedWriter& w) {
+      w.logicals({64, 64}, pattern(longChain(64)));
+    });
+    one("double_zero_one", [](SeedWriter& w) {
+      w.doubles(3, 3, kChain);
+    });
   } else if (kind == "csc") {
-    one("no_entries", [](SeedWriter& w) { w.sparse(3, 3, {}); });
-    one("chain", [](SeedWriter& w) { w.sparse(3, 3, pattern(kChain)); });
-    one("cycle", [](SeedWriter& w) { w.sparse(3, 3, pattern(kCycle)); });
-    one("self_loop", [](SeedWriter& w) { w.sparse(3, 3, pattern(kSelfLoop)); });
-    one("stored_zero", [](SeedWriter& w) { w.sparse(2, 2, {0, 0, 1, 0}, false, 0.0); });
-    one("stored_nan", [](SeedWriter& w) { w.sparse(2, 2, {0, 0, 1, 0}, false, kNaN); });
-    one("logical_cycle", [](SeedWriter& w) { w.sparse(3, 3, pattern(kCycle), true); });
-    one("sparse_0x0", [](SeedWriter& w) { w.sparse(0, 0, {}); });
-    one("scattered_16", [](SeedWriter& w) { w.sparse(16, 16, pattern(scattered(16))); });
-    one("chain_64", [](SeedWriter& w) { w.sparse(64, 64, pattern(longChain(64))); });
-    one("dense_double", [](SeedWriter& w) { w.doubles(3, 3, kChain); });
+    one("no_entries", [](SeedWriter& w) {
+      w.sparse(3, 3, {});
+    });
+    one("chain", [](SeedWriter& w) {
+      w.sparse(3, 3, pattern(kChain));
+    });
+    one("cycle", [](SeedWriter& w) {
+      w.sparse(3, 3, pattern(kCycle));
+    });
+    one("self_loop", [](SeedWriter& w) {
+      w.sparse(3, 3, pattern(kSelfLoop));
+    });
+    one("stored_zero", [](SeedWriter& w) {
+      w.sparse(2, 2, {0, 0, 1, 0}, false, 0.0);
+    });
+    one("stored_nan", [](SeedWriter& w) {
+      w.sparse(2, 2, {0, 0, 1, 0}, false, kNaN);
+    });
+    one("logical_cycle", [](SeedWriter& w) {
+      w.sparse(3, 3, pattern(kCycle), true);
+    });
+    one("sparse_0x0", [](SeedWriter& w) {
+      w.sparse(0, 0, {});
+    });
+    one("scattered_16", [](SeedWriter& w) {
+      w.sparse(16, 16, pattern(scattered(16)));
+    });
+    one("chain_64", [](SeedWriter& w) {
+      w.sparse(64, 64, pattern(longChain(64)));
+    });
+    one("dense_double", [](SeedWriter& w) {
+      w.doubles(3, 3, kChain);
+    });
   } else if (kind == "marks") {
-    one("worked_example", [](SeedWriter& w) { w.doubles(3, 3, kMarks); });
-    one("worked_example_directed", [](SeedWriter& w) { w.doubles(3, 3, kMarksDirected); });
-    one("directed_cycle", [](SeedWriter& w) { w.doubles(3, 3, kMarksCycle); });
-    one("arrowheads_both_ends", [](SeedWriter& w) { w.doubles(2, 2, {0, 2, 2, 0}); });
-    one("nan_for_tail", [](SeedWriter& w) { w.doubles(2, 2, {0, kNaN, 2, 0}); });
-    one("near_two", [](SeedWriter& w) { w.doubles(2, 2, {0, 3, 2.0000000000000004, 0}); });
-    one("one_by_one_nan", [](SeedWriter& w) { w.scalar(kNaN); });
+    one("worked_example", [](SeedWriter& w) {
+      w.doubles(3, 3, kMarks);
+    });
+    one("worked_example_directed", [](SeedWriter& w) {
+      w.doubles(3, 3, kMarksDirected);
+    });
+    one("directed_cycle", [](SeedWriter& w) {
+      w.doubles(3, 3, kMarksCycle);
+    });
+    one("arrowheads_both_ends", [](SeedWriter& w) {
+      w.doubles(2, 2, {0, 2, 2, 0});
+    });
+    one("nan_for_tail", [](SeedWriter& w) {
+      w.doubles(2, 2, {0, kNaN, 2, 0});
+    });
+    one("near_two", [](SeedWriter& w) {
+      w.doubles(2, 2, {0, 3, 2.0000000000000004, 0});
+    });
+    one("one_by_one_nan", [](SeedWriter& w) {
+      w.scalar(kNaN);
+    });
     one("chain_64", [](SeedWriter& w) {
       std::vector<double> g = longChain(64, 2.0);
       for (std::size_t r = 0; r + 1 < 64; ++r) g[(r + 1) + 64 * r] = 3.0;
@@ -153,13 +243,27 @@ std::vector<Seed> pathMatrixSeeds(const std::string& kind) {
       w.scalar(v);
       seeds.push_back({"one_by_one_" + label(v), w, 1});
     }
-    one("chain", [](SeedWriter& w) { w.doubles(3, 3, kChain); });
-    one("cycle", [](SeedWriter& w) { w.doubles(3, 3, kCycle); });
-    one("self_loop", [](SeedWriter& w) { w.doubles(3, 3, kSelfLoop); });
-    one("nan_edge", [](SeedWriter& w) { w.doubles(2, 2, {0, 0, kNaN, 0}); });
-    one("fractional_negative_edges", [](SeedWriter& w) { w.doubles(2, 2, {0, -3, 0.5, 0}); });
-    one("scattered_16", [](SeedWriter& w) { w.doubles(16, 16, scattered(16)); });
-    one("chain_64", [](SeedWriter& w) { w.doubles(64, 64, longChain(64)); });
+    one("chain", [](SeedWriter& w) {
+      w.doubles(3, 3, kChain);
+    });
+    one("cycle", [](SeedWriter& w) {
+      w.doubles(3, 3, kCycle);
+    });
+    one("self_loop", [](SeedWriter& w) {
+      w.doubles(3, 3, kSelfLoop);
+    });
+    one("nan_edge", [](SeedWriter& w) {
+      w.doubles(2, 2, {0, 0, kNaN, 0});
+    });
+    one("fractional_negative_edges", [](SeedWriter& w) {
+      w.doubles(2, 2, {0, -3, 0.5, 0});
+    });
+    one("scattered_16", [](SeedWriter& w) {
+      w.doubles(16, 16, scattered(16));
+    });
+    one("chain_64", [](SeedWriter& w) {
+      w.doubles(64, 64, longChain(64));
+    });
   }
   return seeds;
 }
@@ -266,16 +370,24 @@ Seed pair(const std::string& name, const std::function<void(SeedWriter&)>& first
 }
 
 std::function<void(SeedWriter&)> row(std::vector<double> values) {
-  return [values](SeedWriter& w) { w.doubles(1, values.size(), values); };
+  return [values](SeedWriter& w) {
+    w.doubles(1, values.size(), values);
+  };
 }
 std::function<void(SeedWriter&)> column(std::vector<double> values) {
-  return [values](SeedWriter& w) { w.doubles(values.size(), 1, values); };
+  return [values](SeedWriter& w) {
+    w.doubles(values.size(), 1, values);
+  };
 }
 std::function<void(SeedWriter&)> empty(mwSize m, mwSize n) {
-  return [m, n](SeedWriter& w) { w.doubles(m, n); };
+  return [m, n](SeedWriter& w) {
+    w.doubles(m, n);
+  };
 }
 std::function<void(SeedWriter&)> typed(ClassId id, mwSize m, mwSize n) {
-  return [id, m, n](SeedWriter& w) { w.zeros(id, {m, n}); };
+  return [id, m, n](SeedWriter& w) {
+    w.zeros(id, {m, n});
+  };
 }
 
 // The set searches: the misuses of every graph function, the documented
@@ -287,34 +399,74 @@ std::vector<Seed> setSeeds(const std::string& kind) {
   using Graph = std::function<void(SeedWriter&)>;
   std::vector<std::pair<std::string, Graph>> graphs;
   if (kind == "marks") {
-    graphs.push_back({"chain", [](SeedWriter& w) { w.doubles(3, 3, kMarksDirected); }});
-    graphs.push_back({"cycle", [](SeedWriter& w) { w.doubles(3, 3, kMarksCycle); }});
-    graphs.push_back({"worked_example", [](SeedWriter& w) { w.doubles(3, 3, kMarks); }});
-    graphs.push_back({"arrowheads_both_ends", [](SeedWriter& w) { w.doubles(2, 2, {0, 2, 2, 0}); }});
+    graphs.push_back({"chain", [](SeedWriter& w) {
+                        w.doubles(3, 3, kMarksDirected);
+                      }});
+    graphs.push_back({"cycle", [](SeedWriter& w) {
+                        w.doubles(3, 3, kMarksCycle);
+                      }});
+    graphs.push_back({"worked_example", [](SeedWriter& w) {
+                        w.doubles(3, 3, kMarks);
+                      }});
+    graphs.push_back({"arrowheads_both_ends", [](SeedWriter& w) {
+                        w.doubles(2, 2, {0, 2, 2, 0});
+                      }});
     graphs.push_back({"chain_64", [](SeedWriter& w) {
                         std::vector<double> g = longChain(64, 2.0);
                         for (std::size_t r = 0; r + 1 < 64; ++r) g[(r + 1) + 64 * r] = 3.0;
                         w.doubles(64, 64, g);
                       }});
   } else {
-    graphs.push_back({"dense_chain", [](SeedWriter& w) { w.doubles(3, 3, kChain); }});
-    graphs.push_back({"dense_cycle", [](SeedWriter& w) { w.doubles(3, 3, kCycle); }});
-    graphs.push_back({"dense_self_loop", [](SeedWriter& w) { w.doubles(3, 3, kSelfLoop); }});
-    graphs.push_back({"dense_nan_edge", [](SeedWriter& w) { w.doubles(2, 2, {0, 0, kNaN, 0}); }});
-    graphs.push_back({"logical_cycle", [](SeedWriter& w) { w.logicals({3, 3}, pattern(kCycle)); }});
-    graphs.push_back({"sparse_chain", [](SeedWriter& w) { w.sparse(3, 3, pattern(kChain)); }});
-    graphs.push_back({"sparse_self_loop", [](SeedWriter& w) { w.sparse(3, 3, pattern(kSelfLoop)); }});
-    graphs.push_back({"sparse_logical_cycle", [](SeedWriter& w) { w.sparse(3, 3, pattern(kCycle), true); }});
-    graphs.push_back({"sparse_stored_zero", [](SeedWriter& w) { w.sparse(2, 2, {0, 0, 1, 0}, false, 0.0); }});
-    graphs.push_back(
-        {"sparse_scattered_16", [](SeedWriter& w) { w.sparse(16, 16, pattern(scattered(16))); }});
-    graphs.push_back({"dense_chain_64", [](SeedWriter& w) { w.doubles(64, 64, longChain(64)); }});
-    graphs.push_back({"sparse_chain_64", [](SeedWriter& w) { w.sparse(64, 64, pattern(longChain(64))); }});
+    graphs.push_back({"dense_chain", [](SeedWriter& w) {
+                        w.doubles(3, 3, kChain);
+                      }});
+    graphs.push_back({"dense_cycle", [](SeedWriter& w) {
+                        w.doubles(3, 3, kCycle);
+                      }});
+    graphs.push_back({"dense_self_loop", [](SeedWriter& w) {
+                        w.doubles(3, 3, kSelfLoop);
+                      }});
+    graphs.push_back({"dense_nan_edge", [](SeedWriter& w) {
+                        w.doubles(2, 2, {0, 0, kNaN, 0});
+                      }});
+    graphs.push_back({"logical_cycle", [](SeedWriter& w) {
+                        w.logicals({3, 3}, pattern(kCycle));
+                      }});
+    graphs.push_back({"sparse_chain", [](SeedWriter& w) {
+                        w.sparse(3, 3, pattern(kChain));
+                      }});
+    graphs.push_back({"sparse_self_loop", [](SeedWriter& w) {
+                        w.sparse(3, 3, pattern(kSelfLoop));
+                      }});
+    graphs.push_back({"sparse_logical_cycle", [](SeedWriter& w) {
+                        w.sparse(3, 3, pattern(kCycle), true);
+                      }});
+    graphs.push_back({"sparse_stored_zero", [](SeedWriter& w) {
+                        w.sparse(2, 2, {0, 0, 1, 0}, false, 0.0);
+                      }});
+    graphs.push_back({"sparse_scattered_16", [](SeedWriter& w) {
+                        w.sparse(16, 16, pattern(scattered(16)));
+                      }});
+    graphs.push_back({"dense_chain_64", [](SeedWriter& w) {
+                        w.doubles(64, 64, longChain(64));
+                      }});
+    graphs.push_back({"sparse_chain_64", [](SeedWriter& w) {
+                        w.sparse(64, 64, pattern(longChain(64)));
+                      }});
   }
   const std::vector<std::pair<std::string, Graph>> sets = {
-      {"first", [](SeedWriter& w) { w.scalar(1); }},
-      {"second", [](SeedWriter& w) { w.scalar(2); }},
-      {"empty", [](SeedWriter& w) { w.doubles(0, 0); }},
+      {"first",
+       [](SeedWriter& w) {
+         w.scalar(1);
+       }},
+      {"second",
+       [](SeedWriter& w) {
+         w.scalar(2);
+       }},
+      {"empty",
+       [](SeedWriter& w) {
+         w.doubles(0, 0);
+       }},
       {"column_with_repeats",
        [](SeedWriter& w) {
          w.doubles(3, 1, {2, 2, 1});
@@ -328,23 +480,48 @@ std::vector<Seed> setSeeds(const std::string& kind) {
     for (const auto& set : sets) seeds.push_back(pair(g.first + "_" + set.first, g.second, set.second));
   const Graph& chain = graphs[0].second;
   for (double v : kNodeValues) {
-    seeds.push_back(pair("node_" + label(v), chain, [v](SeedWriter& w) { w.scalar(v); }));
-    seeds.push_back(pair("second_node_" + label(v), chain, [v](SeedWriter& w) { w.doubles(1, 2, {1, v}); }));
+    seeds.push_back(pair("node_" + label(v), chain, [v](SeedWriter& w) {
+      w.scalar(v);
+    }));
+    seeds.push_back(pair("second_node_" + label(v), chain, [v](SeedWriter& w) {
+      w.doubles(1, 2, {1, v});
+    }));
   }
-  seeds.push_back(pair("nodes_matrix", chain, [](SeedWriter& w) { w.doubles(2, 2, {1, 2, 3, 1}); }));
-  seeds.push_back(pair("nodes_0x3", chain, [](SeedWriter& w) { w.doubles(0, 3); }));
-  seeds.push_back(pair("nodes_three_dims", chain, [](SeedWriter& w) { w.doubles({1, 1, 2}, {1, 2}); }));
-  seeds.push_back(pair("nodes_complex", chain, [](SeedWriter& w) { w.doubles({1, 1}, {1}, {2}); }));
-  seeds.push_back(pair("nodes_sparse", chain, [](SeedWriter& w) { w.sparse(1, 1, {1}); }));
+  seeds.push_back(pair("nodes_matrix", chain, [](SeedWriter& w) {
+    w.doubles(2, 2, {1, 2, 3, 1});
+  }));
+  seeds.push_back(pair("nodes_0x3", chain, [](SeedWriter& w) {
+    w.doubles(0, 3);
+  }));
+  seeds.push_back(pair("nodes_three_dims", chain, [](SeedWriter& w) {
+    w.doubles({1, 1, 2}, {1, 2});
+  }));
+  seeds.push_back(pair("nodes_complex", chain, [](SeedWriter& w) {
+    w.doubles({1, 1}, {1}, {2});
+  }));
+  seeds.push_back(pair("nodes_sparse", chain, [](SeedWriter& w) {
+    w.sparse(1, 1, {1});
+  }));
   for (ClassId id : {ClassId::Int32, ClassId::Logical, ClassId::Single, ClassId::Char})
     seeds.push_back(pair("nodes_class_" + std::to_string(static_cast<int>(id)), chain, [id](SeedWriter& w) {
       w.zeros(id, {1, 1});
     }));
   seeds.push_back(pair(
-      "no_nodes_graph", [](SeedWriter& w) { w.doubles(0, 0); }, [](SeedWriter& w) { w.scalar(1); }));
+      "no_nodes_graph",
+      [](SeedWriter& w) {
+        w.doubles(0, 0);
+      },
+      [](SeedWriter& w) {
+        w.scalar(1);
+      }));
   seeds.push_back(pair(
-      "no_nodes_graph_empty_set", [](SeedWriter& w) { w.doubles(0, 0); },
-      [](SeedWriter& w) { w.doubles(0, 0); }));
+      "no_nodes_graph_empty_set",
+      [](SeedWriter& w) {
+        w.doubles(0, 0);
+      },
+      [](SeedWriter& w) {
+        w.doubles(0, 0);
+      }));
   return seeds;
 }
 
@@ -360,7 +537,9 @@ std::vector<Seed> indexShapes(std::vector<Seed> seeds) {
         w.sparse(1, 3, {1, 1, 1});
       },
       row({1, 1, 1})));
-  seeds.push_back(pair("second_sparse", row({3, 4, 2}), [](SeedWriter& w) { w.sparse(1, 3, {1, 1, 1}); }));
+  seeds.push_back(pair("second_sparse", row({3, 4, 2}), [](SeedWriter& w) {
+    w.sparse(1, 3, {1, 1, 1});
+  }));
   seeds.push_back(pair(
       "dims_complex",
       [](SeedWriter& w) {
@@ -430,7 +609,9 @@ std::vector<Seed> linearSeeds() {
   s.push_back(pair("dim_2to32", row({4294967296.0, 3}), row({5})));
   s.push_back(pair("negative_dim", row({-3, 4}), row({5})));
   s.push_back(pair("ind_0x3", row({3, 4, 2}), empty(0, 3)));
-  s.push_back(pair("ind_three_dims", row({3, 4}), [](SeedWriter& w) { w.doubles({1, 1, 3}, {1, 2, 3}); }));
+  s.push_back(pair("ind_three_dims", row({3, 4}), [](SeedWriter& w) {
+    w.doubles({1, 1, 3}, {1, 2, 3});
+  }));
   return indexShapes(s);
 }
 

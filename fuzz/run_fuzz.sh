@@ -10,7 +10,11 @@ runs=${1:?usage: run_fuzz.sh RUNS}
 build=${BUILD_DIR:-$root/build}/fuzz
 seed=${SEED:-1}
 
-CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+source "$root/scripts/llvm_tool.sh"
+cc=$(llvm_tool clang)
+cxx=$(llvm_tool clang++)
+[ -n "$cc" ] && [ -n "$cxx" ] || { echo "clang not found (scripts/deps.sh test installs it)" >&2; exit 1; }
+CC=$cc CXX=$cxx cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DGRAPHMEX_FUZZ=ON -DGRAPHMEX_TESTS=OFF -DGRAPHMEX_WERROR=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" >/dev/null
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 namespace graph {
 
@@ -36,17 +37,39 @@ struct DenseAdjacency {
 
 // The compressed-sparse-column pattern of an n-by-n matrix: the stored rows of
 // column c are ir[jc[c]] ... ir[jc[c+1]-1]. Stored values are never needed.
+// Index is the host's own index type, read in place: size_t on MATLAB, a
+// signed 64-bit integer on Octave. A valid array holds only non-negative
+// values, which keep their value as unsigned 64-bit positions and rows.
+template <class Index>
 struct CscAdjacency {
+  static_assert(std::is_integral<Index>::value, "column starts and rows are integers");
+
   std::uint64_t n;
-  const std::uint64_t* jc;
-  const std::uint64_t* ir;
+  const Index* jc;
+  const Index* ir;
 
   // Positions k into ir of the stored rows of column c: columnBegin(c) <= k <
   // columnEnd(c). c + 1 is formed in 64 bits: the last node of a 2^31-node
   // graph is 2^31 - 1.
-  std::uint64_t columnBegin(NodeIndex c) const { return jc[static_cast<std::uint64_t>(c)]; }
-  std::uint64_t columnEnd(NodeIndex c) const { return jc[static_cast<std::uint64_t>(c) + 1]; }
+  std::uint64_t columnStart(std::uint64_t c) const { return static_cast<std::uint64_t>(jc[c]); }
+  std::uint64_t columnBegin(NodeIndex c) const { return columnStart(static_cast<std::uint64_t>(c)); }
+  std::uint64_t columnEnd(NodeIndex c) const { return columnStart(static_cast<std::uint64_t>(c) + 1); }
+  // The count of stored entries.
+  std::uint64_t entryCount() const { return columnStart(n); }
+  std::uint64_t row(std::uint64_t k) const { return static_cast<std::uint64_t>(ir[k]); }
 };
+
+// Every CSC kernel is compiled once for each of long, long long and their
+// unsigned forms: four distinct types on every compiler, and the 64-bit
+// integer types (int64_t, uint64_t, size_t) are always among them, so no two
+// instantiations coincide and every host's index type has one. A kernel
+// source ends with GRAPH_FOR_EACH_CSC_INDEX(INSTANTIATE), where
+// INSTANTIATE(Index) names its explicit instantiations.
+#define GRAPH_FOR_EACH_CSC_INDEX(INSTANTIATE) \
+  INSTANTIATE(long)                           \
+  INSTANTIATE(long long)                      \
+  INSTANTIATE(unsigned long)                  \
+  INSTANTIATE(unsigned long long)
 
 // A 1-based node number from the caller, truncated toward zero and made
 // 0-based. False, and `node` untouched, when the truncated value lies outside

@@ -11,8 +11,9 @@ namespace {
 // equals 1.0 exactly.
 NodeIndex nextPredecessor(const DenseAdjacency<double>& adjacency, const std::int32_t* marks, NodeIndex c,
                           NodeIndex from) {
-  return firstUnmarkedEqual(adjacency.column(c), marks, from, adjacency.n, 1.0,
-                            [](NodeIndex) { return true; });
+  return firstUnmarkedEqual(adjacency.column(c), marks, from, adjacency.n, 1.0, [](NodeIndex) {
+    return true;
+  });
 }
 
 }  // namespace

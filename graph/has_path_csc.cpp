@@ -5,14 +5,15 @@
 
 namespace graph {
 
-void hasPathCscVisit(const CscAdjacency& adjacency, double* result, std::int32_t* marks,
+template <class Index>
+void hasPathCscVisit(const CscAdjacency<Index>& adjacency, double* result, std::int32_t* marks,
                      Frame<std::uint64_t>* stack, NodeIndex x0, NodeIndex c) {
   // Nodes are marked as they are entered, so no more than n - 1 frames are
   // ever saved below the one being scanned.
   // The step holds a copy of the structure, whose pointers then stay in
   // registers: through a reference they are loaded again for every entry.
   struct Step {
-    CscAdjacency adjacency;
+    CscAdjacency<Index> adjacency;
     std::int32_t* marks;
     std::uint64_t target;
     bool met;
@@ -27,7 +28,7 @@ void hasPathCscVisit(const CscAdjacency& adjacency, double* result, std::int32_t
       // one branch: on sparse graphs most calls take the first entry.
       if (next >= end) return detail::kNoCandidate;
       do {
-        const std::uint64_t row = adjacency.ir[next++];
+        const std::uint64_t row = adjacency.row(next++);
         if ((row == target) | (marks[row] == 0)) return static_cast<NodeIndex>(row);
       } while (next < end);
       return detail::kNoCandidate;
@@ -45,11 +46,19 @@ void hasPathCscVisit(const CscAdjacency& adjacency, double* result, std::int32_t
   if (detail::depthFirstSearch(c, stack, step).met) *result = 1.0;
 }
 
-void hasPathCsc(const CscAdjacency& adjacency, double* result, NodeIndex x0, NodeIndex y0) {
+template <class Index>
+void hasPathCsc(const CscAdjacency<Index>& adjacency, double* result, NodeIndex x0, NodeIndex y0) {
   detail::withQueryScratch<std::uint64_t>(static_cast<std::size_t>(adjacency.n), result,
                                           [&](std::int32_t* marks, Frame<std::uint64_t>* stack) {
                                             hasPathCscVisit(adjacency, result, marks, stack, x0, y0);
                                           });
 }
+
+#define INSTANTIATE(Index)                                                                                 \
+  template void hasPathCsc(const CscAdjacency<Index>&, double*, NodeIndex, NodeIndex);                     \
+  template void hasPathCscVisit(const CscAdjacency<Index>&, double*, std::int32_t*, Frame<std::uint64_t>*, \
+                                NodeIndex, NodeIndex);
+GRAPH_FOR_EACH_CSC_INDEX(INSTANTIATE)
+#undef INSTANTIATE
 
 }  // namespace graph

@@ -13,8 +13,9 @@ namespace {
 // strided read, is read only for the rows that passed the first two tests.
 NodeIndex nextPredecessor(const DenseAdjacency<double>& adjacency, const std::int32_t* marks, NodeIndex c,
                           NodeIndex from) {
-  return firstUnmarkedEqual(adjacency.column(c), marks, from, adjacency.n, kArrowhead,
-                            [&](NodeIndex i) { return adjacency.at(c, i) == kTail; });
+  return firstUnmarkedEqual(adjacency.column(c), marks, from, adjacency.n, kArrowhead, [&](NodeIndex i) {
+    return adjacency.at(c, i) == kTail;
+  });
 }
 
 }  // namespace

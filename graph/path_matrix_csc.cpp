@@ -17,12 +17,13 @@ namespace {
 // mark the only test per stored entry: no value is read. `unmarked` counts
 // the nodes that could still be marked; the search ends when it reaches 0,
 // since no later step could change anything.
-void markPredecessors(const CscAdjacency& adjacency, double* marks, Frame<std::uint64_t>* stack, NodeIndex v,
-                      std::uint64_t unmarked) {
+template <class Index>
+void markPredecessors(const CscAdjacency<Index>& adjacency, double* marks, Frame<std::uint64_t>* stack,
+                      NodeIndex v, std::uint64_t unmarked) {
   // The step holds a copy of the structure, whose pointers then stay in
   // registers: through a reference they are loaded again for every entry.
   struct Step {
-    CscAdjacency adjacency;
+    CscAdjacency<Index> adjacency;
     double* marks;
     std::uint64_t unmarked;
 
@@ -30,7 +31,7 @@ void markPredecessors(const CscAdjacency& adjacency, double* marks, Frame<std::u
     NodeIndex nextCandidate(NodeIndex v, std::uint64_t& next) const {
       const std::uint64_t end = adjacency.columnEnd(v);
       while (next < end) {
-        const std::uint64_t row = adjacency.ir[next++];
+        const std::uint64_t row = adjacency.row(next++);
         if (marks[row] == 0.0) return static_cast<NodeIndex>(row);
       }
       return detail::kNoCandidate;
@@ -47,16 +48,18 @@ void markPredecessors(const CscAdjacency& adjacency, double* marks, Frame<std::u
 
 namespace detail {
 
-bool rowsInOrder(const CscAdjacency& adjacency) {
+template <class Index>
+bool rowsInOrder(const CscAdjacency<Index>& adjacency) {
   for (std::uint64_t c = 0; c < adjacency.n; ++c) {
-    const std::uint64_t end = adjacency.jc[c + 1];
-    for (std::uint64_t k = adjacency.jc[c] + 1; k < end; ++k)
-      if (adjacency.ir[k] < adjacency.ir[k - 1]) return false;
+    const std::uint64_t end = adjacency.columnStart(c + 1);
+    for (std::uint64_t k = adjacency.columnStart(c) + 1; k < end; ++k)
+      if (adjacency.row(k) < adjacency.row(k - 1)) return false;
   }
   return true;
 }
 
-void pathMatrixCscByLists(const CscAdjacency& adjacency, double* out) {
+template <class Index>
+void pathMatrixCscByLists(const CscAdjacency<Index>& adjacency, double* out) {
   const std::uint64_t n = adjacency.n;
   // With no nodes there are no column starts to read.
   if (n == 0) return;
@@ -66,8 +69,8 @@ void pathMatrixCscByLists(const CscAdjacency& adjacency, double* out) {
   // Only a node with an out-edge, a stored row, can ever be marked.
   marks.clear(n);
   std::uint64_t markable = 0;
-  for (std::uint64_t k = 0; k < adjacency.jc[n]; ++k) {
-    double& mark = marks.get()[adjacency.ir[k]];
+  for (std::uint64_t k = 0; k < adjacency.entryCount(); ++k) {
+    double& mark = marks.get()[adjacency.row(k)];
     if (mark == 0.0) {
       mark = 1.0;
       ++markable;
@@ -81,31 +84,43 @@ void pathMatrixCscByLists(const CscAdjacency& adjacency, double* out) {
   }
 }
 
-void pathMatrixCscPacked(const CscAdjacency& adjacency, double* out) {
+template <class Index>
+void pathMatrixCscPacked(const CscAdjacency<Index>& adjacency, double* out) {
   PathSearch search(predecessorBits(adjacency));
   writePathMatrix(search, out);
 }
 
 }  // namespace detail
 
-void pathMatrixCscVisit(const CscAdjacency& adjacency, double* marks, Frame<std::uint64_t>* stack,
+template <class Index>
+void pathMatrixCscVisit(const CscAdjacency<Index>& adjacency, double* marks, Frame<std::uint64_t>* stack,
                         NodeIndex v) {
   // Called on its own, with marks the caller may have set, it never ends
   // early: no more than n nodes are ever marked.
   markPredecessors(adjacency, marks, stack, v, UINT64_MAX);
 }
 
-void pathMatrixCsc(const CscAdjacency& adjacency, double* out) {
+template <class Index>
+void pathMatrixCsc(const CscAdjacency<Index>& adjacency, double* out) {
   const std::uint64_t n = adjacency.n;
   if (n == 0) return;
   // With fewer stored entries than nodes (chains, forests) the lists are as
   // fast as the bits and need no packed copy; rows out of order, which only
   // a hand-built structure can have, must be taken in their stored order.
-  const bool fewEntries = adjacency.jc[n] < n;
+  const bool fewEntries = adjacency.entryCount() < n;
   if (n <= kMaxDenseNodes && !fewEntries && detail::rowsInOrder(adjacency))
     detail::pathMatrixCscPacked(adjacency, out);
   else
     detail::pathMatrixCscByLists(adjacency, out);
 }
+
+#define INSTANTIATE(Index)                                                                                 \
+  template bool detail::rowsInOrder(const CscAdjacency<Index>&);                                           \
+  template void detail::pathMatrixCscByLists(const CscAdjacency<Index>&, double*);                         \
+  template void detail::pathMatrixCscPacked(const CscAdjacency<Index>&, double*);                          \
+  template void pathMatrixCscVisit(const CscAdjacency<Index>&, double*, Frame<std::uint64_t>*, NodeIndex); \
+  template void pathMatrixCsc(const CscAdjacency<Index>&, double*);
+GRAPH_FOR_EACH_CSC_INDEX(INSTANTIATE)
+#undef INSTANTIATE
 
 }  // namespace graph

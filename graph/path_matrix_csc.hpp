@@ -8,11 +8,13 @@
 
 namespace graph {
 
-void pathMatrixCsc(const CscAdjacency& adjacency, double* out);
+template <class Index>
+void pathMatrixCsc(const CscAdjacency<Index>& adjacency, double* out);
 
 // Marks, depth-first over predecessors, every unmarked node that reaches v.
 // A frame resumes at its position k into ir; `stack` holds n + 1 frames.
-void pathMatrixCscVisit(const CscAdjacency& adjacency, double* marks, Frame<std::uint64_t>* stack,
+template <class Index>
+void pathMatrixCscVisit(const CscAdjacency<Index>& adjacency, double* marks, Frame<std::uint64_t>* stack,
                         NodeIndex v);
 
 }  // namespace graph

@@ -22,7 +22,10 @@ void pathsFrom(const DenseAdjacency<double>& adjacency, const double* nodes, std
 void pathsFrom(const DenseAdjacency<std::uint8_t>& adjacency, const double* nodes, std::size_t count,
                std::uint8_t* out);
 
-// Edge r -> c: row r is stored in column c; no stored value is read.
-void pathsFrom(const CscAdjacency& adjacency, const double* nodes, std::size_t count, std::uint8_t* out);
+// Edge r -> c: row r is stored in column c; no stored value is read. Index
+// is the host's index type (graph/adjacency.hpp).
+template <class Index>
+void pathsFrom(const CscAdjacency<Index>& adjacency, const double* nodes, std::size_t count,
+               std::uint8_t* out);
 
 }  // namespace graph

@@ -18,9 +18,16 @@ void pathsTo(const DenseAdjacency<std::uint8_t>& adjacency, const double* nodes,
   detail::searchPushing(adjacency.n, nodes, count, out, detail::DenseColumns<std::uint8_t>{adjacency});
 }
 
-void pathsTo(const CscAdjacency& adjacency, const double* nodes, std::size_t count, std::uint8_t* out) {
+template <class Index>
+void pathsTo(const CscAdjacency<Index>& adjacency, const double* nodes, std::size_t count,
+             std::uint8_t* out) {
   detail::searchPushing(static_cast<NodeIndex>(adjacency.n), nodes, count, out,
-                        detail::CscColumns<CscAdjacency>{adjacency});
+                        detail::CscColumns<CscAdjacency<Index>>{adjacency});
 }
+
+#define INSTANTIATE(Index) \
+  template void pathsTo(const CscAdjacency<Index>&, const double*, std::size_t, std::uint8_t*);
+GRAPH_FOR_EACH_CSC_INDEX(INSTANTIATE)
+#undef INSTANTIATE
 
 }  // namespace graph

@@ -22,7 +22,9 @@ void pathsTo(const DenseAdjacency<double>& adjacency, const double* nodes, std::
 void pathsTo(const DenseAdjacency<std::uint8_t>& adjacency, const double* nodes, std::size_t count,
              std::uint8_t* out);
 
-// Edge r -> c: row r is stored in column c; no stored value is read.
-void pathsTo(const CscAdjacency& adjacency, const double* nodes, std::size_t count, std::uint8_t* out);
+// Edge r -> c: row r is stored in column c; no stored value is read. Index
+// is the host's index type (graph/adjacency.hpp).
+template <class Index>
+void pathsTo(const CscAdjacency<Index>& adjacency, const double* nodes, std::size_t count, std::uint8_t* out);
 
 }  // namespace graph

@@ -54,7 +54,8 @@ inline graph::DenseAdjacency<std::uint8_t> getDenseLogicalAdjacency(const mxArra
   return {logicalData(g), static_cast<graph::NodeIndex>(n)};
 }
 
-inline graph::CscAdjacency getCscAdjacency(const mxArray* g, std::uint64_t n) {
+// The column starts and rows are read in place, in the host's index type.
+inline graph::CscAdjacency<mwIndex> getCscAdjacency(const mxArray* g, std::uint64_t n) {
   return {n, columnStarts(g), rowNumbers(g)};
 }
 

@@ -1,6 +1,7 @@
 // The one place that includes the host's header. Array queries and data access
 // come back in fixed-width types, whatever widths and signs the host uses for
-// mwSize and mwIndex.
+// mwSize and mwIndex; only the index arrays keep the host's mwIndex, which the
+// sparse kernels read in place.
 #pragma once
 
 #include <cstdint>
@@ -36,13 +37,10 @@ inline const std::uint8_t* logicalData(const mxArray* a) {
   return static_cast<const std::uint8_t*>(mxGetData(a));
 }
 inline std::uint8_t* logicalData(mxArray* a) { return static_cast<std::uint8_t*>(mxGetData(a)); }
-// The host's index arrays hold non-negative 64-bit values; read them unsigned.
-inline const std::uint64_t* columnStarts(const mxArray* a) {
-  return reinterpret_cast<const std::uint64_t*>(mxGetJc(a));
-}
-inline const std::uint64_t* rowNumbers(const mxArray* a) {
-  return reinterpret_cast<const std::uint64_t*>(mxGetIr(a));
-}
+// The host's index arrays, in the host's own index type (size_t on MATLAB, a
+// signed 64-bit integer on Octave): the sparse kernels take that type as it is.
+inline const mwIndex* columnStarts(const mxArray* a) { return mxGetJc(a); }
+inline const mwIndex* rowNumbers(const mxArray* a) { return mxGetIr(a); }
 
 // True when an m-by-n double matrix has a byte count that a signed 64-bit
 // size holds. A host asked for more may compute a wrapped size and hand out a

@@ -2,13 +2,14 @@
 # Every C and C++ file of the repository is as clang-format lays it out with
 # the repository's .clang-format. A canary laid out badly must be reported
 # first, so that a broken tool or a lost style file cannot pass for a clean
-# tree. To lay a file out: clang-format-14 -i FILE.
+# tree. To lay a file out: clang-format -i FILE (14 and 19 agree).
 # Usage: scripts/check_format.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-format=$(command -v clang-format-14 || command -v clang-format || true)
+source "$root/scripts/llvm_tool.sh"
+format=$(llvm_tool clang-format)
 if [ -z "$format" ]; then
-  echo "clang-format not found (scripts/deps.sh test installs clang-format-14)" >&2
+  echo "clang-format not found (scripts/deps.sh test installs it)" >&2
   exit 1
 fi
 

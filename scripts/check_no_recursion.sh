@@ -9,9 +9,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:?usage: check_no_recursion.sh BUILD_DIR}
-tidy=$(command -v clang-tidy-14 || command -v clang-tidy || true)
+source "$root/scripts/llvm_tool.sh"
+tidy=$(llvm_tool clang-tidy)
 if [ -z "$tidy" ]; then
-  echo "clang-tidy not found (scripts/deps.sh test installs clang-tidy-14)" >&2
+  echo "clang-tidy not found (scripts/deps.sh test installs it)" >&2
   exit 1
 fi
 [ -f "$build/compile_commands.json" ] || { echo "no compile_commands.json in $build" >&2; exit 1; }

@@ -13,12 +13,15 @@
 
 namespace csc {
 
+// The index type of the tests' structures; the kernels take the host's own.
+using Adjacency = graph::CscAdjacency<std::uint64_t>;
+
 struct Pattern {
   std::uint64_t n = 0;
   std::vector<std::uint64_t> jc{0};
   std::vector<std::uint64_t> ir;
 
-  graph::CscAdjacency adjacency() const { return {n, jc.data(), ir.data()}; }
+  Adjacency adjacency() const { return {n, jc.data(), ir.data()}; }
   bool stored(std::size_t r, std::size_t c) const {
     for (std::uint64_t k = jc[c]; k < jc[c + 1]; ++k)
       if (ir[k] == r) return true;
@@ -75,6 +78,37 @@ Structure withRowOrder(const Structure& csc, RowOrder order, std::mt19937_64& rn
     out.jc.push_back(out.ir.size());
   }
   return out;
+}
+
+// The column starts and rows of a structure (members jc and ir) in another
+// index type, the way a host whose mwIndex is Index hands them over.
+template <class Index>
+struct Retyped {
+  std::uint64_t n = 0;
+  std::vector<Index> jc, ir;
+
+  graph::CscAdjacency<Index> adjacency() const { return {n, jc.data(), ir.data()}; }
+};
+
+template <class Index, class Structure>
+Retyped<Index> retyped(std::uint64_t n, const Structure& csc) {
+  const auto convert = [](const std::vector<std::uint64_t>& from) {
+    std::vector<Index> to(from.size());
+    std::transform(from.begin(), from.end(), to.begin(), [](std::uint64_t v) {
+      return static_cast<Index>(v);
+    });
+    return to;
+  };
+  return {n, convert(csc.jc), convert(csc.ir)};
+}
+
+// Calls body(Index{0}) for each index type the kernels are compiled for:
+// whichever a host uses (size_t on MATLAB, a signed 64-bit integer on Octave).
+template <class Body>
+void forEachIndexType(Body body) {
+#define CALL_BODY(Index) body(static_cast<Index>(0));
+  GRAPH_FOR_EACH_CSC_INDEX(CALL_BODY)
+#undef CALL_BODY
 }
 
 }  // namespace csc

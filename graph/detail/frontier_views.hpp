@@ -84,7 +84,9 @@ struct DenseColumns {
     for (std::size_t w = 0; w < reached.wordCount(); ++w) {
       const std::uint64_t open = ~reached.word(w) & nodesInWord(adjacency.n, w);
       if (open == 0) continue;
-      forEachBit(passing(column, adjacency.n, w, open, NonZero{}), w, [&](NodeIndex r) { search.reach(r); });
+      forEachBit(passing(column, adjacency.n, w, open, NonZero{}), w, [&](NodeIndex r) {
+        search.reach(r);
+      });
     }
   }
 };
@@ -123,8 +125,9 @@ struct MarkColumns {
       if (candidates == 0) continue;
       reads += kWordBits;
       bool found = false;
-      forEachBit(passing(column, adjacency.n, w, candidates, Equal{kArrowhead}), w,
-                 [&](NodeIndex r) { found = found || adjacency.at(v, r) == kTail; });
+      forEachBit(passing(column, adjacency.n, w, candidates, Equal{kArrowhead}), w, [&](NodeIndex r) {
+        found = found || adjacency.at(v, r) == kTail;
+      });
       if (found) return true;
     }
     return false;
@@ -164,19 +167,19 @@ struct MarkRows {
 // ---- Sparse graphs: every stored entry is an edge; no value is read. ----
 
 // Compressed columns: the stored rows of column v are the edges into v. Csc
-// is any structure of n, jc and ir with columnBegin and columnEnd.
+// is a CscAdjacency of the host's index type.
 template <class Csc>
 struct CscColumns {
   Csc adjacency;
   static constexpr bool kSweeps = true;
   static constexpr bool kPushBuildsRows = true;
 
-  std::uint64_t entries() const { return static_cast<std::uint64_t>(adjacency.jc[adjacency.n]); }
+  std::uint64_t entries() const { return adjacency.entryCount(); }
 
   bool anySeen(NodeIndex v, const NodeBits& seen, std::uint64_t& reads) const {
     const auto begin = adjacency.columnBegin(v), end = adjacency.columnEnd(v);
     for (auto k = begin; k < end; ++k)
-      if (seen.has(static_cast<NodeIndex>(adjacency.ir[k]))) {
+      if (seen.has(static_cast<NodeIndex>(adjacency.row(k)))) {
         reads += static_cast<std::uint64_t>(k - begin + 1);
         return true;
       }
@@ -187,7 +190,7 @@ struct CscColumns {
   void expand(NodeIndex c, FrontierSearch& search) const {
     const auto end = adjacency.columnEnd(c);
     for (auto k = adjacency.columnBegin(c); k < end; ++k) {
-      const auto r = static_cast<NodeIndex>(adjacency.ir[k]);
+      const auto r = static_cast<NodeIndex>(adjacency.row(k));
       if (!search.reached().has(r)) search.reach(r);
     }
   }
@@ -202,18 +205,18 @@ class CscRows {
   template <class Csc>
   explicit CscRows(const Csc& adjacency)
       : starts_(static_cast<std::size_t>(adjacency.n) + 1),
-        columns_(static_cast<std::size_t>(adjacency.jc[adjacency.n])) {
+        columns_(static_cast<std::size_t>(adjacency.entryCount())) {
     const auto n = static_cast<std::size_t>(adjacency.n);
-    const auto m = static_cast<std::size_t>(adjacency.jc[n]);
+    const std::uint64_t m = adjacency.entryCount();
     starts_.clear(n + 1);
-    for (std::size_t k = 0; k < m; ++k) ++starts_[static_cast<std::size_t>(adjacency.ir[k]) + 1];
+    for (std::uint64_t k = 0; k < m; ++k) ++starts_[static_cast<std::size_t>(adjacency.row(k)) + 1];
     for (std::size_t r = 0; r < n; ++r) starts_[r + 1] += starts_[r];
     // Each row's start moves past its entries as they are placed, ending at
     // the next row's start; one shift puts the starts back.
     for (std::size_t c = 0; c < n; ++c) {
-      const auto end = static_cast<std::size_t>(adjacency.jc[c + 1]);
-      for (auto k = static_cast<std::size_t>(adjacency.jc[c]); k < end; ++k)
-        columns_[starts_[static_cast<std::size_t>(adjacency.ir[k])]++] = static_cast<NodeIndex>(c);
+      const std::uint64_t end = adjacency.columnStart(c + 1);
+      for (std::uint64_t k = adjacency.columnStart(c); k < end; ++k)
+        columns_[starts_[static_cast<std::size_t>(adjacency.row(k))]++] = static_cast<NodeIndex>(c);
     }
     for (std::size_t r = n; r > 0; --r) starts_[r] = starts_[r - 1];
     starts_[0] = 0;

@@ -182,18 +182,23 @@ PredecessorBits directedPredecessorBits(const DenseAdjacency<double>& adjacency)
   return bits;
 }
 
-PredecessorBits predecessorBits(const CscAdjacency& adjacency) {
+template <class Index>
+PredecessorBits predecessorBits(const CscAdjacency<Index>& adjacency) {
   const auto n = static_cast<NodeIndex>(adjacency.n);
   PredecessorBits bits(n);
   for (NodeIndex v = 0; v < n; ++v) {
     std::uint64_t* column = bits.column(v);
     const std::uint64_t end = adjacency.columnEnd(v);
     for (std::uint64_t k = adjacency.columnBegin(v); k < end; ++k) {
-      const std::uint64_t r = adjacency.ir[k];
+      const std::uint64_t r = adjacency.row(k);
       column[r / kWordBits] |= std::uint64_t{1} << (r % kWordBits);
     }
   }
   return bits;
 }
+
+#define INSTANTIATE(Index) template PredecessorBits predecessorBits(const CscAdjacency<Index>&);
+GRAPH_FOR_EACH_CSC_INDEX(INSTANTIATE)
+#undef INSTANTIATE
 
 }  // namespace graph

@@ -47,6 +47,7 @@ PredecessorBits directedPredecessorBits(const DenseAdjacency<double>& adjacency)
 
 // Edge r -> v when row r is stored in column v, read once from the column
 // starts and rows; no stored value is read. n must fit a NodeIndex.
-PredecessorBits predecessorBits(const CscAdjacency& adjacency);
+template <class Index>
+PredecessorBits predecessorBits(const CscAdjacency<Index>& adjacency);
 
 }  // namespace graph

@@ -84,10 +84,10 @@ void pathMatrixBool(const DenseAdjacency<std::uint8_t>& g, std::uint8_t* out, Tr
 
 // Sparse: every stored entry (r, c) is an edge; the stored rows of a column
 // are taken in stored order.
-template <class Trace>
-void pathMatrixCscVisit(const CscAdjacency& g, double* marks, NodeIndex v, Trace& trace) {
-  for (std::uint64_t k = g.jc[v]; k < g.jc[v + 1]; ++k) {
-    const std::uint64_t r = g.ir[k];
+template <class Index, class Trace>
+void pathMatrixCscVisit(const CscAdjacency<Index>& g, double* marks, NodeIndex v, Trace& trace) {
+  for (std::uint64_t k = g.columnBegin(v); k < g.columnEnd(v); ++k) {
+    const std::uint64_t r = g.row(k);
     if (marks[r] == 0.0) {
       marks[r] = 1.0;
       trace(static_cast<NodeIndex>(r));
@@ -96,14 +96,14 @@ void pathMatrixCscVisit(const CscAdjacency& g, double* marks, NodeIndex v, Trace
   }
 }
 
-template <class Trace = NoTrace>
-void pathMatrixCsc(const CscAdjacency& g, double* out, Trace trace = {}) {
+template <class Index, class Trace = NoTrace>
+void pathMatrixCsc(const CscAdjacency<Index>& g, double* out, Trace trace = {}) {
   const std::uint64_t n = g.n;
   std::vector<double> marks(n);
   for (std::uint64_t s = 0; s < n; ++s) {
     std::memset(marks.data(), 0, marks.size() * sizeof(double));
-    for (std::uint64_t k = g.jc[s]; k < g.jc[s + 1]; ++k) {
-      const std::uint64_t r = g.ir[k];
+    for (std::uint64_t k = g.columnStart(s); k < g.columnStart(s + 1); ++k) {
+      const std::uint64_t r = g.row(k);
       if (marks[r] == 0.0) {
         marks[r] = 1.0;
         trace(static_cast<NodeIndex>(r));

@@ -40,13 +40,13 @@ void hasPath(const DenseAdjacency<double>& g, double* result, NodeIndex x0, Node
 }
 
 // Sparse: every stored entry is an edge. Tests per stored row: target, mark.
-template <class Trace>
-void hasPathCscVisit(const CscAdjacency& g, double* result, std::int32_t* marks, NodeIndex x0, NodeIndex c,
-                     Trace& trace) {
+template <class Index, class Trace>
+void hasPathCscVisit(const CscAdjacency<Index>& g, double* result, std::int32_t* marks, NodeIndex x0,
+                     NodeIndex c, Trace& trace) {
   marks[c] = 1;
   trace(c);
-  for (std::uint64_t k = g.jc[c]; k < g.jc[c + 1]; ++k) {
-    const std::uint64_t r = g.ir[k];
+  for (std::uint64_t k = g.columnBegin(c); k < g.columnEnd(c); ++k) {
+    const std::uint64_t r = g.row(k);
     if (r == static_cast<std::uint64_t>(static_cast<std::int64_t>(x0))) {
       *result = 1.0;
       return;
@@ -57,8 +57,8 @@ void hasPathCscVisit(const CscAdjacency& g, double* result, std::int32_t* marks,
   }
 }
 
-template <class Trace = NoTrace>
-void hasPathCsc(const CscAdjacency& g, double* result, NodeIndex x0, NodeIndex y0, Trace trace = {}) {
+template <class Index, class Trace = NoTrace>
+void hasPathCsc(const CscAdjacency<Index>& g, double* result, NodeIndex x0, NodeIndex y0, Trace trace = {}) {
   std::vector<std::int32_t> marks(g.n, 0);
   *result = 0.0;
   hasPathCscVisit(g, result, marks.data(), x0, y0, trace);

@@ -106,8 +106,12 @@ standin::CallResult callCounting(const std::string& plugin, const std::vector<co
   counter = AllocationCounter{};
   counter.failAt = failAt;
   standin::CallOptions options;
-  options.before = [] { counter.armed = true; };
-  options.after = [] { counter.armed = false; };
+  options.before = [] {
+    counter.armed = true;
+  };
+  options.after = [] {
+    counter.armed = false;
+  };
   return call(plugin, inputs, options);
 }
 
@@ -152,38 +156,85 @@ std::vector<ArrayPtr> inputs(Arrays... a) {
 std::vector<Row> graphRows(mwSize n) {
   const double last = static_cast<double>(n);
   return {
-      {"pathMatrix_mex", "chain", [n] { return inputs(chain(n)); }},
-      {"pathMatrixBool_mex", "chain", [n] { return inputs(logicals(n, n, chainPattern(n))); }},
-      {"pathMatrixCsc_mex", "chain", [n] { return inputs(sparse(n, n, chainPattern(n))); }},
-      {"pathMatrixMarks_mex", "chain", [n] { return inputs(markChain(n)); }},
-      {"hasPath_mex", "chain", [n, last] { return inputs(chain(n), scalar(1), scalar(last)); }},
+      {"pathMatrix_mex", "chain",
+       [n] {
+         return inputs(chain(n));
+       }},
+      {"pathMatrixBool_mex", "chain",
+       [n] {
+         return inputs(logicals(n, n, chainPattern(n)));
+       }},
+      {"pathMatrixCsc_mex", "chain",
+       [n] {
+         return inputs(sparse(n, n, chainPattern(n)));
+       }},
+      {"pathMatrixMarks_mex", "chain",
+       [n] {
+         return inputs(markChain(n));
+       }},
+      {"hasPath_mex", "chain",
+       [n, last] {
+         return inputs(chain(n), scalar(1), scalar(last));
+       }},
       {"hasPathCsc_mex", "chain",
-       [n, last] { return inputs(sparse(n, n, chainPattern(n)), scalar(1), scalar(last)); }},
-      {"hasPathMarks_mex", "chain", [n, last] { return inputs(markChain(n), scalar(1), scalar(last)); }},
-      {"pathsFrom_mex", "chain", [n] { return inputs(chain(n), scalar(1)); }},
-      {"pathsFrom_mex", "logical chain", [n] { return inputs(logicals(n, n, chainPattern(n)), scalar(1)); }},
-      {"pathsFrom_mex", "sparse chain", [n] { return inputs(sparse(n, n, chainPattern(n)), scalar(1)); }},
-      {"pathsTo_mex", "chain", [n, last] { return inputs(chain(n), scalar(last)); }},
+       [n, last] {
+         return inputs(sparse(n, n, chainPattern(n)), scalar(1), scalar(last));
+       }},
+      {"hasPathMarks_mex", "chain",
+       [n, last] {
+         return inputs(markChain(n), scalar(1), scalar(last));
+       }},
+      {"pathsFrom_mex", "chain",
+       [n] {
+         return inputs(chain(n), scalar(1));
+       }},
+      {"pathsFrom_mex", "logical chain",
+       [n] {
+         return inputs(logicals(n, n, chainPattern(n)), scalar(1));
+       }},
+      {"pathsFrom_mex", "sparse chain",
+       [n] {
+         return inputs(sparse(n, n, chainPattern(n)), scalar(1));
+       }},
+      {"pathsTo_mex", "chain",
+       [n, last] {
+         return inputs(chain(n), scalar(last));
+       }},
       {"pathsTo_mex", "logical chain",
-       [n, last] { return inputs(logicals(n, n, chainPattern(n)), scalar(last)); }},
+       [n, last] {
+         return inputs(logicals(n, n, chainPattern(n)), scalar(last));
+       }},
       {"pathsTo_mex", "sparse chain",
-       [n, last] { return inputs(sparse(n, n, chainPattern(n)), scalar(last)); }},
-      {"pathsFromMarks_mex", "chain", [n] { return inputs(markChain(n), scalar(1)); }},
-      {"pathsToMarks_mex", "chain", [n, last] { return inputs(markChain(n), scalar(last)); }},
+       [n, last] {
+         return inputs(sparse(n, n, chainPattern(n)), scalar(last));
+       }},
+      {"pathsFromMarks_mex", "chain",
+       [n] {
+         return inputs(markChain(n), scalar(1));
+       }},
+      {"pathsToMarks_mex", "chain",
+       [n, last] {
+         return inputs(markChain(n), scalar(last));
+       }},
   };
 }
 
 const std::vector<Row>& rows() {
   static const std::vector<Row> table = [] {
     std::vector<Row> all = {
-        {"pathMatrix_mex", "no nodes", [] { return inputs(doubles(0, 0)); }},
+        {"pathMatrix_mex", "no nodes",
+         [] {
+           return inputs(doubles(0, 0));
+         }},
         {"pathMatrix_mex", "cycle with a self-loop",
          [] {
            return inputs(doubles(3, 3, {1, 0, 1, 1, 0, 0, 0, 1, 0}));
          }},
         // More stored entries than nodes: the packed search, not the lists.
         {"pathMatrixCsc_mex", "every edge",
-         [] { return inputs(sparse(5, 5, std::vector<std::uint8_t>(25, 1))); }},
+         [] {
+           return inputs(sparse(5, 5, std::vector<std::uint8_t>(25, 1)));
+         }},
         // A chain against the storage order: the search builds the rows of the pattern.
         {"pathsFrom_mex", "sparse chain backwards",
          [] {

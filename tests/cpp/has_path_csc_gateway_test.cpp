@@ -100,8 +100,9 @@ TEST(HasPathCscMex, SeededRandomPatternsMatchTheOracleInBothClasses) {
       const auto pattern = oracle::randomPattern(n, density, rng);
       ArrayPtr asDouble = sparse(n, n, pattern, false, kNaN);
       ArrayPtr asLogical = sparse(n, n, pattern, true);
-      const auto reach =
-          oracle::closure(n, [&](std::size_t r, std::size_t c) { return pattern[r + n * c] != 0; });
+      const auto reach = oracle::closure(n, [&](std::size_t r, std::size_t c) {
+        return pattern[r + n * c] != 0;
+      });
       for (mwSize y = 0; y < n; ++y)
         for (mwSize x = 0; x < n; ++x) {
           const double expected = reach[x + n * y];

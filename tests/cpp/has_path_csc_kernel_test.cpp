@@ -41,33 +41,39 @@ Outcome referenceSearch(const csc::Pattern& g, NodeIndex x0, NodeIndex y0) {
   return outcome;
 }
 
+template <class Index = std::uint64_t>
 Outcome runVisit(const csc::Pattern& g, NodeIndex x0, NodeIndex y0) {
   Outcome outcome{0.0, std::vector<std::int32_t>(g.n, 0)};
   // Exactly n frames, the most the search can nest, so an overrun shows under ASan.
   std::vector<graph::Frame<std::uint64_t>> stack(g.n);
-  graph::hasPathCscVisit(g.adjacency(), &outcome.result, outcome.marks.data(), stack.data(), x0, y0);
+  graph::hasPathCscVisit(csc::retyped<Index>(g.n, g).adjacency(), &outcome.result, outcome.marks.data(),
+                         stack.data(), x0, y0);
   return outcome;
 }
 
+template <class Index = std::uint64_t>
 double runKernel(const csc::Pattern& g, NodeIndex x0, NodeIndex y0) {
   double result = 7.0;  // the kernel must write 0.0 first
-  graph::hasPathCsc(g.adjacency(), &result, x0, y0);
+  graph::hasPathCsc(csc::retyped<Index>(g.n, g).adjacency(), &result, x0, y0);
   return result;
 }
 
 // Every (x, y) pair: the kernel's answer against the closure (its diagonal is
 // "lies on a cycle"), and the step's answer and entered nodes against the
 // reference search, which pins the depth-first order and the early end.
+template <class Index = std::uint64_t>
 void expectAllQueriesMatch(const csc::Pattern& g) {
   const std::size_t n = g.n;
-  const auto reach = oracle::closure(n, [&](std::size_t r, std::size_t c) { return g.stored(r, c); });
+  const auto reach = oracle::closure(n, [&](std::size_t r, std::size_t c) {
+    return g.stored(r, c);
+  });
   for (std::size_t y = 0; y < n; ++y) {
     for (std::size_t x = 0; x < n; ++x) {
       const NodeIndex x0 = static_cast<NodeIndex>(x), y0 = static_cast<NodeIndex>(y);
       const double expected = reach[x + n * y] ? 1.0 : 0.0;
-      ASSERT_EQ(runKernel(g, x0, y0), expected) << "n=" << n << " x0=" << x << " y0=" << y;
+      ASSERT_EQ(runKernel<Index>(g, x0, y0), expected) << "n=" << n << " x0=" << x << " y0=" << y;
       const Outcome reference = referenceSearch(g, x0, y0);
-      const Outcome actual = runVisit(g, x0, y0);
+      const Outcome actual = runVisit<Index>(g, x0, y0);
       ASSERT_EQ(actual.result, expected) << "n=" << n << " x0=" << x << " y0=" << y;
       ASSERT_EQ(actual.marks, reference.marks) << "n=" << n << " x0=" << x << " y0=" << y;
     }
@@ -85,12 +91,16 @@ TEST(HasPathCsc, EveryGraphUpToFourNodesEveryPair) {
   }
 }
 
-TEST(HasPathCsc, SeededRandomPatternsMatchTheOracle) {
+// In every index type a host may use, read in place.
+TEST(HasPathCsc, SeededRandomPatternsMatchTheOracleInEveryIndexType) {
   std::mt19937_64 rng(20261224);
   for (std::size_t n : {5, 17, 40, 90}) {
     for (double density : {0.01, 0.03, 0.08, 0.3, 0.9}) {
       SCOPED_TRACE(density);
-      expectAllQueriesMatch(csc::fromDense(n, oracle::randomPattern(n, density, rng)));
+      const csc::Pattern g = csc::fromDense(n, oracle::randomPattern(n, density, rng));
+      csc::forEachIndexType([&](auto index) {
+        expectAllQueriesMatch<decltype(index)>(g);
+      });
     }
   }
 }
@@ -157,12 +167,16 @@ TEST(HasPathCsc, TwoMillionNodeChainOnASmallStack) {
   for (const Query& q : queries) {
     SCOPED_TRACE(q.name);
     double result = -1.0;
-    smallstack::run([&] { result = runKernel(q.g, q.x0, q.y0); });
+    smallstack::run([&] {
+      result = runKernel(q.g, q.x0, q.y0);
+    });
     EXPECT_EQ(result, q.expected);
   }
   // The step on exactly n frames: the cycle's self-query nests n deep.
   Outcome outcome;
-  smallstack::run([&] { outcome = runVisit(cycle, last, last); });
+  smallstack::run([&] {
+    outcome = runVisit(cycle, last, last);
+  });
   EXPECT_EQ(outcome.result, 1.0);
   EXPECT_EQ(outcome.marks, std::vector<std::int32_t>(n, 1));
 }

@@ -24,7 +24,9 @@ double runHasPath(const std::vector<double>& g, int n, int x0, int y0) {
 // Every query x0, y0 of g against the closure of its entries equal to 1; a
 // node never reaches itself here, cycle or not.
 void expectEveryQueryMatchesOracle(const std::vector<double>& g, int n) {
-  const auto reach = oracle::closure(n, [&](std::size_t r, std::size_t c) { return g[r + n * c] == 1.0; });
+  const auto reach = oracle::closure(n, [&](std::size_t r, std::size_t c) {
+    return g[r + n * c] == 1.0;
+  });
   for (int y0 = 0; y0 < n; ++y0)
     for (int x0 = 0; x0 < n; ++x0) {
       const double expected = x0 != y0 && reach[x0 + static_cast<std::size_t>(n) * y0] ? 1.0 : 0.0;

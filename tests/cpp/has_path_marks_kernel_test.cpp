@@ -20,8 +20,9 @@ double runHasPathMarks(const std::vector<double>& g, int n, int x0, int y0) {
 // Every query x0, y0 of g against the closure of its directed edges; a node
 // never reaches itself here, directed cycle or not.
 void expectEveryQueryMatchesOracle(const std::vector<double>& g, int n) {
-  const auto reach =
-      oracle::closure(n, [&](std::size_t r, std::size_t c) { return edgemarks::isDirectedEdge(g, n, r, c); });
+  const auto reach = oracle::closure(n, [&](std::size_t r, std::size_t c) {
+    return edgemarks::isDirectedEdge(g, n, r, c);
+  });
   for (int y0 = 0; y0 < n; ++y0)
     for (int x0 = 0; x0 < n; ++x0) {
       const double expected = x0 != y0 && reach[x0 + static_cast<std::size_t>(n) * y0] ? 1.0 : 0.0;
@@ -31,13 +32,15 @@ void expectEveryQueryMatchesOracle(const std::vector<double>& g, int n) {
 
 TEST(HasPathMarks, EveryQueryOnEveryMatrixUpToThreeNodesOverMarksAndNearMisses) {
   for (int n = 1; n <= 3; ++n)
-    edgemarks::forEveryMatrix(n, edgemarks::alphabet(),
-                              [&](const std::vector<double>& g) { expectEveryQueryMatchesOracle(g, n); });
+    edgemarks::forEveryMatrix(n, edgemarks::alphabet(), [&](const std::vector<double>& g) {
+      expectEveryQueryMatchesOracle(g, n);
+    });
 }
 
 TEST(HasPathMarks, EveryQueryOnEveryOrientationOfFourNodes) {
-  edgemarks::forEveryOrientation(4,
-                                 [](const std::vector<double>& g) { expectEveryQueryMatchesOracle(g, 4); });
+  edgemarks::forEveryOrientation(4, [](const std::vector<double>& g) {
+    expectEveryQueryMatchesOracle(g, 4);
+  });
 }
 
 TEST(HasPathMarks, SeededRandomGraphsMatchTheOracle) {
@@ -62,7 +65,9 @@ struct Entered {
 TEST(HasPathMarks, EntersCandidatesInOrderAndStopsAtTheTarget) {
   const int n = 5;
   std::vector<double> g(n * n, 0.0);
-  auto directed = [&](int r, int c) { g[r + n * c] = 2.0, g[c + n * r] = 3.0; };
+  auto directed = [&](int r, int c) {
+    g[r + n * c] = 2.0, g[c + n * r] = 3.0;
+  };
   directed(1, 0);
   directed(3, 0);
   directed(2, 1);

@@ -19,7 +19,9 @@ Bytes runPathMatrixBool(const Bytes& g, int n) {
 }
 
 void expectMatchesOracle(const Bytes& g, int n) {
-  const auto expected = oracle::closure(n, [&](std::size_t r, std::size_t c) { return g[r + n * c] != 0; });
+  const auto expected = oracle::closure(n, [&](std::size_t r, std::size_t c) {
+    return g[r + n * c] != 0;
+  });
   const auto actual = runPathMatrixBool(g, n);
   for (std::size_t k = 0; k < expected.size(); ++k)
     ASSERT_EQ(actual[k], expected[k]) << "n=" << n << " at " << k % n << "," << k / n;
@@ -55,7 +57,9 @@ TEST(PathMatrixBool, DeepChainNeedsNoCallStack) {
   for (int r = 0; r + 1 < n; ++r) g[r + static_cast<std::size_t>(n) * (r + 1)] = 1;
   Bytes marks(n, 0);
   std::vector<graph::Frame<graph::NodeIndex>> stack(n + 1);
-  smallstack::run([&] { graph::pathMatrixBoolVisit({g.data(), n}, marks.data(), stack.data(), n - 1); });
+  smallstack::run([&] {
+    graph::pathMatrixBoolVisit({g.data(), n}, marks.data(), stack.data(), n - 1);
+  });
   for (int r = 0; r < n - 1; ++r) ASSERT_EQ(marks[r], 1) << r;
   EXPECT_EQ(marks[n - 1], 0);
 }

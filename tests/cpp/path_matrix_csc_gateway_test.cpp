@@ -64,8 +64,9 @@ TEST(PathMatrixCscMex, SeededRandomPatternsMatchTheOracleInBothClasses) {
       auto* stored = static_cast<double*>(standin::valuesOf(asDouble.get()));
       for (std::size_t k = 0; k < standin::storedCount(asDouble.get()); ++k) stored[k] = values[pick(rng)];
       ArrayPtr asLogical = sparse(n, n, pattern, true);
-      const auto reach =
-          oracle::closure(n, [&](std::size_t r, std::size_t c) { return pattern[r + n * c] != 0; });
+      const auto reach = oracle::closure(n, [&](std::size_t r, std::size_t c) {
+        return pattern[r + n * c] != 0;
+      });
       const std::vector<double> expected(reach.begin(), reach.end());
       EXPECT_EQ(pathMatrixOf(asDouble, n), expected) << "n=" << n << " density=" << density;
       EXPECT_EQ(pathMatrixOf(asLogical, n), expected) << "n=" << n << " density=" << density;

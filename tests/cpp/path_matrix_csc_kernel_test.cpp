@@ -18,17 +18,21 @@
 
 namespace {
 
+template <class Index = std::uint64_t>
 std::vector<double> runPathMatrixCsc(const csc::Pattern& g) {
   // -1 everywhere shows any output element the kernel failed to write.
   std::vector<double> out(g.n * g.n, -1.0);
-  graph::pathMatrixCsc(g.adjacency(), out.data());
+  graph::pathMatrixCsc(csc::retyped<Index>(g.n, g).adjacency(), out.data());
   return out;
 }
 
+template <class Index = std::uint64_t>
 void expectMatchesOracle(const csc::Pattern& g) {
   const std::size_t n = g.n;
-  const auto expected = oracle::closure(n, [&](std::size_t r, std::size_t c) { return g.stored(r, c); });
-  const auto actual = runPathMatrixCsc(g);
+  const auto expected = oracle::closure(n, [&](std::size_t r, std::size_t c) {
+    return g.stored(r, c);
+  });
+  const auto actual = runPathMatrixCsc<Index>(g);
   for (std::size_t k = 0; k < expected.size(); ++k)
     ASSERT_EQ(actual[k], expected[k] ? 1.0 : 0.0) << "n=" << n << " at " << k % n << "," << k / n;
 }
@@ -44,12 +48,17 @@ TEST(PathMatrixCsc, EveryGraphUpToFourNodes) {
   }
 }
 
-TEST(PathMatrixCsc, SeededRandomPatternsMatchTheOracle) {
+// In every index type a host may use, read in place; the fewest entries take
+// the lists, the others the packed search.
+TEST(PathMatrixCsc, SeededRandomPatternsMatchTheOracleInEveryIndexType) {
   std::mt19937_64 rng(20261223);
   for (std::size_t n : {1, 2, 5, 17, 64, 65, 130, 300}) {
     for (double density : {0.003, 0.01, 0.05, 0.2, 0.6, 1.0}) {
       SCOPED_TRACE(density);
-      expectMatchesOracle(csc::fromDense(n, oracle::randomPattern(n, density, rng)));
+      const csc::Pattern g = csc::fromDense(n, oracle::randomPattern(n, density, rng));
+      csc::forEachIndexType([&](auto index) {
+        expectMatchesOracle<decltype(index)>(g);
+      });
     }
   }
 }
@@ -68,15 +77,15 @@ TEST(PathMatrixCsc, EveryGraphClassAndRowOrderMatchesTheReference) {
   const std::pair<csc::RowOrder, const char*> orders[] = {{csc::RowOrder::Sorted, "sorted"},
                                                           {csc::RowOrder::Repeated, "repeated"},
                                                           {csc::RowOrder::Shuffled, "shuffled"}};
-  using Kernel = void (*)(const graph::CscAdjacency&, double*);
+  using Kernel = void (*)(const csc::Adjacency&, double*);
   int outOfOrder = 0;
   for (std::size_t n : {1, 2, 3, 17, 64, 65, 200})
     for (graphs::GraphClass graphClass : classes)
       for (const auto& [order, orderName] : orders) {
         SCOPED_TRACE(std::string(graphs::nameOf(graphClass)) + " " + orderName + " n=" + std::to_string(n));
-        const graphs::CscPattern csc =
+        const graphs::CscPattern structure =
             csc::withRowOrder(graphs::asCsc(graphs::edgePattern(graphClass, n, rng), n), order, rng);
-        const graph::CscAdjacency adjacency{n, csc.jc.data(), csc.ir.data()};
+        const csc::Adjacency adjacency{n, structure.jc.data(), structure.ir.data()};
         const bool inOrder = graph::detail::rowsInOrder(adjacency);
         ASSERT_TRUE(inOrder || order == csc::RowOrder::Shuffled);
         outOfOrder += inOrder ? 0 : 1;
@@ -106,7 +115,7 @@ TEST(PathMatrixCsc, RowsInOrderAllowsRepeatsOnly) {
     ir.insert(ir.end(), middle.begin(), middle.end());
     const std::vector<std::uint64_t> jc = {0, 1, ir.size(), ir.size() + 1};
     ir.push_back(0);
-    EXPECT_EQ(graph::detail::rowsInOrder({3, jc.data(), ir.data()}), inOrder)
+    EXPECT_EQ(graph::detail::rowsInOrder(csc::Adjacency{3, jc.data(), ir.data()}), inOrder)
         << ::testing::PrintToString(middle);
   }
 }
@@ -118,18 +127,18 @@ TEST(PathMatrixCsc, SortedRowsGiveTheDensePathMatrix) {
     for (double density : {0.002, 0.01, 0.05, 0.3}) {
       SCOPED_TRACE("n=" + std::to_string(n) + " density " + std::to_string(density));
       const graphs::Pattern pattern = graphs::randomPattern(n, density, rng);
-      const graphs::CscPattern csc = graphs::asCsc(pattern, n);
+      const graphs::CscPattern structure = graphs::asCsc(pattern, n);
       std::vector<double> dense(pattern.begin(), pattern.end());
       std::vector<double> expected(n * n, -1.0), actual(n * n, -1.0);
       graph::pathMatrix({dense.data(), static_cast<graph::NodeIndex>(n)}, expected.data());
-      graph::pathMatrixCsc({n, csc.jc.data(), csc.ir.data()}, actual.data());
+      graph::pathMatrixCsc(csc::Adjacency{n, structure.jc.data(), structure.ir.data()}, actual.data());
       ASSERT_EQ(std::memcmp(expected.data(), actual.data(), n * n * sizeof(double)), 0);
     }
 }
 
 TEST(PathMatrixCsc, NoNodesReadsNothing) {
   // With n = 0 neither the column starts nor the output may be touched.
-  graph::pathMatrixCsc({0, nullptr, nullptr}, nullptr);
+  graph::pathMatrixCsc(csc::Adjacency{0, nullptr, nullptr}, nullptr);
 }
 
 TEST(PathMatrixCsc, LongChainOnASmallStack) {
@@ -137,7 +146,9 @@ TEST(PathMatrixCsc, LongChainOnASmallStack) {
   const std::size_t n = 3000;
   const csc::Pattern g = csc::chain(n);
   std::vector<double> out;
-  smallstack::run([&] { out = runPathMatrixCsc(g); });
+  smallstack::run([&] {
+    out = runPathMatrixCsc(g);
+  });
   for (std::size_t s = 0; s < n; ++s)
     for (std::size_t r = 0; r < n; ++r) ASSERT_EQ(out[r + n * s], r < s ? 1.0 : 0.0) << r << "," << s;
 }
@@ -148,7 +159,9 @@ TEST(PathMatrixCsc, LongCycleFillsEveryElement) {
   const std::size_t n = 2000;
   const csc::Pattern g = csc::chain(n, true);
   std::vector<double> out;
-  smallstack::run([&] { out = runPathMatrixCsc(g); });
+  smallstack::run([&] {
+    out = runPathMatrixCsc(g);
+  });
   for (std::size_t k = 0; k < n * n; ++k) ASSERT_EQ(out[k], 1.0) << k;
 }
 
@@ -161,7 +174,9 @@ TEST(PathMatrixCscVisit, TwoMillionNodeSearchesNeedNoCallStack) {
     // Exactly the n + 1 frames the kernel takes, so an overrun shows under ASan.
     std::vector<graph::Frame<std::uint64_t>> stack(n + 1);
     const graph::NodeIndex last = static_cast<graph::NodeIndex>(n - 1);
-    smallstack::run([&] { graph::pathMatrixCscVisit(g.adjacency(), marks.data(), stack.data(), last); });
+    smallstack::run([&] {
+      graph::pathMatrixCscVisit(g.adjacency(), marks.data(), stack.data(), last);
+    });
     for (std::size_t r = 0; r + 1 < n; ++r) ASSERT_EQ(marks[r], 1.0) << r;
     // The start is marked only when the search comes back to it.
     EXPECT_EQ(marks[n - 1], closed ? 1.0 : 0.0);

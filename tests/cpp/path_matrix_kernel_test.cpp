@@ -21,7 +21,9 @@ std::vector<double> runPathMatrix(const std::vector<double>& g, int n) {
 }
 
 void expectMatchesOracle(const std::vector<double>& g, int n) {
-  const auto expected = oracle::closure(n, [&](std::size_t r, std::size_t c) { return g[r + n * c] != 0.0; });
+  const auto expected = oracle::closure(n, [&](std::size_t r, std::size_t c) {
+    return g[r + n * c] != 0.0;
+  });
   const auto actual = runPathMatrix(g, n);
   for (std::size_t k = 0; k < expected.size(); ++k)
     ASSERT_EQ(actual[k], expected[k] ? 1.0 : 0.0) << "n=" << n << " at " << k % n << "," << k / n;
@@ -59,7 +61,9 @@ TEST(PathMatrix, DeepChainNeedsNoCallStack) {
   for (int r = 0; r + 1 < n; ++r) g[r + static_cast<std::size_t>(n) * (r + 1)] = 1.0;
   std::vector<double> marks(n, 0.0);
   std::vector<graph::Frame<graph::NodeIndex>> stack(n + 1);
-  smallstack::run([&] { graph::pathMatrixVisit({g.data(), n}, marks.data(), stack.data(), n - 1); });
+  smallstack::run([&] {
+    graph::pathMatrixVisit({g.data(), n}, marks.data(), stack.data(), n - 1);
+  });
   for (int r = 0; r < n - 1; ++r) ASSERT_EQ(marks[r], 1.0) << r;
   EXPECT_EQ(marks[n - 1], 0.0);
 }

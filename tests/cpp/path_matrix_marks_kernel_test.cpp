@@ -17,8 +17,9 @@ std::vector<double> runPathMatrixMarks(const std::vector<double>& g, int n) {
 }
 
 void expectMatchesOracle(const std::vector<double>& g, int n) {
-  const auto expected =
-      oracle::closure(n, [&](std::size_t r, std::size_t c) { return edgemarks::isDirectedEdge(g, n, r, c); });
+  const auto expected = oracle::closure(n, [&](std::size_t r, std::size_t c) {
+    return edgemarks::isDirectedEdge(g, n, r, c);
+  });
   const auto actual = runPathMatrixMarks(g, n);
   for (std::size_t k = 0; k < expected.size(); ++k)
     ASSERT_EQ(actual[k], expected[k] ? 1.0 : 0.0) << "n=" << n << " at " << k % n << "," << k / n;
@@ -26,17 +27,21 @@ void expectMatchesOracle(const std::vector<double>& g, int n) {
 
 TEST(PathMatrixMarks, EveryMatrixUpToThreeNodesOverMarksAndNearMisses) {
   for (int n = 0; n <= 3; ++n)
-    edgemarks::forEveryMatrix(n, edgemarks::alphabet(),
-                              [&](const std::vector<double>& g) { expectMatchesOracle(g, n); });
+    edgemarks::forEveryMatrix(n, edgemarks::alphabet(), [&](const std::vector<double>& g) {
+      expectMatchesOracle(g, n);
+    });
 }
 
 TEST(PathMatrixMarks, EveryFourNodeMatrixOverZeroArrowheadAndTail) {
-  edgemarks::forEveryMatrix(4, {0.0, 2.0, 3.0},
-                            [](const std::vector<double>& g) { expectMatchesOracle(g, 4); });
+  edgemarks::forEveryMatrix(4, {0.0, 2.0, 3.0}, [](const std::vector<double>& g) {
+    expectMatchesOracle(g, 4);
+  });
 }
 
 TEST(PathMatrixMarks, EveryOrientationOfFiveNodes) {
-  edgemarks::forEveryOrientation(5, [](const std::vector<double>& g) { expectMatchesOracle(g, 5); });
+  edgemarks::forEveryOrientation(5, [](const std::vector<double>& g) {
+    expectMatchesOracle(g, 5);
+  });
 }
 
 TEST(PathMatrixMarks, SeededRandomGraphsMatchTheOracle) {
@@ -60,7 +65,9 @@ TEST(PathMatrixMarks, DeepChainNeedsNoCallStack) {
   }
   std::vector<double> marks(n, 0.0);
   std::vector<graph::Frame<graph::NodeIndex>> stack(n + 1);
-  smallstack::run([&] { graph::pathMatrixMarksVisit({g.data(), n}, marks.data(), stack.data(), n - 1); });
+  smallstack::run([&] {
+    graph::pathMatrixMarksVisit({g.data(), n}, marks.data(), stack.data(), n - 1);
+  });
   for (int r = 0; r < n - 1; ++r) ASSERT_EQ(marks[r], 1.0) << r;
   EXPECT_EQ(marks[n - 1], 0.0);
 }

@@ -27,17 +27,23 @@ const std::vector<Query>& queries() {
        [] {
          return doubles(3, 3, {0, 0, 0, 1, 0, 0, 0, 1, 0});
        },
-       [] { return doubles(0, 0); }},
+       [] {
+         return doubles(0, 0);
+       }},
       {"hasPathCsc_mex",
        [] {
          return sparse(3, 3, {0, 0, 0, 1, 0, 0, 0, 1, 0});
        },
-       [] { return sparse(0, 0, {}); }},
+       [] {
+         return sparse(0, 0, {});
+       }},
       {"hasPathMarks_mex",
        [] {
          return doubles(3, 3, {0, 3, 0, 2, 0, 3, 0, 2, 0});
        },
-       [] { return doubles(0, 0); }},
+       [] {
+         return doubles(0, 0);
+       }},
   };
   return table;
 }

@@ -111,21 +111,22 @@ TEST(PathQueries, EdgeMarkQueryEntersWhatTheReferenceEntersInOrder) {
 }
 
 TEST(PathQueries, SparseQueryEntersWhatTheReferenceEntersInOrder) {
-  forEveryQuery(
-      20270101, [](const graphs::Pattern& pattern, int n, NodeIndex x0, NodeIndex y0, std::mt19937_64&) {
-        const graphs::CscPattern csc = graphs::asCsc(pattern, static_cast<std::size_t>(n));
-        const graph::CscAdjacency adjacency{static_cast<std::uint64_t>(n), csc.jc.data(), csc.ir.data()};
-        const Outcome expected = run<std::uint64_t>(
-            n, x0, y0, [&](double* h, std::int32_t* marks, auto*, NodeIndex x, NodeIndex y) {
-              reference::NoTrace trace;
-              reference::hasPathCscVisit(adjacency, h, marks, x, y, trace);
-            });
-        const Outcome actual = run<std::uint64_t>(
-            n, x0, y0, [&](double* h, std::int32_t* marks, auto* stack, NodeIndex x, NodeIndex y) {
-              graph::hasPathCscVisit(adjacency, h, marks, stack, x, y);
-            });
-        ASSERT_TRUE(actual == expected) << "x0=" << x0 << " y0=" << y0;
-      });
+  forEveryQuery(20270101,
+                [](const graphs::Pattern& pattern, int n, NodeIndex x0, NodeIndex y0, std::mt19937_64&) {
+                  const graphs::CscPattern structure = graphs::asCsc(pattern, static_cast<std::size_t>(n));
+                  const graph::CscAdjacency<std::uint64_t> adjacency{
+                      static_cast<std::uint64_t>(n), structure.jc.data(), structure.ir.data()};
+                  const Outcome expected = run<std::uint64_t>(
+                      n, x0, y0, [&](double* h, std::int32_t* marks, auto*, NodeIndex x, NodeIndex y) {
+                        reference::NoTrace trace;
+                        reference::hasPathCscVisit(adjacency, h, marks, x, y, trace);
+                      });
+                  const Outcome actual = run<std::uint64_t>(
+                      n, x0, y0, [&](double* h, std::int32_t* marks, auto* stack, NodeIndex x, NodeIndex y) {
+                        graph::hasPathCscVisit(adjacency, h, marks, stack, x, y);
+                      });
+                  ASSERT_TRUE(actual == expected) << "x0=" << x0 << " y0=" << y0;
+                });
 }
 
 // The scan finds what the plain loop finds, from every start row, on columns
@@ -154,7 +155,9 @@ TEST(ColumnScan, FindsWhatThePlainLoopFinds) {
             marks[i] = isMarked(rng) ? (i % 2 ? 1 : -7) : 0;
             accepted[i] = !rejected(rng);
           }
-          const auto accept = [&](NodeIndex i) { return accepted[i] != 0; };
+          const auto accept = [&](NodeIndex i) {
+            return accepted[i] != 0;
+          };
           for (NodeIndex from = 0; from <= n; ++from) {
             NodeIndex expected = from;
             while (expected < n && !(marks[expected] == 0 && column[expected] == value && accepted[expected]))

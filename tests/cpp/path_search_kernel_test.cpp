@@ -180,7 +180,7 @@ TEST(PathSearch, SparseRowsInOrderMatchTheStoredOrderSearch) {
     for (csc::RowOrder order : {csc::RowOrder::Sorted, csc::RowOrder::Repeated, csc::RowOrder::Shuffled}) {
       SCOPED_TRACE(static_cast<int>(order));
       const graphs::CscPattern structure = csc::withRowOrder(graphs::asCsc(pattern, size), order, rng);
-      const graph::CscAdjacency adjacency{size, structure.jc.data(), structure.ir.data()};
+      const csc::Adjacency adjacency{size, structure.jc.data(), structure.ir.data()};
       std::vector<double> expected(size * size, 7.0), traced;
       Trace referenceTrace;
       reference::pathMatrixCsc(adjacency, expected.data(), Recorder{&referenceTrace});
@@ -204,7 +204,9 @@ TEST(PredecessorBits, EveryBuilderFollowsItsEdgeRule) {
     const std::vector<double> doubles = noisyDoubles(pattern, rng);
     const std::vector<std::uint8_t> bytes = noisyBytes(pattern, rng);
     const std::vector<double> marks = noisyMarks(pattern, static_cast<std::size_t>(n), rng);
-    const auto at = [n](const auto& g, int r, int c) { return g[r + static_cast<std::size_t>(n) * c]; };
+    const auto at = [n](const auto& g, int r, int c) {
+      return g[r + static_cast<std::size_t>(n) * c];
+    };
     struct Built {
       const char* rule;
       graph::PredecessorBits bits;
@@ -212,11 +214,17 @@ TEST(PredecessorBits, EveryBuilderFollowsItsEdgeRule) {
     };
     Built built[] = {
         {"doubles", graph::predecessorBits({doubles.data(), n}),
-         [&](int r, int c) { return at(doubles, r, c) != 0.0; }},
+         [&](int r, int c) {
+           return at(doubles, r, c) != 0.0;
+         }},
         {"bytes", graph::predecessorBits({bytes.data(), n}),
-         [&](int r, int c) { return at(bytes, r, c) != 0; }},
+         [&](int r, int c) {
+           return at(bytes, r, c) != 0;
+         }},
         {"edge marks", graph::directedPredecessorBits({marks.data(), n}),
-         [&](int r, int c) { return at(marks, r, c) == 2.0 && at(marks, c, r) == 3.0; }},
+         [&](int r, int c) {
+           return at(marks, r, c) == 2.0 && at(marks, c, r) == 3.0;
+         }},
     };
     for (const Built& b : built) {
       SCOPED_TRACE(b.rule);

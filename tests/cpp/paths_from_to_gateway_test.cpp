@@ -44,13 +44,17 @@ const std::vector<Form>& graphForms() {
   static const std::vector<Form> forms = {
       {"dense double", "pathMatrix_mex", denseWithValues},
       {"dense logical", "pathMatrixBool_mex",
-       [](mwSize n, const std::vector<std::uint8_t>& p, std::mt19937_64&) { return logicals(n, n, p); }},
+       [](mwSize n, const std::vector<std::uint8_t>& p, std::mt19937_64&) {
+         return logicals(n, n, p);
+       }},
       {"sparse double", "pathMatrixCsc_mex",
        [](mwSize n, const std::vector<std::uint8_t>& p, std::mt19937_64&) {
          return sparse(n, n, p, false, kNaN);
        }},
       {"sparse logical", "pathMatrixCsc_mex",
-       [](mwSize n, const std::vector<std::uint8_t>& p, std::mt19937_64&) { return sparse(n, n, p, true); }},
+       [](mwSize n, const std::vector<std::uint8_t>& p, std::mt19937_64&) {
+         return sparse(n, n, p, true);
+       }},
   };
   return forms;
 }

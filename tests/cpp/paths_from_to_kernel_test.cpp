@@ -121,30 +121,51 @@ void expectEveryKindMatches(const graphs::Pattern& pattern, std::size_t n, std::
   const graph::DenseAdjacency<double> dense{g.data(), nodes};
   graph::pathMatrix(dense, p.data());
   expectSetsMatch({"dense double", asBytes(p),
-                   [&](const double* s, std::size_t k, std::uint8_t* o) { graph::pathsFrom(dense, s, k, o); },
-                   [&](const double* s, std::size_t k, std::uint8_t* o) { graph::pathsTo(dense, s, k, o); }},
+                   [&](const double* s, std::size_t k, std::uint8_t* o) {
+                     graph::pathsFrom(dense, s, k, o);
+                   },
+                   [&](const double* s, std::size_t k, std::uint8_t* o) {
+                     graph::pathsTo(dense, s, k, o);
+                   }},
                   n, rng);
 
   const graph::DenseAdjacency<std::uint8_t> logical{pattern.data(), nodes};
   std::vector<std::uint8_t> pb(n * n);
   graph::pathMatrixBool(logical, pb.data());
-  expectSetsMatch(
-      {"dense logical", pb,
-       [&](const double* s, std::size_t k, std::uint8_t* o) { graph::pathsFrom(logical, s, k, o); },
-       [&](const double* s, std::size_t k, std::uint8_t* o) { graph::pathsTo(logical, s, k, o); }},
-      n, rng);
+  expectSetsMatch({"dense logical", pb,
+                   [&](const double* s, std::size_t k, std::uint8_t* o) {
+                     graph::pathsFrom(logical, s, k, o);
+                   },
+                   [&](const double* s, std::size_t k, std::uint8_t* o) {
+                     graph::pathsTo(logical, s, k, o);
+                   }},
+                  n, rng);
 
   const csc::Pattern sorted = csc::fromDense(n, pattern);
   for (csc::RowOrder order : {csc::RowOrder::Sorted, csc::RowOrder::Repeated, csc::RowOrder::Shuffled}) {
     csc::Pattern stored = csc::withRowOrder(sorted, order, rng);
     stored.n = n;
-    const graph::CscAdjacency sparse = stored.adjacency();
+    const csc::Adjacency sparse = stored.adjacency();
     graph::pathMatrixCsc(sparse, p.data());
-    expectSetsMatch(
-        {"sparse, row order " + std::to_string(static_cast<int>(order)), asBytes(p),
-         [&](const double* s, std::size_t k, std::uint8_t* o) { graph::pathsFrom(sparse, s, k, o); },
-         [&](const double* s, std::size_t k, std::uint8_t* o) { graph::pathsTo(sparse, s, k, o); }},
-        n, rng);
+    expectSetsMatch({"sparse, row order " + std::to_string(static_cast<int>(order)), asBytes(p),
+                     [&](const double* s, std::size_t k, std::uint8_t* o) {
+                       graph::pathsFrom(sparse, s, k, o);
+                     },
+                     [&](const double* s, std::size_t k, std::uint8_t* o) {
+                       graph::pathsTo(sparse, s, k, o);
+                     }},
+                    n, rng);
+    // The same structure in a signed index type, as Octave hands it over.
+    const auto signedStructure = csc::retyped<long long>(n, stored);
+    const auto signedSparse = signedStructure.adjacency();
+    expectSetsMatch({"sparse, signed index, row order " + std::to_string(static_cast<int>(order)), asBytes(p),
+                     [&](const double* s, std::size_t k, std::uint8_t* o) {
+                       graph::pathsFrom(signedSparse, s, k, o);
+                     },
+                     [&](const double* s, std::size_t k, std::uint8_t* o) {
+                       graph::pathsTo(signedSparse, s, k, o);
+                     }},
+                    n, rng);
   }
 
   // Edge marks, with near misses where the pattern has no edge: lone heads
@@ -157,11 +178,14 @@ void expectEveryKindMatches(const graphs::Pattern& pattern, std::size_t n, std::
     if (e == 0.0 && touched(rng)) e = noise[pickNoise(rng)];
   const graph::DenseAdjacency<double> marked{marks.data(), nodes};
   graph::pathMatrixMarks(marked, p.data());
-  expectSetsMatch(
-      {"edge marks", asBytes(p),
-       [&](const double* s, std::size_t k, std::uint8_t* o) { graph::pathsFromMarks(marked, s, k, o); },
-       [&](const double* s, std::size_t k, std::uint8_t* o) { graph::pathsToMarks(marked, s, k, o); }},
-      n, rng);
+  expectSetsMatch({"edge marks", asBytes(p),
+                   [&](const double* s, std::size_t k, std::uint8_t* o) {
+                     graph::pathsFromMarks(marked, s, k, o);
+                   },
+                   [&](const double* s, std::size_t k, std::uint8_t* o) {
+                     graph::pathsToMarks(marked, s, k, o);
+                   }},
+                  n, rng);
 }
 
 TEST(PathsFromTo, EveryKindAndClassMatchesThePathMatrix) {

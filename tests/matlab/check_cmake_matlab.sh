@@ -50,5 +50,21 @@ else
   tail -n 40 "$scratch/configure.log" "$scratch/build.log" 2>/dev/null
 fi
 
+# 3. macOS, in script mode with the host taken for a Mac: the MATLAB found on
+# the PATH is handed to FindMatlab as its root and sets the architecture; a
+# root given on the command line wins. (No Mac here: the configuration of a
+# real one, and the refusal below CMake 3.25, are not run.)
+apple=$scratch/apple
+mkdir -p "$apple/arm/bin/maca64" "$apple/intel/bin/maci64"
+printf '#!/bin/sh\n' >"$apple/arm/bin/matlab"
+chmod +x "$apple/arm/bin/matlab"
+printf 'cmake_minimum_required(VERSION 3.18)\ninclude(%s)\nmessage("${Matlab_ROOT_DIR} ${CMAKE_OSX_ARCHITECTURES} ${CMAKE_APPLE_SILICON_PROCESSOR}")\n' \
+  "$root/cmake/MatlabArchitecture.cmake" >"$apple/drive.cmake"
+apple_choice() { cmake -DCMAKE_HOST_APPLE=1 -DGRAPHMEX_MATLAB=ON "$@" -P "$apple/drive.cmake" 2>&1 | tail -n 1; }
+check "macOS: the matlab on the PATH is the root, arm64" \
+  test "$(PATH=$apple/arm/bin:$PATH apple_choice)" = "$apple/arm arm64 arm64"
+check "macOS: a given root wins, x86_64" \
+  test "$(PATH=$apple/arm/bin:$PATH apple_choice -DMatlab_ROOT_DIR="$apple/intel")" = "$apple/intel x86_64 x86_64"
+
 echo "matlab-cmake: $passed passed, $failed failed"
 [ $failed -eq 0 ]
