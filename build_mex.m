@@ -156,13 +156,15 @@ function build_octave(root, target, sources)
            ['-Wl,--version-script=' fullfile(root, 'cmake', 'mexFunction.map')]}, sources];
   [output, status] = mkoctfile(args{:});
   if status ~= 0
-    error('build_mex:failed', 'build_mex: compiling %s failed:\n%s', target, output);
+    error('build_mex:failed', 'build_mex: compiling %s failed:\n%s%s', target, output, ...
+          fast_math_advice(output, mkoctfile('-p', 'CPPFLAGS'), 'CPPFLAGS'));
   end
 end
 
 function build_matlab(root, outdir, name, sources)
   % -R2017b selects the separate-complex API with the large-array entry
-  % points (64-bit mwSize and mwIndex), the API of mxGetPr; mex adds the
+  % points (64-bit mwSize and mwIndex); the plug-ins read complex input
+  % validly under the interleaved one (-R2018a) too. mex adds the
   % export list (mexFunction and its API version) and names the output
   % after mexext: .mexa64, .mexmaci64, .mexmaca64 or .mexw64. The flags are
   % appended to the selected compiler's own: COMPFLAGS for Microsoft Visual
@@ -176,11 +178,11 @@ function build_matlab(root, outdir, name, sources)
   end
   ldflags = '';
   if ismac
-    % Every source is C++, so mex would link with its C++ export list, whose
-    % entry points a C-API plug-in lacks; Apple's current linker refuses
-    % them. These plug-ins use the C API: they take the C export list.
-    exports = fullfile(matlabroot, 'extern', 'lib', computer('arch'), 'c_exportsmexfileversion.map');
-    flags{end + 1} = sprintf('LINKEXPORTCPP=-Wl,-exported_symbols_list,"%s"', exports);
+    % Every source is C++, so mex would add its C++ export list
+    % (LINKEXPORTCPP), whose entry points a C-API plug-in lacks; Apple's
+    % current linker refuses them. Emptied, it leaves the C export list that
+    % mex passes anyway (mexFunction and the API version).
+    flags{end + 1} = 'LINKEXPORTCPP=';
     if strcmp(name, 'count')
       % mex names the error library too; count raises nothing and must load
       % the array library only. (On Linux mex links --as-needed, and on
@@ -201,8 +203,11 @@ function build_matlab(root, outdir, name, sources)
         err = retried;
       end
     end
-    error('build_mex:failed', 'build_mex: compiling %s failed:\n%s\n%s', name, err.message, ...
-          compiler_advice());
+    advice = fast_math_advice(err.message, options_file_flags(), 'the mex options file');
+    if isempty(advice)
+      advice = compiler_advice();
+    end
+    error('build_mex:failed', 'build_mex: compiling %s failed:\n%s\n%s', name, err.message, advice);
   end
 end
 
@@ -225,6 +230,40 @@ function flag = exact_fp_flag(msvcStyle)
     flag = '/fp:precise';
   else
     flag = '-ffp-contract=off';
+  end
+end
+
+function advice = fast_math_advice(output, flags, where)
+% After a failed compile: the options among the flags that build_mex adds to
+% rather than replaces which the kernels refuse (graph/ieee_floats.hpp stops
+% the compile), or, when the output shows that refusal and none is found
+% there, that one came from elsewhere; empty otherwise. The compiler's own
+% output need not reach this text (mkoctfile prints it), so the flags are
+% looked at first.
+  advice = '';
+  words = regexp(flags, '\S+', 'match');
+  found = unique(words(ismember(words, {'-Ofast', '-ffast-math', '-ffinite-math-only', '/fp:fast', '-fp:fast'})));
+  if isempty(found) && isempty(strfind(output, 'the kernels need IEEE floating point'))
+    return;
+  end
+  if isempty(found)
+    advice = ['build_mex: an option given to the compiler lets it assume there are no NaNs, ' ...
+              'which the plug-ins refuse (their documented NaN results need IEEE floating point).'];
+  else
+    advice = sprintf(['build_mex: %s in %s lets the compiler assume there are no NaNs, which the ' ...
+                      'plug-ins refuse (their documented NaN results need IEEE floating point): ' ...
+                      'remove it there.'], strjoin(found, ' '), where);
+  end
+end
+
+function flags = options_file_flags()
+% The compile and optimization flags of the compiler selected for mex, from
+% its options file: build_mex appends to them.
+  flags = '';
+  try
+    selected = mex.getCompilerConfigurations('C++', 'Selected');
+    flags = [selected(1).Details.CompilerFlags ' ' selected(1).Details.OptimizationFlags];
+  catch
   end
 end
 

@@ -8,9 +8,8 @@
 find_package(Matlab)
 if(NOT Matlab_FOUND)
   if(APPLE)
-    # Without a root, FindMatlab on macOS knows only the releases of its own
-    # table; MatlabArchitecture.cmake hands it the root it finds.
-    set(graphmex_no_matlab_hint " On macOS, a MATLAB release newer than this CMake ${CMAKE_VERSION} is found only through its root.")
+    # MatlabArchitecture.cmake hands FindMatlab any root it finds.
+    set(graphmex_no_matlab_hint " On macOS the build looked for a matlab on the PATH and for /Applications/MATLAB_R*.app.")
   endif()
   message(FATAL_ERROR
     "GRAPHMEX_MATLAB is ON, but CMake found no MATLAB installation.\n"
@@ -79,6 +78,7 @@ foreach(name IN LISTS GRAPHMEX_GATEWAYS)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} graph_kernels indexing_kernels)
   target_compile_options(${name} PRIVATE ${GRAPHMEX_EXACT_FP})
+  target_link_options(${name} PRIVATE ${GRAPHMEX_PLUGIN_LINK_OPTIONS})
   if(APPLE)
     # FindMatlab links with the C++ export list when MATLAB has the C++ API,
     # naming entry points that a C-API plug-in lacks; Apple's current linker

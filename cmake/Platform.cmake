@@ -31,6 +31,15 @@ else()
   set(GRAPHMEX_PLUGIN_SUFFIX .mexa64)
 endif()
 
+# With MinGW-w64 each plug-in links the compiler's runtime (libstdc++, libgcc,
+# winpthreads) in: those DLLs are on no MATLAB's path, and a plug-in that
+# imports them fails to load ("Invalid MEX-file").
+if(MINGW)
+  set(GRAPHMEX_PLUGIN_LINK_OPTIONS -static)
+else()
+  set(GRAPHMEX_PLUGIN_LINK_OPTIONS "")
+endif()
+
 # Windows looks for a program's DLLs beside it: the stand-in host's libraries
 # and the test programs share one folder.
 if(WIN32)

@@ -9,6 +9,7 @@ function(graphmex_add_plugin name)
     LIBRARY_OUTPUT_DIRECTORY ${GRAPHMEX_PLUGIN_DIR})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE graph_kernels indexing_kernels mx)
+  target_link_options(${name} PRIVATE ${GRAPHMEX_PLUGIN_LINK_OPTIONS})
   # count raises nothing, so it needs the array library alone.
   if(NOT name STREQUAL "count")
     target_link_libraries(${name} PRIVATE mex)

@@ -20,9 +20,9 @@ void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[])
     host::checkDims(dims, dimCount, rowCount);
     host::checkSubscriptColumns(subs, dimCount);
     host::checkResultFits(rowCount, 1);
+    const host::RealParts dimValues(dims), subValues(subs);
     mxArray* linear = host::createDoubleMatrix(rowCount, 1);
     plhs[0] = linear;
-    indexing::coordsToLinear(host::doubleData(dims), host::doubleData(subs), dimCount, rowCount,
-                             host::doubleData(linear));
+    indexing::coordsToLinear(dimValues.get(), subValues.get(), dimCount, rowCount, host::doubleData(linear));
   });
 }

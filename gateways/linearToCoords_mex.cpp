@@ -19,11 +19,12 @@ void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[])
     const std::uint64_t indexCount = host::getVectorLength(ind);
     host::checkIndices(ind, indexCount);
     host::checkDims(dims, dimCount, indexCount);
-    host::checkDivisors(dims, dimCount, indexCount);
+    const host::RealParts dimValues(dims);
+    host::checkDivisors(dimValues.get(), dimCount, indexCount);
     host::checkResultFits(indexCount, dimCount);
+    const host::RealParts indValues(ind);
     mxArray* subs = host::createDoubleMatrix(indexCount, dimCount);
     plhs[0] = subs;
-    indexing::linearToCoords(host::doubleData(dims), host::doubleData(ind), dimCount, indexCount,
-                             host::doubleData(subs));
+    indexing::linearToCoords(dimValues.get(), indValues.get(), dimCount, indexCount, host::doubleData(subs));
   });
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "graph/ieee_floats.hpp"
+
 namespace graph {
 
 // A 0-based node number.

@@ -64,7 +64,7 @@ inline graph::CscAdjacency<mwIndex> getCscAdjacency(const mxArray* g, std::uint6
 inline graph::NodeIndex getQueryNode(const mxArray* a, std::uint64_t n) {
   if (!isDouble(a) || isSparse(a) || elementCount(a) == 0) refuse(kBadNode);
   graph::NodeIndex node = 0;
-  if (!graph::toNodeIndex(doubleData(a)[0], n, node)) refuse(kBadNode);
+  if (!graph::toNodeIndex(realPart(a, 0), n, node)) refuse(kBadNode);
   return node;
 }
 

@@ -14,7 +14,8 @@
 
 namespace host {
 
-// A full array of class double. Complex arrays pass: their real part is read.
+// A full array of class double. Complex arrays pass: their real parts are
+// read, through RealParts.
 inline void checkFullDouble(const mxArray* a) {
   if (!isFullDouble(a)) refuse(kNotFullDouble);
 }
@@ -39,8 +40,8 @@ inline void checkIndices(const mxArray* ind, std::uint64_t indexCount) {
 }
 
 // Every dimension is a divisor once there is an index to convert.
-inline void checkDivisors(const mxArray* dims, std::uint64_t dimCount, std::uint64_t indexCount) {
-  if (indexCount > 0 && !indexing::everyDimensionDivides(doubleData(dims), dimCount)) refuse(kZeroDimension);
+inline void checkDivisors(const double* dims, std::uint64_t dimCount, std::uint64_t indexCount) {
+  if (indexCount > 0 && !indexing::everyDimensionDivides(dims, dimCount)) refuse(kZeroDimension);
 }
 
 }  // namespace host

@@ -4,9 +4,22 @@
 // sparse kernels read in place.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "mex.h"
+
+// The complex API the build selects: separate real and imaginary blocks
+// (mex -R2017b, what build_mex and the CMake build ask for, and Octave's
+// default), or interleaved pairs (mex -R2018a, or MX_HAS_INTERLEAVED_COMPLEX
+// set to 1, which Octave's mex.h honours too). Octave's header always defines
+// the macro, as 0 or 1; MATLAB's defines it for -R2018a only.
+#if defined(MX_HAS_INTERLEAVED_COMPLEX) && MX_HAS_INTERLEAVED_COMPLEX
+#define GRAPHMEX_INTERLEAVED_COMPLEX 1
+#else
+#define GRAPHMEX_INTERLEAVED_COMPLEX 0
+#endif
 
 namespace host {
 
@@ -30,8 +43,50 @@ inline bool isEmpty(const mxArray* a) { return elementCount(a) == 0; }
 inline bool isFullDouble(const mxArray* a) { return isDouble(a) && !isSparse(a); }
 inline bool isFullRealDouble(const mxArray* a) { return isFullDouble(a) && !isComplex(a); }
 
+// The elements of a real double array. Under the interleaved API mxGetPr of
+// a complex array ends the MEX file; complex input is read through realPart
+// and RealParts alone.
+#if GRAPHMEX_INTERLEAVED_COMPLEX
+inline const double* doubleData(const mxArray* a) { return mxGetDoubles(a); }
+inline double* doubleData(mxArray* a) { return mxGetDoubles(a); }
+#else
 inline const double* doubleData(const mxArray* a) { return mxGetPr(a); }
 inline double* doubleData(mxArray* a) { return mxGetPr(a); }
+#endif
+
+// The real part of element k of a full double array, real or complex: the
+// separate API keeps the real parts in the block mxGetPr gives, the
+// interleaved one beside each imaginary part (mxGetComplexDoubles).
+inline double realPart(const mxArray* a, std::uint64_t k) {
+#if GRAPHMEX_INTERLEAVED_COMPLEX
+  if (isComplex(a)) return mxGetComplexDoubles(a)[k].real;
+#endif
+  return doubleData(a)[k];
+}
+
+// The real parts of a full double array, real or complex, in element order,
+// for a kernel that reads them as one block: the array's own block where it
+// holds them so, else (a complex array under the interleaved API) a copy made
+// here, so built before the call's output is created.
+class RealParts {
+ public:
+  explicit RealParts(const mxArray* a) {
+#if GRAPHMEX_INTERLEAVED_COMPLEX
+    if (isComplex(a)) {
+      copy_.resize(static_cast<std::size_t>(elementCount(a)));
+      for (std::size_t k = 0; k < copy_.size(); ++k) copy_[k] = realPart(a, k);
+      data_ = copy_.data();
+      return;
+    }
+#endif
+    data_ = doubleData(a);
+  }
+  const double* get() const { return data_; }
+
+ private:
+  const double* data_ = nullptr;
+  std::vector<double> copy_;
+};
 // Logical elements are one byte each, 0 or 1.
 inline const std::uint8_t* logicalData(const mxArray* a) {
   return static_cast<const std::uint8_t*>(mxGetData(a));

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "graph/ieee_floats.hpp"
+
 namespace indexing {
 
 // Truncates x toward zero to a signed 64-bit integer, NaN, the infinities and

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Windows: every plug-in's export table names mexFunction and nothing else, it
-# binds the host's large-array entry points, and count needs no error library.
+# binds the host's large-array entry points, imports only system DLLs and the
+# host's libraries, and count needs no error library.
 # Usage: check_exports_windows.sh OBJDUMP PLUGIN_DIR NAME...
 set -u
+. "$(dirname "$0")/windows_imports.sh"
 objdump=$1; dir=$2; shift 2
 status=0
 for name in "$@"; do
@@ -26,6 +28,10 @@ for name in "$@"; do
       echo "FAIL $name binds $unbound instead of ${unbound}_730"; status=1
     fi
   done
+  foreign=$(foreign_dlls "$objdump" "$file" | tr '\n' ' ')
+  if [ -n "$foreign" ]; then
+    echo "FAIL $name imports DLLs that are neither the system's nor the host's: $foreign"; status=1
+  fi
   if [ "$name" = count ] && grep -Eqx "(lib)?mex\.dll" <<<"$imports"; then
     echo "FAIL count needs the error library"; status=1
   fi

@@ -16,11 +16,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# The compiler's own runtime (libgcc, libstdc++, winpthreads) linked into every
-# program and DLL, so that they run without the compiler's DLLs on the path.
+# The compiler's own runtime (libgcc, libstdc++, winpthreads) linked into the
+# test programs and the stand-in host's DLLs, so that they run without the
+# compiler's DLLs on the path. Not into the plug-ins (modules): they link it
+# in by themselves, as with a native MinGW-w64, and the Windows suite checks
+# that they import no DLL of the compiler's.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 set(CMAKE_SHARED_LINKER_FLAGS_INIT -static)
-set(CMAKE_MODULE_LINKER_FLAGS_INIT -static)
 
 # Debian installs the 64-bit loader outside the PATH.
 find_program(GRAPHMEX_WINE64 NAMES wine64 PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
