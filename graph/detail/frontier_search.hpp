@@ -109,8 +109,8 @@ class FrontierSearch {
   // member anySeen(v, seen, reads), true when a predecessor of v is in
   // `seen`, which adds the entries it read to `reads`; entries(), the
   // entries of the whole graph; and kPushBuildsRows, true when pushing must
-  // first build the rows of the graph, a cost a cheap sweep avoids. The successors' view is made only if the
-  // pull stops paying: make() returns it.
+  // first build the rows of the graph, a cost a cheap sweep avoids. The
+  // successors' view is made only if the pull stops paying: make() returns it.
   template <class Predecessors, class MakeSuccessors>
   void pullThenPush(const Predecessors& predecessors, MakeSuccessors make) {
     // The start nodes count from the first sweep on: they are no frontier.
