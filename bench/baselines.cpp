@@ -26,6 +26,14 @@ void byteFloor(const std::uint8_t* g, std::int64_t n, std::uint8_t* out) {
   for (std::size_t k = 0; k < count; ++k) out[k] = g[k] != 0 ? 1 : 0;
 }
 
+void marksFloor(const double* g, std::int64_t n, double* out) {
+  const std::size_t count = static_cast<std::size_t>(n) * static_cast<std::size_t>(n), half = count / 2;
+  for (std::size_t k = 0; k < count; ++k) {
+    const std::size_t mirror = k < count - half ? k + half : k - (count - half);
+    out[k] = g[k] == 2.0 && g[mirror] == 3.0 ? 1.0 : 0.0;
+  }
+}
+
 void cscFloor(const graph::CscAdjacency<std::uint64_t>& g, double* out) {
   for (std::uint64_t s = 0; s < g.n; ++s) {
     double* column = out + s * g.n;

@@ -21,6 +21,9 @@ bool sameClosure(const BoostGraph& tc, const std::vector<std::uint8_t>& closure,
 // input in the same place.
 void denseFloor(const double* g, std::int64_t n, double* out);
 void byteFloor(const std::uint8_t* g, std::int64_t n, std::uint8_t* out);
+// The edge marks' floor reads G twice: every element of the result from two
+// elements of G, each in column order, half the matrix apart.
+void marksFloor(const double* g, std::int64_t n, double* out);
 // The n-by-n double result from a sparse pattern: each column written once,
 // its stored rows read once.
 void cscFloor(const graph::CscAdjacency<std::uint64_t>& g, double* out);

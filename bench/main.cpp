@@ -1,6 +1,7 @@
 // The benchmark program: our own options first, then Google Benchmark's.
-//   --sizes=500,1000,2000,4000   graph sizes
+//   --sizes=2000,4000,8000       graph sizes
 //   --reference-max=2000         largest n at which the references run
+//   --peer-max=4000              largest n at which Boost and GraphBLAS run
 //   --slow-repetitions=1         repetitions of the cases that take seconds
 //   --index-rows=10000000        rows of the index kernels
 //   --set-sparse-sizes=1000000   n of the set searches' sparse graphs
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
       options.sizes = parseSizes(value);
     else if (takeOption(arg, "reference-max", value))
       options.referenceMax = std::atoi(value.c_str());
+    else if (takeOption(arg, "peer-max", value))
+      options.peerMax = std::atoi(value.c_str());
     else if (takeOption(arg, "slow-repetitions", value))
       options.slowRepetitions = std::atoi(value.c_str());
     else if (takeOption(arg, "set-sparse-sizes", value))

@@ -1,7 +1,10 @@
 // Path matrices on every graph class: each kernel against its reference
-// transcription, Boost's transitive closure and the cost floor.
+// transcription, Boost's transitive closure, GraphBLAS's on one thread and on
+// all, and the cost floor.
 #include <cstring>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 #include "baselines.hpp"
 #include "graph/detail/path_matrix_csc_engines.hpp"
@@ -50,13 +53,43 @@ void timeBoost(benchmark::State& state, const BoostGraph& g, const std::vector<s
 }
 
 Pace referencePace(int n) { return n >= 1000 ? Pace::Slow : Pace::Fast; }
-Pace boostPace(int n) { return n >= 2000 ? Pace::Long : Pace::Fast; }
+// From n = 4000 on a peer's closure takes seconds on the dense classes.
+Pace boostPace(int n) { return n >= 4000 ? Pace::Slow : n >= 2000 ? Pace::Long : Pace::Fast; }
+Pace graphBlasPace(int n) { return n >= 4000 ? Pace::Slow : Pace::Fast; }
+
 // The stored-order lists re-read every entry from every start column: on the
-// dense classes a call takes seconds from n = 2000 on.
-Pace listsPace(GraphClass graphClass, int n) {
+// dense classes a call takes seconds from n = 2000 on, and they are left out.
+bool withLists(GraphClass graphClass, int n) {
   const bool dense = graphClass == GraphClass::Density10 || graphClass == GraphClass::Density50 ||
-                     graphClass == GraphClass::Complete;
-  return dense && n >= 2000 ? Pace::Slow : Pace::Fast;
+                     graphClass == GraphClass::Complete || graphClass == GraphClass::Dag50 ||
+                     graphClass == GraphClass::Blocks;
+  return !dense || n < 2000;
+}
+
+// threads 0: every processor the process may run on.
+void timeGraphBlas(benchmark::State& state, GraphBlasGraph& g, const std::vector<std::uint8_t>& closure,
+                   int threads) {
+  PeakCounter peak;
+  for (auto _ : state) g.close(threads);
+  peak.report(state);
+  if (!g.matches(closure)) state.SkipWithError("GraphBLAS's closure differs from the path matrix");
+}
+
+// The peers of one closure, given a function that returns the graph in each
+// peer's form and its closure.
+template <class Graphs>
+void addPeers(const std::string& family, const std::string& what, int n, Graphs graphs) {
+  if (n > options().peerMax) return;
+  const auto ms = benchmark::kMillisecond;
+  add(caseName(family, "boost", what, n), ms, boostPace(n), [=](benchmark::State& state) {
+    auto [boostGraph, graphBlas, closure] = graphs();
+    timeBoost(state, boostGraph, closure, n);
+  });
+  for (const auto& [variant, threads] : {std::pair<const char*, int>{"graphblas1", 1}, {"graphblasAll", 0}})
+    add(caseName(family, variant, what, n), ms, graphBlasPace(n), [=](benchmark::State& state) {
+      auto [boostGraph, graphBlas, closure] = graphs();
+      timeGraphBlas(state, graphBlas, closure, threads);
+    });
 }
 
 void registerClass(GraphClass graphClass, int n) {
@@ -78,8 +111,9 @@ void registerClass(GraphClass graphClass, int n) {
         reference::pathMatrix(g, out);
       });
     });
-  add(caseName("closure", "boost", what, n), ms, boostPace(n), [=](benchmark::State& state) {
-    timeBoost(state, work().boostOfPattern(), work().closureOfPattern(), n);
+  addPeers("closure", what, n, [=] {
+    Workload& w = work();
+    return std::tie(w.boostOfPattern(), w.graphBlasOfPattern(), w.closureOfPattern());
   });
 
   add(caseName("pathMatrixBool", "kernel", what, n), ms, Pace::Fast, [=](benchmark::State& state) {
@@ -109,8 +143,9 @@ void registerClass(GraphClass graphClass, int n) {
                               reference::pathMatrixMarks(g, out);
                             });
         });
-  add(caseName("closureMarks", "boost", what, n), ms, boostPace(n), [=](benchmark::State& state) {
-    timeBoost(state, work().boostOfEdgeMarks(), work().closureOfEdgeMarks(), n);
+  addPeers("closureMarks", what, n, [=] {
+    Workload& w = work();
+    return std::tie(w.boostOfEdgeMarks(), w.graphBlasOfEdgeMarks(), w.closureOfEdgeMarks());
   });
 
   add(caseName("pathMatrixCsc", "kernel", what, n), ms, Pace::Fast, [=](benchmark::State& state) {
@@ -118,18 +153,19 @@ void registerClass(GraphClass graphClass, int n) {
       graph::pathMatrixCsc(g, out);
     });
   });
-  // The kernel's two searches on their own: the choice between them must
-  // cost little over the better one.
-  add(caseName("pathMatrixCsc", "lists", what, n), ms, listsPace(graphClass, n),
-      [=](benchmark::State& state) {
-        timeDense<double>(state, n, work().csc(),
-                          [](const graph::CscAdjacency<std::uint64_t>& g, double* out) {
-                            graph::detail::pathMatrixCscByLists(g, out);
-                          });
-      });
-  add(caseName("pathMatrixCsc", "packed", what, n), ms, Pace::Fast, [=](benchmark::State& state) {
+  // The kernel's two searches on their own: the closure, and the lists it
+  // falls back to when the closure's scratch cannot be had.
+  if (withLists(graphClass, n))
+    add(caseName("pathMatrixCsc", "lists", what, n), ms, n >= 2000 ? Pace::Long : Pace::Fast,
+        [=](benchmark::State& state) {
+          timeDense<double>(state, n, work().csc(),
+                            [](const graph::CscAdjacency<std::uint64_t>& g, double* out) {
+                              graph::detail::pathMatrixCscByLists(g, out);
+                            });
+        });
+  add(caseName("pathMatrixCsc", "closure", what, n), ms, Pace::Fast, [=](benchmark::State& state) {
     timeDense<double>(state, n, work().csc(), [](const graph::CscAdjacency<std::uint64_t>& g, double* out) {
-      graph::detail::pathMatrixCscPacked(g, out);
+      graph::detail::pathMatrixCscByClosure(g, out);
     });
   });
   if (withReference)
@@ -152,6 +188,12 @@ void registerFloors(int n) {
     timeDense<double>(state, n, workload(GraphClass::Density10, n).doubles(),
                       [](const graph::DenseAdjacency<double>& g, double* out) {
                         denseFloor(g.data, g.n, out);
+                      });
+  });
+  add(caseName("marks", "floor", "any", n), ms, Pace::Fast, [=](benchmark::State& state) {
+    timeDense<double>(state, n, workload(GraphClass::Density10, n).edgeMarks(),
+                      [](const graph::DenseAdjacency<double>& g, double* out) {
+                        marksFloor(g.data, g.n, out);
                       });
   });
   add(caseName("bytes", "floor", "any", n), ms, Pace::Fast, [=](benchmark::State& state) {

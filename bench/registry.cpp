@@ -11,9 +11,9 @@ Options& options() {
 
 const std::vector<graphs::GraphClass>& benchmarkClasses() {
   using graphs::GraphClass;
-  static const std::vector<GraphClass> classes = {GraphClass::OutDegree2, GraphClass::OutDegree8,
-                                                  GraphClass::Density10,  GraphClass::Density50,
-                                                  GraphClass::Complete,   GraphClass::Chain};
+  static const std::vector<GraphClass> classes = {
+      GraphClass::OutDegree2, GraphClass::OutDegree8, GraphClass::Density10, GraphClass::Density50,
+      GraphClass::Complete,   GraphClass::Chain,      GraphClass::Dag50,     GraphClass::Blocks};
   return classes;
 }
 

@@ -13,9 +13,11 @@
 namespace bench {
 
 struct Options {
-  std::vector<int> sizes{500, 1000, 2000, 4000};
+  std::vector<int> sizes{2000, 4000, 8000};
   // References above this n are left out: at 4000 one call takes minutes.
   int referenceMax = 2000;
+  // So are Boost and GraphBLAS: at 8000 one closure takes up to minutes.
+  int peerMax = 4000;
   // Repetitions of the cases that take seconds a call (the references from
   // n = 1000 on); the others take --benchmark_repetitions.
   int slowRepetitions = 1;

@@ -2,7 +2,7 @@ function report(resultsFiles, outDir)
 % REPORT  Tables and a plot from the JSON of the benchmark program.
 %   REPORT(RESULTS, OUTDIR) prints the medians and their ratios to the
 %   baselines, writes them as OUTDIR/results.md, checks the speed targets of
-%   the dense path matrices, and plots the dense path matrix against its
+%   the path matrices, and plots the dense path matrix against its
 %   baselines into OUTDIR/path_matrix.png. RESULTS is one JSON file or a cell
 %   array of them (runs of later files replace those of earlier ones).
   if ischar(resultsFiles)
@@ -77,19 +77,25 @@ function value = kernelTime(runs, family, rest)
   value = lookup(runs, [family '/kernel/' rest]);
 end
 
-function [boost, floor] = baselines(runs, family, what, n)
+% The peers and the floor of a kernel on a graph: Boost's closure and
+% GraphBLAS's on one thread and on all, of the pattern or of the directed
+% edges of the edge marks.
+function [boost, floor, graphBlas1, graphBlasAll] = baselines(runs, family, what, n)
   rest = sprintf('%s/%d', what, n);
-  switch family
-    case 'pathMatrixMarks'
-      boost = lookup(runs, ['closureMarks/boost/' rest]);
-    otherwise
-      boost = lookup(runs, ['closure/boost/' rest]);
+  peers = 'closure';
+  if strcmp(family, 'pathMatrixMarks')
+    peers = 'closureMarks';
   end
+  boost = lookup(runs, [peers '/boost/' rest]);
+  graphBlas1 = lookup(runs, [peers '/graphblas1/' rest]);
+  graphBlasAll = lookup(runs, [peers '/graphblasAll/' rest]);
   switch family
     case 'pathMatrixBool'
       floor = lookup(runs, sprintf('bytes/floor/any/%d', n));
     case 'pathMatrixCsc'
       floor = lookup(runs, ['pathMatrixCsc/floor/' rest]);
+    case 'pathMatrixMarks'
+      floor = lookup(runs, sprintf('marks/floor/any/%d', n));
     otherwise
       floor = lookup(runs, sprintf('dense/floor/any/%d', n));
   end
@@ -106,7 +112,7 @@ function [classes, sizes] = casesOf(runs, prefix)
       sizes(end + 1) = str2double(parts{4});
     end
   end
-  order = {'degree2', 'degree8', 'density10', 'density50', 'complete', 'chain'};
+  order = {'degree2', 'degree8', 'density10', 'density50', 'complete', 'chain', 'dag50', 'blocks'};
   classes = unique(classes);
   [~, rank] = ismember(classes, order);
   rank(rank == 0) = numel(order) + (1:nnz(rank == 0));
@@ -116,9 +122,11 @@ function [classes, sizes] = casesOf(runs, prefix)
 end
 
 function text = pathMatrixTable(runs)
-  text = {'## Path matrices (median CPU time, ms; ratios: kernel / baseline)', '', ...
-          '| kernel | graph | n | kernel | reference | Boost | floor | k/ref | k/Boost | k/floor |', ...
-          '|---|---|---:|---:|---:|---:|---:|---:|---:|---:|'};
+  text = {['## Path matrices (median CPU time, ms; ratios: kernel / baseline; GraphBLAS on one ' ...
+           'thread and on all)'], '', ...
+          ['| kernel | graph | n | kernel | floor | k/floor | reference | k/ref | Boost | k/Boost | ' ...
+           'GraphBLAS 1 | GraphBLAS all | k/GraphBLAS all |'], ...
+          '|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|'};
   families = {'pathMatrix', 'pathMatrixBool', 'pathMatrixMarks', 'pathMatrixCsc'};
   for f = 1:numel(families)
     family = families{f};
@@ -128,69 +136,41 @@ function text = pathMatrixTable(runs)
         what = classes{c};
         kernel = kernelTime(runs, family, sprintf('%s/%d', what, n));
         reference = lookup(runs, sprintf('%s/reference/%s/%d', family, what, n));
-        [boost, floor] = baselines(runs, family, what, n);
+        [boost, floor, graphBlas1, graphBlasAll] = baselines(runs, family, what, n);
         if isnan(kernel) && isnan(reference)
           continue;
         end
-        text{end + 1} = sprintf('| %s | %s | %d | %s | %s | %s | %s | %s | %s | %s |', family, what, n, ...
-                                number(kernel), number(reference), number(boost), number(floor), ...
-                                ratio(kernel, reference), ratio(kernel, boost), ratio(kernel, floor));
+        text{end + 1} = sprintf('| %s | %s | %d | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |', family, ...
+                                what, n, number(kernel), number(floor), ratio(kernel, floor), number(reference), ...
+                                ratio(kernel, reference), number(boost), ratio(kernel, boost), ...
+                                number(graphBlas1), number(graphBlasAll), ratio(kernel, graphBlasAll));
       end
     end
   end
   text{end + 1} = '';
 end
 
-% The sparse path matrix against its own two searches, the dense kernel on
-% the same graph and Boost, with the targets it is held to.
+% The sparse path matrix against its own two searches and the dense kernel
+% on the same graph.
 function text = sparseTable(runs)
   text = {'## Sparse path matrix (median CPU time, ms)', '', ...
-          ['| graph | n | kernel | lists | packed | pathMatrix | Boost | k/best search | k/pathMatrix | ' ...
-           'k/Boost |'], '|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|'};
+          '| graph | n | kernel | closure | lists | pathMatrix | k/closure | k/pathMatrix |', ...
+          '|---|---:|---:|---:|---:|---:|---:|---:|'};
   [classes, sizes] = casesOf(runs, 'pathMatrixCsc/');
-  worst = struct('best', -Inf, 'dense', -Inf, 'boost', -Inf, 'boost8', -Inf);
   for n = sizes
     for c = 1:numel(classes)
       rest = sprintf('%s/%d', classes{c}, n);
       kernel = lookup(runs, ['pathMatrixCsc/kernel/' rest]);
+      closure = lookup(runs, ['pathMatrixCsc/closure/' rest]);
       lists = lookup(runs, ['pathMatrixCsc/lists/' rest]);
-      packed = lookup(runs, ['pathMatrixCsc/packed/' rest]);
       dense = lookup(runs, ['pathMatrix/kernel/' rest]);
-      boost = lookup(runs, ['closure/boost/' rest]);
       if isnan(kernel)
         continue;
       end
-      best = min(lists, packed);
-      text{end + 1} = sprintf('| %s | %d | %s | %s | %s | %s | %s | %s | %s | %s |', classes{c}, n, ...
-                              number(kernel), number(lists), number(packed), number(dense), number(boost), ...
-                              ratio(kernel, best), ratio(kernel, dense), ratio(kernel, boost));
-      if n >= 2000
-        worst.best = max(worst.best, kernel / best);
-        worst.dense = max(worst.dense, kernel / dense);
-        if strcmp(classes{c}, 'degree8')
-          worst.boost8 = max(worst.boost8, kernel / boost);
-        else
-          worst.boost = max(worst.boost, kernel / boost);
-        end
-      end
+      text{end + 1} = sprintf('| %s | %d | %s | %s | %s | %s | %s | %s |', classes{c}, n, number(kernel), ...
+                              number(closure), number(lists), number(dense), ratio(kernel, closure), ...
+                              ratio(kernel, dense));
     end
-  end
-  text{end + 1} = '';
-  checks = {'best', 1.1, 'at most 1.1 times the better of its two searches'; ...
-            'dense', 1.25, 'at most 1.25 times pathMatrix on the same graph'; ...
-            'boost', 0.5, 'at most 0.5 times Boost (out-degree 8 aside)'; ...
-            'boost8', 0.8, 'at most 0.8 times Boost on out-degree 8'};
-  for k = 1:size(checks, 1)
-    [field, limit, wording] = checks{k, :};
-    value = worst.(field);
-    if isinf(value) || isnan(value)
-      verdict = 'not measured';
-    elseif value <= limit
-      verdict = sprintf('met (worst %.3g)', value);
-    else
-      verdict = sprintf('NOT met (worst %.3g)', value);
-    end
-    text{end + 1} = sprintf('- pathMatrixCsc, n >= 2000, %s: %s', wording, verdict);
   end
   text{end + 1} = '';
 end
@@ -276,44 +256,50 @@ function text = setTable(runs)
   text{end + 1} = '';
 end
 
-% The targets of the dense path matrices, each with its worst graph.
+% The targets of the path matrices, each with its worst graph, over every
+% size measured from 2000 on.
 function text = targets(runs)
-  text = {'## Targets of the dense path matrices', ''};
-  families = {'pathMatrix', 'pathMatrixBool', 'pathMatrixMarks'};
-  checks = {2000, 'reference', 1 / 50, 'at least 50x faster than the reference'; ...
-            2000, 'boost', 1 / 2, 'at least 2x faster than Boost'; ...
-            2000, 'floor', 20, 'within 20x of the floor'; ...
-            4000, 'boost', 1 / 2, 'at least 2x faster than Boost'};
+  text = {'## Targets of the path matrices, n >= 2000', ''};
+  families = {'pathMatrix', 'pathMatrixBool', 'pathMatrixMarks', 'pathMatrixCsc'};
+  checks = {'floor', 1.5, 'at most 1.5x its floor'; ...
+            'graphBlasAll', 1, 'faster than GraphBLAS on all threads'; ...
+            'boost', 1 / 5, 'at least 5x faster than Boost'; ...
+            'reference', 1 / 50, 'at least 50x faster than the reference'};
   for f = 1:numel(families)
     family = families{f};
-    [classes, ~] = casesOf(runs, [family '/']);
+    [classes, sizes] = casesOf(runs, [family '/']);
     for k = 1:size(checks, 1)
-      [n, against, limit, wording] = checks{k, :};
+      [against, limit, wording] = checks{k, :};
       worst = -Inf;
-      worstClass = '';
-      for c = 1:numel(classes)
-        kernel = kernelTime(runs, family, sprintf('%s/%d', classes{c}, n));
-        switch against
-          case 'reference'
-            base = lookup(runs, sprintf('%s/reference/%s/%d', family, classes{c}, n));
-          case 'boost'
-            [base, ~] = baselines(runs, family, classes{c}, n);
-          otherwise
-            [~, base] = baselines(runs, family, classes{c}, n);
-        end
-        if ~isnan(kernel / base) && kernel / base > worst
-          worst = kernel / base;
-          worstClass = classes{c};
+      worstCase = '';
+      for n = sizes(sizes >= 2000)
+        for c = 1:numel(classes)
+          kernel = kernelTime(runs, family, sprintf('%s/%d', classes{c}, n));
+          [boost, floor, ~, graphBlasAll] = baselines(runs, family, classes{c}, n);
+          switch against
+            case 'reference'
+              base = lookup(runs, sprintf('%s/reference/%s/%d', family, classes{c}, n));
+            case 'boost'
+              base = boost;
+            case 'graphBlasAll'
+              base = graphBlasAll;
+            otherwise
+              base = floor;
+          end
+          if ~isnan(kernel / base) && kernel / base > worst
+            worst = kernel / base;
+            worstCase = sprintf('%s at %d', classes{c}, n);
+          end
         end
       end
       if isinf(worst)
         verdict = 'not measured';
       elseif worst <= limit
-        verdict = sprintf('met (worst: %s, kernel/%s = %.3g)', worstClass, against, worst);
+        verdict = sprintf('met (worst: %s, kernel/%s = %.3g)', worstCase, against, worst);
       else
-        verdict = sprintf('NOT met (worst: %s, kernel/%s = %.3g)', worstClass, against, worst);
+        verdict = sprintf('NOT met (worst: %s, kernel/%s = %.3g)', worstCase, against, worst);
       end
-      text{end + 1} = sprintf('- %s, n = %d, %s: %s', family, n, wording, verdict);
+      text{end + 1} = sprintf('- %s, %s: %s', family, wording, verdict);
     end
   end
   text{end + 1} = '';
@@ -352,21 +338,28 @@ function plotPathMatrix(runs, file)
   series = {'pathMatrix/kernel/%s/%d', 'pathMatrix kernel', '-o'; ...
             'pathMatrix/reference/%s/%d', 'reference', '--s'; ...
             'closure/boost/%s/%d', 'Boost closure', '-.d'; ...
+            'closure/graphblasAll/%s/%d', 'GraphBLAS closure', '-.x'; ...
             'dense/floor/any/%d', 'floor', ':^'};
   for c = 1:numel(classes)
     subplot(2, ceil(numel(classes) / 2), c);
+    handles = [];
+    labels = {};
     for k = 1:size(series, 1)
       values = NaN(size(sizes));
       for j = 1:numel(sizes)
-        if k == 4
+        if k == 5
           values(j) = lookup(runs, sprintf(series{k, 1}, sizes(j)));
         else
           values(j) = lookup(runs, sprintf(series{k, 1}, classes{c}, sizes(j)));
         end
       end
       shown = ~isnan(values);
-      loglog(sizes(shown), values(shown), series{k, 3}, 'linewidth', 1.5);
-      hold on;
+      % A series without a value draws nothing and gets no entry in the legend.
+      if any(shown)
+        handles(end + 1) = loglog(sizes(shown), values(shown), series{k, 3}, 'linewidth', 1.5);
+        labels{end + 1} = series{k, 2};
+        hold on;
+      end
     end
     hold off;
     grid on;
@@ -376,7 +369,7 @@ function plotPathMatrix(runs, file)
     xlim([min(sizes) * 0.8, max(sizes) * 1.25]);
     set(gca, 'xtick', sizes);
     if c == 1
-      legend(series(:, 2), 'location', 'northwest');
+      legend(handles, labels, 'location', 'northwest');
     end
   end
   % gnuplot draws the PNG itself: the plain png device would need

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "graph/detail/path_search.hpp"
+#include "graph/detail/closure.hpp"
 #include "graph/detail/predecessor_bits.hpp"
 
 namespace bench {
@@ -23,8 +23,7 @@ std::unique_ptr<BoostGraph> boostGraphOf(int n, const std::function<bool(int, in
 std::vector<std::uint8_t> closureOf(graph::PredecessorBits bits) {
   const auto n = static_cast<std::size_t>(bits.nodeCount());
   std::vector<std::uint8_t> closure(n * n);
-  graph::PathSearch search(std::move(bits));
-  graph::writePathMatrix(search, closure.data());
+  graph::Closure(std::move(bits)).write(closure.data());
   return closure;
 }
 
@@ -70,6 +69,22 @@ const BoostGraph& Workload::boostOfEdgeMarks() {
     });
   }
   return *boostMarks_;
+}
+
+GraphBlasGraph& Workload::graphBlasOfPattern() {
+  if (!graphBlasPattern_) graphBlasPattern_ = std::make_unique<GraphBlasGraph>(pattern_, n_);
+  return *graphBlasPattern_;
+}
+
+GraphBlasGraph& Workload::graphBlasOfEdgeMarks() {
+  if (!graphBlasMarks_) {
+    const graph::DenseAdjacency<double> g = edgeMarks();
+    graphs::Pattern directed(pattern_.size(), 0);
+    for (int c = 0; c < n_; ++c)
+      for (int r = 0; r < n_; ++r) directed[r + std::size_t(n_) * c] = g.at(r, c) == 2.0 && g.at(c, r) == 3.0;
+    graphBlasMarks_ = std::make_unique<GraphBlasGraph>(directed, n_);
+  }
+  return *graphBlasMarks_;
 }
 
 const std::vector<std::uint8_t>& Workload::closureOfPattern() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "graph/adjacency.hpp"
+#include "graphblas.hpp"
 #include "support/graph_classes.hpp"
 
 namespace bench {
@@ -33,6 +34,8 @@ class Workload {
   graph::CscAdjacency<std::uint64_t> csc();
   const BoostGraph& boostOfPattern();
   const BoostGraph& boostOfEdgeMarks();
+  GraphBlasGraph& graphBlasOfPattern();
+  GraphBlasGraph& graphBlasOfEdgeMarks();
   // closure[r + n*s] = 1 when r reaches s: of the pattern, of the directed
   // edges of the edge marks.
   const std::vector<std::uint8_t>& closureOfPattern();
@@ -46,6 +49,7 @@ class Workload {
   std::vector<double> doubles_, marks_;
   std::unique_ptr<graphs::CscPattern> csc_;
   std::unique_ptr<BoostGraph> boostPattern_, boostMarks_;
+  std::unique_ptr<GraphBlasGraph> graphBlasPattern_, graphBlasMarks_;
   std::vector<std::uint8_t> closurePattern_, closureMarks_;
 };
 

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <cstring>
+#include <new>
+#include <optional>
 
+#include "graph/detail/closure.hpp"
 #include "graph/detail/depth_first.hpp"
 #include "graph/detail/path_matrix_csc_engines.hpp"
-#include "graph/detail/path_search.hpp"
 #include "graph/detail/predecessor_bits.hpp"
 #include "graph/detail/scratch.hpp"
 
@@ -49,16 +51,6 @@ void markPredecessors(const CscAdjacency<Index>& adjacency, double* marks, Frame
 namespace detail {
 
 template <class Index>
-bool rowsInOrder(const CscAdjacency<Index>& adjacency) {
-  for (std::uint64_t c = 0; c < adjacency.n; ++c) {
-    const std::uint64_t end = adjacency.columnStart(c + 1);
-    for (std::uint64_t k = adjacency.columnStart(c) + 1; k < end; ++k)
-      if (adjacency.row(k) < adjacency.row(k - 1)) return false;
-  }
-  return true;
-}
-
-template <class Index>
 void pathMatrixCscByLists(const CscAdjacency<Index>& adjacency, double* out) {
   const std::uint64_t n = adjacency.n;
   // With no nodes there are no column starts to read.
@@ -85,40 +77,32 @@ void pathMatrixCscByLists(const CscAdjacency<Index>& adjacency, double* out) {
 }
 
 template <class Index>
-void pathMatrixCscPacked(const CscAdjacency<Index>& adjacency, double* out) {
-  PathSearch search(predecessorBits(adjacency));
-  writePathMatrix(search, out);
+bool pathMatrixCscByClosure(const CscAdjacency<Index>& adjacency, double* out) {
+  if (adjacency.n > kMaxDenseNodes) return false;
+  std::optional<Closure> closure;
+  try {
+    closure.emplace(predecessorBits(adjacency));
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  closure->write(out);
+  return true;
 }
 
 }  // namespace detail
 
 template <class Index>
-void pathMatrixCscVisit(const CscAdjacency<Index>& adjacency, double* marks, Frame<std::uint64_t>* stack,
-                        NodeIndex v) {
-  // Called on its own, with marks the caller may have set, it never ends
-  // early: no more than n nodes are ever marked.
-  markPredecessors(adjacency, marks, stack, v, UINT64_MAX);
-}
-
-template <class Index>
 void pathMatrixCsc(const CscAdjacency<Index>& adjacency, double* out) {
-  const std::uint64_t n = adjacency.n;
-  if (n == 0) return;
-  // With fewer stored entries than nodes (chains, forests) the lists are as
-  // fast as the bits and need no packed copy; rows out of order, which only
-  // a hand-built structure can have, must be taken in their stored order.
-  const bool fewEntries = adjacency.entryCount() < n;
-  if (n <= kMaxDenseNodes && !fewEntries && detail::rowsInOrder(adjacency))
-    detail::pathMatrixCscPacked(adjacency, out);
-  else
-    detail::pathMatrixCscByLists(adjacency, out);
+  // With no nodes there are no column starts to read.
+  if (adjacency.n == 0) return;
+  // The lists need only O(n) scratch: no call that they could serve fails
+  // for want of the closure's bits.
+  if (!detail::pathMatrixCscByClosure(adjacency, out)) detail::pathMatrixCscByLists(adjacency, out);
 }
 
-#define INSTANTIATE(Index)                                                                                 \
-  template bool detail::rowsInOrder(const CscAdjacency<Index>&);                                           \
-  template void detail::pathMatrixCscByLists(const CscAdjacency<Index>&, double*);                         \
-  template void detail::pathMatrixCscPacked(const CscAdjacency<Index>&, double*);                          \
-  template void pathMatrixCscVisit(const CscAdjacency<Index>&, double*, Frame<std::uint64_t>*, NodeIndex); \
+#define INSTANTIATE(Index)                                                           \
+  template bool detail::pathMatrixCscByClosure(const CscAdjacency<Index>&, double*); \
+  template void detail::pathMatrixCscByLists(const CscAdjacency<Index>&, double*);   \
   template void pathMatrixCsc(const CscAdjacency<Index>&, double*);
 GRAPH_FOR_EACH_CSC_INDEX(INSTANTIATE)
 #undef INSTANTIATE

@@ -11,10 +11,4 @@ namespace graph {
 template <class Index>
 void pathMatrixCsc(const CscAdjacency<Index>& adjacency, double* out);
 
-// Marks, depth-first over predecessors, every unmarked node that reaches v.
-// A frame resumes at its position k into ir; `stack` holds n + 1 frames.
-template <class Index>
-void pathMatrixCscVisit(const CscAdjacency<Index>& adjacency, double* marks, Frame<std::uint64_t>* stack,
-                        NodeIndex v);
-
 }  // namespace graph

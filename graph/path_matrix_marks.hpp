@@ -9,10 +9,4 @@ namespace graph {
 
 void pathMatrixMarks(const DenseAdjacency<double>& adjacency, double* out);
 
-// Marks, depth-first over predecessors along directed edges, every unmarked
-// node that reaches v. The stack holds n + 1 frames. It packs the graph for
-// this one search; pathMatrixMarks packs it once for all start columns.
-void pathMatrixMarksVisit(const DenseAdjacency<double>& adjacency, double* marks, Frame<NodeIndex>* stack,
-                          NodeIndex v);
-
 }  // namespace graph

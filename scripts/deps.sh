@@ -63,11 +63,12 @@ case "${1:-run}" in
     want+=(cmake g++ make libgtest-dev binutils "${llvm[@]}")
     [ "$job" = test ] && want+=("${cross_aarch64[@]}" "${cross_windows[@]}")
     ;;
-  # Google Benchmark, Boost.Graph for its transitive closure, gnuplot (any
+  # Google Benchmark, Boost.Graph for its transitive closure, GraphBLAS as a
+  # further peer, gnuplot (any
   # flavour) for the plot, and a font: Octave only recommends one, and
   # without it the plot's text cannot be drawn.
   bench)
-    want+=(cmake g++ make libbenchmark-dev libboost-graph-dev fonts-freefont-otf)
+    want+=(cmake g++ make libbenchmark-dev libboost-graph-dev libgraphblas-dev fonts-freefont-otf)
     command -v gnuplot >/dev/null || want+=(gnuplot-nox)
     ;;
   cross-aarch64) want=("${cross_aarch64[@]}") ;;

@@ -13,7 +13,22 @@
 
 namespace graphs {
 
-enum class GraphClass { OutDegree2, OutDegree8, Density10, Density50, Complete, Chain, Cycles };
+enum class GraphClass {
+  OutDegree2,
+  OutDegree8,
+  Density10,
+  Density50,
+  Complete,
+  Chain,
+  Cycles,
+  Dag50,
+  Blocks
+};
+
+// Every class, for the tests' tables.
+constexpr GraphClass kEveryClass[] = {GraphClass::OutDegree2, GraphClass::OutDegree8, GraphClass::Density10,
+                                      GraphClass::Density50,  GraphClass::Complete,   GraphClass::Chain,
+                                      GraphClass::Cycles,     GraphClass::Dag50,      GraphClass::Blocks};
 
 inline const char* nameOf(GraphClass graphClass) {
   switch (graphClass) {
@@ -31,6 +46,10 @@ inline const char* nameOf(GraphClass graphClass) {
       return "chain";
     case GraphClass::Cycles:
       return "cycles";
+    case GraphClass::Dag50:
+      return "dag50";
+    case GraphClass::Blocks:
+      return "blocks";
   }
   return "?";
 }
@@ -44,10 +63,22 @@ inline Pattern randomPattern(std::size_t n, double density, std::mt19937_64& rng
   return pattern;
 }
 
+inline std::vector<std::size_t> shuffledNodes(std::size_t n, std::mt19937_64& rng) {
+  std::vector<std::size_t> order(n);
+  for (std::size_t k = 0; k < n; ++k) order[k] = k;
+  std::shuffle(order.begin(), order.end(), rng);
+  return order;
+}
+
 // Random graphs draw every ordered pair (self-loops included) independently:
 // out-degree d means each pair is an edge with probability d / n. Chain is
 // 0 -> 1 -> ... -> n-1. Cycles: a few disjoint directed cycles through random
-// nodes, joined by sparse random edges.
+// nodes, joined by sparse random edges. Dag50: nodes in a random order, each
+// pair an edge from the earlier to the later with probability 1/2: every
+// component a single node, n * n / 4 edges. Blocks: the nodes dealt at random
+// into 200 blocks (fewer for n < 200), each block a random graph of density
+// 1/2 and so, nearly always, one component; block b reaches block b + 1 by
+// one edge between random members.
 inline Pattern edgePattern(GraphClass graphClass, std::size_t n, std::mt19937_64& rng) {
   const double nodes = n == 0 ? 1.0 : static_cast<double>(n);
   switch (graphClass) {
@@ -79,6 +110,36 @@ inline Pattern edgePattern(GraphClass graphClass, std::size_t n, std::mt19937_64
           pattern[from + n * to] = 1;
         }
         first = last;
+      }
+      return pattern;
+    }
+    case GraphClass::Dag50: {
+      Pattern pattern(n * n, 0);
+      const std::vector<std::size_t> order = shuffledNodes(n, rng);
+      std::bernoulli_distribution edge(0.5);
+      for (std::size_t j = 0; j < n; ++j)
+        for (std::size_t i = 0; i < j; ++i)
+          if (edge(rng)) pattern[order[i] + n * order[j]] = 1;
+      return pattern;
+    }
+    case GraphClass::Blocks: {
+      Pattern pattern(n * n, 0);
+      const std::vector<std::size_t> order = shuffledNodes(n, rng);
+      const std::size_t blocks = std::min<std::size_t>(200, n);
+      // Block b holds order[first(b)] ... order[first(b + 1) - 1].
+      const auto first = [&](std::size_t b) {
+        return b * n / blocks;
+      };
+      std::bernoulli_distribution edge(0.5);
+      for (std::size_t b = 0; b < blocks; ++b) {
+        for (std::size_t i = first(b); i < first(b + 1); ++i)
+          for (std::size_t j = first(b); j < first(b + 1); ++j)
+            if (edge(rng)) pattern[order[i] + n * order[j]] = 1;
+        if (b + 1 < blocks) {
+          std::uniform_int_distribution<std::size_t> from(first(b), first(b + 1) - 1),
+              to(first(b + 1), first(b + 2) - 1);
+          pattern[order[from(rng)] + n * order[to(rng)]] = 1;
+        }
       }
       return pattern;
     }

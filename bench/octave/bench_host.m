@@ -5,6 +5,8 @@ function report = bench_host(mode, outdir, verbose)
 %   of medians and ratios and writes it to build/bench/host_table.md under the
 %   repository root.
 %   BENCH_HOST('quick') is a smoke run on tiny inputs (seconds).
+%   BENCH_HOST('floor') runs only the path matrices against the host's floor,
+%   at the full run's sizes.
 %   BENCH_HOST(MODE, OUTDIR) writes OUTDIR/host_table.md instead.
 %   BENCH_HOST(MODE, OUTDIR, false) prints nothing.
 %   REPORT = BENCH_HOST(...) returns the table (REPORT.text), the file it was
@@ -61,16 +63,23 @@ function report = bench_host(mode, outdir, verbose)
   lines = header(cfg);
 
   rand('state', 20240606);
-  [section, report] = index_functions(cfg, report);
-  lines = [lines, section];
-  [section, report] = path_matrices(cfg, report);
-  lines = [lines, section];
-  [section, report] = sparse_path_matrix(cfg, report);
-  lines = [lines, section];
-  [section, report] = set_searches(cfg, report);
-  lines = [lines, section];
-  [section, report] = per_call(cfg, report);
-  lines = [lines, section, targets_section(report.targets), checks_line(report.checks)];
+  if strcmp(mode, 'floor')
+    [section, report] = path_matrix_floor(cfg, report);
+    lines = [lines, section, targets_section(report.targets)];
+  else
+    [section, report] = index_functions(cfg, report);
+    lines = [lines, section];
+    [section, report] = path_matrices(cfg, report);
+    lines = [lines, section];
+    [section, report] = sparse_path_matrix(cfg, report);
+    lines = [lines, section];
+    [section, report] = path_matrix_floor(cfg, report);
+    lines = [lines, section];
+    [section, report] = set_searches(cfg, report);
+    lines = [lines, section];
+    [section, report] = per_call(cfg, report);
+    lines = [lines, section, targets_section(report.targets), checks_line(report.checks)];
+  end
   report = rmfield(report, 'keepValues');
 
   report.text = strjoin(lines, "\n");
@@ -107,6 +116,7 @@ function cfg = settings(mode)
       cfg.setDegree = 10;
       cfg.setDenseNodes = 2000;  % and on dense and edge-mark matrices
       cfg.chainNodes = 1e4;
+      cfg.floorNodes = [2000 4000 8000];
       cfg.productsMax = 1000; % the closure by products takes seconds beyond
       cfg.rounds = 5;
       cfg.bigRounds = 3;      % for graphs of 1000 nodes or more
@@ -117,6 +127,8 @@ function cfg = settings(mode)
       cfg.callBatches = 10;
       cfg.altCalls = 1e3;     % the same for the Octave alternatives
       cfg.altBatches = 5;
+    case 'floor'
+      cfg = settings('full');
     case 'quick'
       cfg.dims = [20 30 40];
       cfg.rows = 2000;
@@ -128,6 +140,7 @@ function cfg = settings(mode)
       cfg.setDegree = 10;
       cfg.setDenseNodes = 40;
       cfg.chainNodes = 50;
+      cfg.floorNodes = [20 50];
       cfg.productsMax = 50;
       cfg.rounds = 2;
       cfg.bigRounds = 2;
@@ -139,7 +152,7 @@ function cfg = settings(mode)
       cfg.altCalls = 10;
       cfg.altBatches = 2;
     otherwise
-      error('bench_host:mode', 'bench_host: mode must be ''full'' or ''quick'', not ''%s''', mode);
+      error('bench_host:mode', 'bench_host: mode must be ''full'', ''quick'' or ''floor'', not ''%s''', mode);
   end
   cfg.mode = mode;
 end
@@ -151,7 +164,7 @@ function find_plugins(root, mexdir)
     build_mex(mexdir);
     addpath(mexdir);
   end
-  if exist('empty_mex', 'file') ~= 3
+  if exist('empty_mex', 'file') ~= 3 || exist('floor_mex', 'file') ~= 3
     build_empty_plugin(mexdir);
     addpath(mexdir);
   end
@@ -447,6 +460,47 @@ function [lines, report] = set_searches(cfg, report)
         end
         clear out;
       end
+    end
+  end
+end
+
+% Every path matrix on every class of graph against the host's own floor for
+% that call, floor_mex on the same input: the input read once and an untouched
+% result of the same class returned.
+function [lines, report] = path_matrix_floor(cfg, report)
+  lines = {
+    ''
+    ['### Path matrices against the host''s floor: `floor_mex(A)` reads A once and returns an ' ...
+     'untouched result of the same size and class']
+    ''
+    '| n | graph | plug-in | ms | floor, ms | plug-in / floor |'
+    '|---|---|---|---|---|---|'
+  }';
+  for n = cfg.floorNodes
+    rounds = cfg.rounds;
+    if n >= 1000
+      rounds = cfg.bigRounds;
+    end
+    for k = 1:graph_class()
+      [name, G] = graph_class(k, n);
+      % The edge-mark form keeps one direction of each pair joined both
+      % ways and drops self-loops, which marks cannot hold.
+      D = triu(G, 1) | (tril(G, -1) & ~triu(G, 1)');
+      inputs = {'pathMatrix_mex', double(G); 'pathMatrixBool_mex', G; 'pathMatrixCsc_mex', sparse(double(G)); ...
+                'pathMatrixMarks_mex', 2 * D + 3 * D'};
+      clear D;
+      for f = 1:size(inputs, 1)
+        plugin = inputs{f, 1};
+        A = inputs{f, 2};
+        t = time_interleaved({@() feval(plugin, A), @() floor_mex(A)}, rounds, cfg.minBatch);
+        lines{end + 1} = sprintf('| %d | %s | `%s` | %s | %s | %s |', n, name, plugin, time_text(1e3 * t(1)), ...
+                                 time_text(1e3 * t(2)), ratio_text(t(1) / t(2)));
+        if n >= 2000
+          report = target(report, sprintf('%s, n = %d, %s, at most 1.5x the host''s floor', plugin, n, name), ...
+                          t(1) / t(2), 1.5);
+        end
+      end
+      clear inputs A G;
     end
   end
 end

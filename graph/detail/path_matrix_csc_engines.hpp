@@ -1,5 +1,5 @@
 // The two searches behind the sparse path matrix, apart so that each can be
-// tested and measured on its own. Both fill the result in the defined order.
+// tested and measured on its own. Both give the same result.
 #pragma once
 
 #include <cstdint>
@@ -9,22 +9,18 @@
 namespace graph {
 namespace detail {
 
-// True when the stored rows of every column come in non-decreasing order, as
-// in every sparse matrix a host hands over.
+// The closure over the pattern's bits: n up to 2^31 - 1, about n * n / 8
+// bytes of scratch. False, with nothing written, when that scratch cannot be
+// had.
 template <class Index>
-bool rowsInOrder(const CscAdjacency<Index>& adjacency);
+bool pathMatrixCscByClosure(const CscAdjacency<Index>& adjacency, double* out);
 
-// Walks the stored rows of each column in stored order: any structure, n up
-// to 2^31, and scratch of n marks and n + 1 frames.
+// Searches from each start column over the stored rows in stored order: any
+// structure, n up to 2^31, and scratch of n marks and n + 1 frames only. What
+// the sparse path matrix falls back to when the closure's scratch cannot be
+// had.
 template <class Index>
 void pathMatrixCscByLists(const CscAdjacency<Index>& adjacency, double* out);
-
-// The packed search of the dense path matrices over the pattern's bits: rows
-// in order only (there, increasing row order is the stored order and a
-// repeated row is marked when it comes up again), n up to 2^31 - 1, and
-// about n * n / 8 bytes more scratch.
-template <class Index>
-void pathMatrixCscPacked(const CscAdjacency<Index>& adjacency, double* out);
 
 }  // namespace detail
 }  // namespace graph

@@ -121,11 +121,9 @@ void transposeBlock(std::uint64_t block[kWordBits]) {
 
 }  // namespace
 
-// Room for columns up to the next multiple of 64, so that every group of 64
-// columns has the same room: at most 63 columns more than n.
 PredecessorBits::PredecessorBits(NodeIndex n)
-    : n_(n), words_(wordsFor(n)), bits_(kWordBits * words_ * words_) {
-  bits_.clear(kWordBits * words_ * words_);
+    : n_(n), words_(wordsFor(n)), bits_(static_cast<std::size_t>(n) * words_) {
+  bits_.clear(static_cast<std::size_t>(n) * words_);
 }
 
 PredecessorBits predecessorBits(const DenseAdjacency<double>& adjacency) {

@@ -26,7 +26,7 @@ class PredecessorBits {
     return bits_.get() + static_cast<std::size_t>(v) * words_;
   }
   bool hasEdge(NodeIndex r, NodeIndex v) const { return (column(v)[r / kWordBits] & bitOf(r)) != 0; }
-  // Hands the words over to a search that lays them out anew in place.
+  // Hands the words over to a search that keeps its own sets in them.
   Scratch<std::uint64_t> releaseWords() && { return std::move(bits_); }
 
  private:

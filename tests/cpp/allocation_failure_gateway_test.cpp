@@ -1,7 +1,10 @@
 // Makes the k-th allocation of a plug-in call fail, for every k until a call
 // gets through, and shows that each failure ends in the out-of-memory error
 // with nothing leaked: every operator new of the call is matched by a delete,
-// and the host holds as many arrays as before.
+// and the host holds as many arrays as before. The sparse path matrix is the
+// exception: when its closure's scratch cannot be had it falls back to a
+// search that needs O(n) scratch, and gives the right result; only when that
+// fails too (every allocation from the k-th on failing) comes the error.
 //
 // This executable exports its operator new and delete (ENABLE_EXPORTS), so a
 // plug-in opened later binds to them instead of the C++ runtime's. The
@@ -28,6 +31,7 @@ namespace {
 struct AllocationCounter {
   bool armed = false;
   std::size_t failAt = 0;  // 1-based number of the attempt to fail; 0 for none
+  bool failLater = false;  // every attempt after it fails too
   std::size_t attempts = 0;
   std::size_t allocations = 0;  // blocks handed out
   std::size_t releases = 0;
@@ -36,7 +40,11 @@ struct AllocationCounter {
 AllocationCounter counter;
 
 void* allocate(std::size_t bytes, std::size_t alignment = 0) {
-  if (counter.armed && ++counter.attempts == counter.failAt) throw std::bad_alloc();
+  if (counter.armed) {
+    ++counter.attempts;
+    if (counter.attempts == counter.failAt || (counter.failLater && counter.attempts > counter.failAt))
+      throw std::bad_alloc();
+  }
   if (bytes == 0) bytes = 1;
   void* p = nullptr;
   if (alignment <= alignof(std::max_align_t)) {
@@ -102,9 +110,10 @@ using namespace fixtures;
 // Calls the plug-in with the counter armed around mexFunction alone; failAt 0
 // lets every allocation through.
 standin::CallResult callCounting(const std::string& plugin, const std::vector<const mxArray*>& inputs,
-                                 std::size_t failAt) {
+                                 std::size_t failAt, bool failLater = false) {
   counter = AllocationCounter{};
   counter.failAt = failAt;
+  counter.failLater = failLater;
   standin::CallOptions options;
   options.before = [] {
     counter.armed = true;
@@ -121,6 +130,8 @@ struct Row {
   const char* plugin;
   const char* what;
   std::function<std::vector<ArrayPtr>()> inputs;
+  // Whether a failed allocation may be served by a fallback instead.
+  bool fallsBack = false;
 };
 
 ArrayPtr chain(mwSize n) {
@@ -167,7 +178,8 @@ std::vector<Row> graphRows(mwSize n) {
       {"pathMatrixCsc_mex", "chain",
        [n] {
          return inputs(sparse(n, n, chainPattern(n)));
-       }},
+       },
+       true},
       {"pathMatrixMarks_mex", "chain",
        [n] {
          return inputs(markChain(n));
@@ -230,11 +242,11 @@ const std::vector<Row>& rows() {
          [] {
            return inputs(doubles(3, 3, {1, 0, 1, 1, 0, 0, 0, 1, 0}));
          }},
-        // More stored entries than nodes: the packed search, not the lists.
         {"pathMatrixCsc_mex", "every edge",
          [] {
            return inputs(sparse(5, 5, std::vector<std::uint8_t>(25, 1)));
-         }},
+         },
+         true},
         // A chain against the storage order: the search builds the rows of the pattern.
         {"pathsFrom_mex", "sparse chain backwards",
          [] {
@@ -276,6 +288,7 @@ TEST(AllocationFailure, EveryFailedAllocationEndsInTheOutOfMemoryErrorAndLeaksNo
     ASSERT_GE(total, 1u) << "this row reaches no allocation";
 
     const std::size_t liveBefore = standin::liveCount();
+    std::size_t servedByFallback = 0;
     for (std::size_t k = 1; k <= total + 1; ++k) {
       SCOPED_TRACE("allocation " + std::to_string(k) + " of " + std::to_string(total) + " fails");
       standin::CallResult result = callCounting(row.plugin, in, k);
@@ -287,6 +300,36 @@ TEST(AllocationFailure, EveryFailedAllocationEndsInTheOutOfMemoryErrorAndLeaksNo
         EXPECT_EQ(standin::snapshot(result.output.get()), standin::snapshot(reference.output.get()));
         break;
       }
+      if (row.fallsBack && !result.raised) {
+        ++servedByFallback;
+        ASSERT_TRUE(result.output);
+        EXPECT_EQ(standin::snapshot(result.output.get()), standin::snapshot(reference.output.get()));
+        continue;
+      }
+      EXPECT_TRUE(result.raised);
+      EXPECT_EQ(result.message, host::kOutOfMemory);
+      EXPECT_FALSE(result.output);
+      EXPECT_EQ(standin::liveCount(), liveBefore) << "host arrays left behind";
+    }
+    if (row.fallsBack) {
+      EXPECT_GT(servedByFallback, 0u) << "no failure reached the fallback";
+    }
+  }
+}
+
+TEST(AllocationFailure, WhenTheFallbackFailsTooTheOutOfMemoryErrorComes) {
+  for (const Row& row : rows()) {
+    if (!row.fallsBack) continue;
+    SCOPED_TRACE(std::string(row.plugin) + ", " + row.what);
+    const std::vector<ArrayPtr> arrays = row.inputs();
+    const std::vector<const mxArray*> in = pointers(arrays);
+    callCounting(row.plugin, in, 0);
+    const std::size_t total = counter.attempts;
+    const std::size_t liveBefore = standin::liveCount();
+    for (std::size_t k = 1; k <= total; ++k) {
+      SCOPED_TRACE("allocations from " + std::to_string(k) + " of " + std::to_string(total) + " on fail");
+      standin::CallResult result = callCounting(row.plugin, in, k, true);
+      EXPECT_EQ(counter.releases, counter.allocations) << "heap blocks left behind";
       EXPECT_TRUE(result.raised);
       EXPECT_EQ(result.message, host::kOutOfMemory);
       EXPECT_FALSE(result.output);

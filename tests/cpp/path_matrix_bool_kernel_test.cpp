@@ -50,18 +50,24 @@ TEST(PathMatrixBool, SeededRandomGraphsMatchTheOracle) {
   }
 }
 
-TEST(PathMatrixBool, DeepChainNeedsNoCallStack) {
-  // 0 <- 1 <- ... : searching from the last node nests n levels deep.
+TEST(PathMatrixBool, DeepGraphsNeedNoCallStack) {
+  // 0 -> 1 -> ... -> n-1, and closed into a cycle: the search nests n levels
+  // deep, and the cycle puts every node on its stack at once.
   const int n = 6000;
-  Bytes g(static_cast<std::size_t>(n) * n, 0);
-  for (int r = 0; r + 1 < n; ++r) g[r + static_cast<std::size_t>(n) * (r + 1)] = 1;
-  Bytes marks(n, 0);
-  std::vector<graph::Frame<graph::NodeIndex>> stack(n + 1);
-  smallstack::run([&] {
-    graph::pathMatrixBoolVisit({g.data(), n}, marks.data(), stack.data(), n - 1);
-  });
-  for (int r = 0; r < n - 1; ++r) ASSERT_EQ(marks[r], 1) << r;
-  EXPECT_EQ(marks[n - 1], 0);
+  const auto size = static_cast<std::size_t>(n);
+  for (bool closed : {false, true}) {
+    SCOPED_TRACE(closed ? "cycle" : "chain");
+    Bytes g(size * size, 0);
+    for (std::size_t r = 0; r + 1 < size; ++r) g[r + size * (r + 1)] = 1;
+    if (closed) g[size - 1] = 1;
+    Bytes out(size * size, 7);
+    smallstack::run([&] {
+      graph::pathMatrixBool({g.data(), n}, out.data());
+    });
+    for (std::size_t s = 0; s < size; ++s)
+      for (std::size_t r = 0; r < size; ++r)
+        ASSERT_EQ(out[r + size * s], closed || r < s ? 1 : 0) << r << "," << s;
+  }
 }
 
 }  // namespace

@@ -31,13 +31,13 @@ void expectMatchesOracle(const std::vector<double>& g, int n) {
 
 TEST(PathMatrix, EveryGraphUpToFourNodes) {
   // Edges take the unusual non-zero values too, non-edges both zeros.
-  const double edgeValues[] = {1.0, -3.0, kNaN, kInf, 0.5, -kInf};
+  const double edgeValues[] = {1.0, -3.0, kNaN, kInf, 0.5, -kInf, std::numeric_limits<double>::denorm_min()};
   for (int n = 0; n <= 4; ++n) {
     const unsigned graphs = 1u << (n * n);
     for (unsigned bits = 0; bits < graphs; ++bits) {
       std::vector<double> g(static_cast<std::size_t>(n) * n);
       for (int k = 0; k < n * n; ++k)
-        g[k] = (bits >> k) & 1u ? edgeValues[(bits + k) % 6] : (k % 2 ? -0.0 : 0.0);
+        g[k] = (bits >> k) & 1u ? edgeValues[(bits + k) % 7] : (k % 2 ? -0.0 : 0.0);
       expectMatchesOracle(g, n);
     }
   }
@@ -54,18 +54,24 @@ TEST(PathMatrix, SeededRandomGraphsMatchTheOracle) {
   }
 }
 
-TEST(PathMatrix, DeepChainNeedsNoCallStack) {
-  // 0 <- 1 <- ... : searching from the last node nests n levels deep.
-  const int n = 6000;
-  std::vector<double> g(static_cast<std::size_t>(n) * n, 0.0);
-  for (int r = 0; r + 1 < n; ++r) g[r + static_cast<std::size_t>(n) * (r + 1)] = 1.0;
-  std::vector<double> marks(n, 0.0);
-  std::vector<graph::Frame<graph::NodeIndex>> stack(n + 1);
-  smallstack::run([&] {
-    graph::pathMatrixVisit({g.data(), n}, marks.data(), stack.data(), n - 1);
-  });
-  for (int r = 0; r < n - 1; ++r) ASSERT_EQ(marks[r], 1.0) << r;
-  EXPECT_EQ(marks[n - 1], 0.0);
+TEST(PathMatrix, DeepGraphsNeedNoCallStack) {
+  // 0 -> 1 -> ... -> n-1, and closed into a cycle: the search nests n levels
+  // deep, and the cycle puts every node on its stack at once.
+  const int n = 3000;
+  const auto size = static_cast<std::size_t>(n);
+  for (bool closed : {false, true}) {
+    SCOPED_TRACE(closed ? "cycle" : "chain");
+    std::vector<double> g(size * size, 0.0);
+    for (std::size_t r = 0; r + 1 < size; ++r) g[r + size * (r + 1)] = 1.0;
+    if (closed) g[size - 1] = 1.0;
+    std::vector<double> out;
+    smallstack::run([&] {
+      out = runPathMatrix(g, n);
+    });
+    for (std::size_t s = 0; s < size; ++s)
+      for (std::size_t r = 0; r < size; ++r)
+        ASSERT_EQ(out[r + size * s], closed || r < s ? 1.0 : 0.0) << r << "," << s;
+  }
 }
 
 }  // namespace

@@ -54,22 +54,28 @@ TEST(PathMatrixMarks, SeededRandomGraphsMatchTheOracle) {
   }
 }
 
-TEST(PathMatrixMarks, DeepChainNeedsNoCallStack) {
-  // 0 -> 1 -> ... -> n-1 as directed edges: searching from the last node
-  // nests n levels deep.
-  const int n = 6000;
-  std::vector<double> g(static_cast<std::size_t>(n) * n, 0.0);
-  for (int r = 0; r + 1 < n; ++r) {
-    g[r + static_cast<std::size_t>(n) * (r + 1)] = 2.0;
-    g[(r + 1) + static_cast<std::size_t>(n) * r] = 3.0;
+TEST(PathMatrixMarks, DeepGraphsNeedNoCallStack) {
+  // 0 -> 1 -> ... -> n-1 as directed edges, and closed into a cycle: the
+  // search nests n levels deep, and the cycle puts every node on its stack at
+  // once.
+  const int n = 3000;
+  const auto size = static_cast<std::size_t>(n);
+  for (bool closed : {false, true}) {
+    SCOPED_TRACE(closed ? "cycle" : "chain");
+    std::vector<double> g(size * size, 0.0);
+    for (std::size_t r = 0; r + 1 < size; ++r) {
+      g[r + size * (r + 1)] = 2.0;
+      g[(r + 1) + size * r] = 3.0;
+    }
+    if (closed) g[size - 1] = 2.0, g[size * (size - 1)] = 3.0;
+    std::vector<double> out(size * size, 7.0);
+    smallstack::run([&] {
+      graph::pathMatrixMarks({g.data(), n}, out.data());
+    });
+    for (std::size_t s = 0; s < size; ++s)
+      for (std::size_t r = 0; r < size; ++r)
+        ASSERT_EQ(out[r + size * s], closed || r < s ? 1.0 : 0.0) << r << "," << s;
   }
-  std::vector<double> marks(n, 0.0);
-  std::vector<graph::Frame<graph::NodeIndex>> stack(n + 1);
-  smallstack::run([&] {
-    graph::pathMatrixMarksVisit({g.data(), n}, marks.data(), stack.data(), n - 1);
-  });
-  for (int r = 0; r < n - 1; ++r) ASSERT_EQ(marks[r], 1.0) << r;
-  EXPECT_EQ(marks[n - 1], 0.0);
 }
 
 }  // namespace

@@ -29,9 +29,6 @@ using graphs::GraphClass;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-const GraphClass kClasses[] = {GraphClass::OutDegree2, GraphClass::OutDegree8, GraphClass::Density10,
-                               GraphClass::Density50,  GraphClass::Complete,   GraphClass::Chain,
-                               GraphClass::Cycles};
 // Around the blocks of eight entries the scan compares at once.
 const int kSizes[] = {0, 1, 2, 3, 7, 8, 9, 15, 16, 17, 31, 64, 65, 100};
 
@@ -57,7 +54,7 @@ template <class Check>
 void forEveryQuery(std::uint64_t seed, Check check) {
   std::mt19937_64 rng(seed);
   for (int n : kSizes)
-    for (GraphClass graphClass : kClasses) {
+    for (GraphClass graphClass : graphs::kEveryClass) {
       SCOPED_TRACE(std::string(graphs::nameOf(graphClass)) + " n=" + std::to_string(n));
       const graphs::Pattern pattern = graphs::edgePattern(graphClass, static_cast<std::size_t>(n), rng);
       std::uniform_int_distribution<NodeIndex> node(0, n == 0 ? 0 : n - 1);

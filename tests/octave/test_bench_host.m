@@ -43,7 +43,7 @@ function test_bench_host()
 end
 
 function remove_bench_folder(folder, benchDir)
-  clear('empty_mex');
+  clear('empty_mex', 'floor_mex');
   if any(strcmp(strsplit(path(), pathsep()), fullfile(folder, 'mex')))
     rmpath(fullfile(folder, 'mex'));
   end

@@ -1,0 +1,34 @@
+// SuiteSparse:GraphBLAS as a peer of the path matrices: the closure of a
+// graph as a search from every node at once, F<!R> = F * A over the boolean
+// semiring, R |= F, until no node is new; R(r, s) = 1 when r reaches s by one
+// or more edges. Then, as the path matrices give it, R as a full matrix of
+// doubles by columns, 1.0 on its entries and 0.0 elsewhere.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace bench {
+
+class GraphBlasGraph {
+ public:
+  // pattern[r + n*c] = 1 for an edge r -> c.
+  GraphBlasGraph(const std::vector<std::uint8_t>& pattern, int n);
+  ~GraphBlasGraph();
+  GraphBlasGraph(const GraphBlasGraph&) = delete;
+  GraphBlasGraph& operator=(const GraphBlasGraph&) = delete;
+
+  // One closure on `threads` threads (0: GraphBLAS's default, every
+  // processor the process may run on), kept until the next.
+  void close(int threads);
+  // Whether the last closure is the given one, closure[r + n*s].
+  bool matches(const std::vector<std::uint8_t>& closure) const;
+
+ private:
+  struct Matrices;
+  int n_;
+  std::unique_ptr<Matrices> matrices_;
+};
+
+}  // namespace bench

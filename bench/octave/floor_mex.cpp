@@ -1,0 +1,43 @@
+// P = floor_mex(G): the host's own floor for a path matrix call on G. It reads
+// every element of G once (for a sparse G its column starts and rows) and
+// returns an n-by-n result of the path matrix's class, logical for a logical
+// G and double otherwise, that it never writes: what no plug-in call on G can
+// avoid, the input read once and the result's round trip through the host.
+#include <cstdint>
+
+#include "host/mex_api.hpp"
+
+namespace {
+
+// Four sums apart, so that the reads do not wait on one another.
+template <class Element>
+std::uint64_t readAll(const Element* values, std::uint64_t count) {
+  std::uint64_t sums[4] = {};
+  std::uint64_t k = 0;
+  for (; count - k >= 4; k += 4)
+    for (int lane = 0; lane < 4; ++lane) sums[lane] += values[k + lane] != Element{0} ? 1u : 0u;
+  for (; k < count; ++k) sums[0] += values[k] != Element{0} ? 1u : 0u;
+  return sums[0] + sums[1] + sums[2] + sums[3];
+}
+
+}  // namespace
+
+void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
+  if (nrhs < 1) {
+    plhs[0] = host::createDoubleMatrix(1, 1);
+    return;
+  }
+  const mxArray* g = prhs[0];
+  const std::uint64_t n = host::columns(g);
+  volatile std::uint64_t sink = 0;
+  if (host::isSparse(g)) {
+    const mwIndex* jc = host::columnStarts(g);
+    sink = readAll(jc, n + 1) + readAll(host::rowNumbers(g), static_cast<std::uint64_t>(jc[n]));
+  } else if (host::isLogical(g)) {
+    sink = readAll(host::logicalData(g), host::elementCount(g));
+  } else {
+    sink = readAll(host::doubleData(g), host::elementCount(g));
+  }
+  (void)sink;
+  plhs[0] = host::isLogical(g) ? host::createLogicalMatrix(n, n) : host::createDoubleMatrix(n, n);
+}

@@ -1,0 +1,282 @@
+#include "graph/detail/closure.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "graph/detail/bit_words.hpp"
+#include "graph/detail/simd.hpp"
+
+#if GRAPHMEX_SSE2()
+#include <emmintrin.h>
+#endif
+
+namespace graph {
+namespace {
+
+// Results larger than this are written past the caches: they cannot stay in
+// them anyway, and a store that misses would first read the line it fills.
+// A smaller one stays where the caller will read it.
+constexpr std::size_t kStreamBytes = std::size_t{4} << 20;
+
+// Writes rows 0 ... count-1 of a column, out[r] = bit r of the bits: 1.0 or
+// 0.0, or the bytes 1 and 0.
+#if GRAPHMEX_SSE2()
+// The rows of each value of four bits, as doubles: two stores of two rows.
+struct QuadTable {
+  alignas(16) double rows[16][4];
+};
+
+constexpr QuadTable makeQuadTable() {
+  QuadTable table{};
+  for (int value = 0; value < 16; ++value)
+    for (int b = 0; b < 4; ++b) table.rows[value][b] = (value >> b) & 1 ? 1.0 : 0.0;
+  return table;
+}
+
+constexpr QuadTable kQuads = makeQuadTable();
+
+template <bool kStream>
+void storePair(double* out, const double* pair) {
+  if (kStream)
+    _mm_stream_pd(out, _mm_load_pd(pair));
+  else
+    _mm_store_pd(out, _mm_load_pd(pair));
+}
+
+template <bool kStream>
+void storeOne(double* out, bool one) {
+  // A single streaming store takes an integer: the bits of 1.0 or of 0.0.
+  [[maybe_unused]] const long long value = one ? 0x3FF0000000000000 : 0;
+#if defined(__x86_64__) || defined(_M_X64)
+  if (kStream) {
+    _mm_stream_si64(reinterpret_cast<long long*>(out), value);
+    return;
+  }
+#endif
+  *out = one ? 1.0 : 0.0;
+}
+
+// The rows from `first` on, first odd or even, so that every pair store lands
+// on a 16-byte boundary of out (which holds 8-byte doubles): a word of rows
+// first + 64 w ... is taken across two words of the bits.
+template <bool kStream>
+void writeAligned(const std::uint64_t* bits, std::int64_t first, std::int64_t count, double* out) {
+  const int shift = static_cast<int>(first);  // 0 or 1
+  const std::size_t words = wordsFor(count);
+  std::int64_t r = first;
+  for (std::size_t w = 0; r < count; ++w) {
+    std::uint64_t word = bits[w] >> shift;
+    if (shift != 0 && w + 1 < words) word |= bits[w + 1] << (kWordBits - shift);
+    const std::int64_t rows = std::min<std::int64_t>(kWordBits, count - r);
+    std::int64_t b = 0;
+    for (; rows - b >= 4; b += 4) {
+      const double* quad = kQuads.rows[(word >> b) & 15u];
+      storePair<kStream>(out + r + b, quad);
+      storePair<kStream>(out + r + b + 2, quad + 2);
+    }
+    if (rows - b >= 2) {
+      storePair<kStream>(out + r + b, kQuads.rows[(word >> b) & 3u]);
+      b += 2;
+    }
+    if (b < rows) storeOne<kStream>(out + r + b, ((word >> b) & 1u) != 0);
+    r += rows;
+  }
+}
+
+template <bool kStream>
+void writeColumn(const std::uint64_t* bits, NodeIndex n, double* out) {
+  if (n == 0) return;
+  const bool odd = (reinterpret_cast<std::uintptr_t>(out) & 15u) != 0;
+  if (odd) storeOne<kStream>(out, (bits[0] & 1u) != 0);
+  writeAligned<kStream>(bits, odd ? 1 : 0, n, out);
+}
+
+void endStreaming() { _mm_sfence(); }
+#else
+template <bool kStream>
+void writeColumn(const std::uint64_t* bits, NodeIndex n, double* out) {
+  for (std::int64_t r = 0; r < n; ++r) out[r] = (bits[r / kWordBits] >> (r % kWordBits)) & 1u ? 1.0 : 0.0;
+}
+
+void endStreaming() {}
+#endif
+
+// The rows of each value of eight bits, as bytes.
+struct ByteTable {
+  std::uint8_t rows[256][8];
+};
+
+constexpr ByteTable makeByteTable() {
+  ByteTable table{};
+  for (int value = 0; value < 256; ++value)
+    for (int b = 0; b < 8; ++b) table.rows[value][b] = static_cast<std::uint8_t>((value >> b) & 1);
+  return table;
+}
+
+constexpr ByteTable kBytes = makeByteTable();
+
+// Eight rows a copy from the table; the result's bytes stay in the caches.
+template <bool kStream>
+void writeColumn(const std::uint64_t* bits, NodeIndex n, std::uint8_t* out) {
+  std::int64_t r = 0;
+  for (; n - r >= 8; r += 8)
+    std::memcpy(out + r, kBytes.rows[(bits[r / kWordBits] >> (r % kWordBits)) & 255u], 8);
+  for (; r < n; ++r) out[r] = static_cast<std::uint8_t>((bits[r / kWordBits] >> (r % kWordBits)) & 1u);
+}
+
+}  // namespace
+
+Closure::Closure(PredecessorBits predecessors)
+    : n_(predecessors.nodeCount()),
+      words_(predecessors.wordsPerColumn()),
+      bits_(std::move(predecessors).releaseWords()),
+      index_(static_cast<std::size_t>(n_)),
+      low_(static_cast<std::size_t>(n_)),
+      component_(static_cast<std::size_t>(n_)),
+      holder_(static_cast<std::size_t>(n_)),
+      members_(static_cast<std::size_t>(n_)),
+      frames_(static_cast<std::size_t>(n_)),
+      unvisited_(words_),
+      onStack_(words_),
+      predecessors_(words_),
+      memberCount_(0),
+      componentCount_(0) {}
+
+void Closure::write(double* out) { search(out); }
+void Closure::write(std::uint8_t* out) { search(out); }
+
+// The Tarjan search, on an explicit stack. A node's scan goes word by word
+// over its column: a word's first unentered predecessor is entered at once,
+// and the scan resumes at that same word when the search comes back; a word
+// with none left gives its predecessors on the Tarjan stack to the low link.
+// The low link takes their own low links rather than their entry numbers: no
+// lower than the root of the component either, since every node on the stack
+// that a node reaches lies in its component, and mostly the lowest possible
+// at once, which ends the word's scan.
+template <class Element>
+void Closure::search(Element* out) {
+  const NodeIndex n = n_;
+  const auto words = static_cast<std::int32_t>(words_);
+  std::fill_n(unvisited_.get(), words_, ~std::uint64_t{0});
+  if (n % kWordBits != 0) unvisited_[words_ - 1] = ~bitsFrom(n % kWordBits);
+  onStack_.clear(words_);
+  std::uint64_t* const unvisited = unvisited_.get();
+  std::uint64_t* const onStack = onStack_.get();
+  std::int32_t* const index = index_.get();
+  std::int32_t* const low = low_.get();
+  std::int32_t entered = 0;
+  const auto enter = [&](NodeIndex v) {
+    index[v] = low[v] = ++entered;
+    unvisited[v / kWordBits] &= ~bitOf(v);
+    onStack[v / kWordBits] |= bitOf(v);
+    members_[memberCount_++] = v;
+  };
+  for (std::int32_t rootWord = 0; rootWord < words; ++rootWord) {
+    while (unvisited[rootWord] != 0) {
+      NodeIndex v = rootWord * kWordBits + lowestBit(unvisited[rootWord]);
+      std::size_t depth = 0;
+      std::int32_t w = 0;
+      enter(v);
+      for (;;) {
+        const std::uint64_t* predecessors = column(v);
+        // No low link lies below that of the bottom of the Tarjan stack.
+        const std::int32_t lowest = index[members_[0]];
+        NodeIndex next = -1;
+        std::int32_t lowOfV = low[v];
+        for (; w < words; ++w) {
+          const std::uint64_t fresh = predecessors[w] & unvisited[w];
+          if (fresh != 0) {
+            next = w * kWordBits + lowestBit(fresh);
+            break;
+          }
+          for (std::uint64_t held = predecessors[w] & onStack[w]; held != 0 && lowOfV > lowest;
+               held &= held - 1)
+            lowOfV = std::min(lowOfV, low[w * kWordBits + lowestBit(held)]);
+        }
+        low[v] = lowOfV;
+        if (next >= 0) {
+          frames_[depth++] = {v, w};
+          v = next;
+          w = 0;
+          enter(v);
+          continue;
+        }
+        if (low[v] == index[v]) emit(v, out);
+        if (depth == 0) break;
+        const std::int32_t childLow = low[v];
+        --depth;
+        v = frames_[depth].node;
+        w = frames_[depth].next;
+        low[v] = std::min(low[v], childLow);
+      }
+    }
+  }
+  endStreaming();
+}
+
+// Emits the component whose root is v: the nodes above it on the Tarjan
+// stack. Its ancestor set goes into the root's column once the members'
+// predecessors are gathered; the components they lie in are taken latest
+// emitted first, as far as one sampled predecessor per word tells, since a
+// later component tends to hold the earlier ones, and a predecessor already
+// inside the set is skipped, since then so is its whole ancestor set.
+template <class Element>
+void Closure::emit(NodeIndex root, Element* out) {
+  const std::size_t words = words_;
+  std::size_t first = memberCount_;
+  do --first;
+  while (members_[first] != root);
+  const NodeIndex* members = members_.get() + first;
+  const std::size_t count = memberCount_ - first;
+  memberCount_ = first;
+  std::uint64_t* const gathered = predecessors_.get();
+  std::uint64_t* const ancestors = column(root);
+  std::copy_n(ancestors, words, gathered);
+  for (std::size_t k = 1; k < count; ++k) {
+    const std::uint64_t* predecessors = column(members[k]);
+    for (std::size_t w = 0; w < words; ++w) gathered[w] |= predecessors[w];
+  }
+  // Alone and without a self-loop, the root does not reach itself.
+  const bool lone = count == 1 && (gathered[static_cast<std::size_t>(root) / kWordBits] & bitOf(root)) == 0;
+  std::int32_t* const component = component_.get();
+  const std::int32_t id = componentCount_++;
+  holder_[static_cast<std::size_t>(id)] = root;
+  std::fill_n(ancestors, words, std::uint64_t{0});
+  for (std::size_t k = 0; k < count; ++k) {
+    const NodeIndex m = members[k];
+    component[m] = id;
+    onStack_[static_cast<std::size_t>(m) / kWordBits] &= ~bitOf(m);
+    ancestors[static_cast<std::size_t>(m) / kWordBits] |= bitOf(m);
+  }
+  const auto take = [&](NodeIndex p) {
+    const std::uint64_t* theirs = column(holder_[static_cast<std::size_t>(component[p])]);
+    for (std::size_t w = 0; w < words; ++w) ancestors[w] |= theirs[w];
+  };
+  NodeIndex latest = -1;
+  for (std::size_t w = 0; w < words; ++w) {
+    const std::uint64_t outside = gathered[w] & ~ancestors[w];
+    if (outside == 0) continue;
+    const auto p = static_cast<NodeIndex>(w * kWordBits + static_cast<std::size_t>(lowestBit(outside)));
+    if (latest < 0 || component[p] > component[latest]) latest = p;
+  }
+  if (latest >= 0) take(latest);
+  for (std::size_t w = 0; w < words; ++w)
+    for (std::uint64_t outside = gathered[w] & ~ancestors[w]; outside != 0;
+         outside = gathered[w] & ~ancestors[w])
+      take(static_cast<NodeIndex>(w * kWordBits + static_cast<std::size_t>(lowestBit(outside))));
+
+  const std::size_t n = static_cast<std::size_t>(n_);
+  const bool stream = n * n * sizeof(Element) > kStreamBytes;
+  if (lone) ancestors[static_cast<std::size_t>(root) / kWordBits] &= ~bitOf(root);
+  for (std::size_t k = 0; k < count; ++k) {
+    Element* column = out + static_cast<std::size_t>(members[k]) * n;
+    if (stream)
+      writeColumn<true>(ancestors, n_, column);
+    else
+      writeColumn<false>(ancestors, n_, column);
+  }
+  if (lone) ancestors[static_cast<std::size_t>(root) / kWordBits] |= bitOf(root);
+}
+
+}  // namespace graph
