@@ -4,6 +4,8 @@
 //   --peer-max=4000              largest n at which Boost and GraphBLAS run
 //   --slow-repetitions=1         repetitions of the cases that take seconds
 //   --index-rows=10000000        rows of the index kernels
+//   --set-sparse-sizes=1000000   n of the set searches' sparse graphs
+//   --set-dense-sizes=4000,8000  n of their dense graphs
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -51,6 +53,10 @@ int main(int argc, char** argv) {
       options.peerMax = std::atoi(value.c_str());
     else if (takeOption(arg, "slow-repetitions", value))
       options.slowRepetitions = std::atoi(value.c_str());
+    else if (takeOption(arg, "set-sparse-sizes", value))
+      options.setSparseSizes = parseSizes(value);
+    else if (takeOption(arg, "set-dense-sizes", value))
+      options.setDenseSizes = parseSizes(value);
     else if (takeOption(arg, "index-rows", value))
       options.indexRows = std::strtoull(value.c_str(), nullptr, 10);
     else
@@ -59,6 +65,7 @@ int main(int argc, char** argv) {
   bench::registerPathMatrixBenchmarks();
   bench::registerPathQueryBenchmarks();
   bench::registerIndexBenchmarks();
+  bench::registerPathsBenchmarks();
 
   int restCount = static_cast<int>(rest.size());
   benchmark::Initialize(&restCount, rest.data());

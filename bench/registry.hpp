@@ -22,6 +22,9 @@ struct Options {
   // n = 1000 on); the others take --benchmark_repetitions.
   int slowRepetitions = 1;
   std::uint64_t indexRows = 10000000;
+  // The set searches: sparse random graphs and dense ones.
+  std::vector<int> setSparseSizes{1000000};
+  std::vector<int> setDenseSizes{4000, 8000};
 };
 
 Options& options();
@@ -53,5 +56,6 @@ class PeakCounter {
 void registerPathMatrixBenchmarks();
 void registerPathQueryBenchmarks();
 void registerIndexBenchmarks();
+void registerPathsBenchmarks();
 
 }  // namespace bench

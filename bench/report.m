@@ -21,6 +21,7 @@ function report(resultsFiles, outDir)
   text = [text, sparseTable(runs)];
   text = [text, queryTable(runs)];
   text = [text, indexTable(runs)];
+  text = [text, setTable(runs)];
   text = [text, targets(runs)];
   out = strjoin(text, '\n');
   fprintf('%s\n', out);
@@ -210,6 +211,47 @@ function text = indexTable(runs)
       text{end + 1} = sprintf('| %s | %d | %s | %s | %s |', family, rows, number(kernel), number(floor), ...
                               ratio(kernel, floor));
     end
+  end
+  text{end + 1} = '';
+end
+
+% The set searches: on sparse random graphs against Boost's breadth-first
+% search (target: at most 0.5), on dense ones against one pass over G
+% (target: at most 2).
+function text = setTable(runs)
+  text = {'## Set searches (descendants and ancestors)', '', ...
+          '| search | graph, set | n | kernel ms | baseline | baseline ms | kernel / baseline | target |', ...
+          '|---|---|---|---|---|---|---|---|'};
+  names = sort(keys(runs));
+  for k = 1:numel(names)
+    parts = strsplit(names{k}, '/');
+    if numel(parts) ~= 4 || ~strcmp(parts{2}, 'kernel') || isempty(regexp(parts{1}, '^paths(From|To)', 'once'))
+      continue;
+    end
+    [family, what, n] = deal(parts{1}, parts{3}, parts{4});
+    kernel = runs(names{k});
+    if strncmp(what, 'random', 6)
+      base = lookup(runs, sprintf('%s/boost/%s/%s', family, what, n));
+      baseName = 'Boost BFS';
+      limit = 0.5;
+    else
+      kind = regexprep(what, '-(one|hundred)$', '');
+      floorFamily = 'paths';
+      if strncmp(kind, 'marks-', 6)
+        floorFamily = 'pathsMarks';
+      end
+      base = lookup(runs, sprintf('%s/floor/%s/%s', floorFamily, kind, n));
+      baseName = 'one pass over G';
+      limit = 2;
+    end
+    verdict = 'met';
+    if isnan(kernel / base)
+      verdict = 'not measured';
+    elseif kernel / base > limit
+      verdict = 'NOT met';
+    end
+    text{end + 1} = sprintf('| %s | %s | %s | %s | %s | %s | %s | at most %g: %s |', family, what, n, ...
+                            number(kernel), baseName, number(base), ratio(kernel, base), limit, verdict);
   end
   text{end + 1} = '';
 end

@@ -32,6 +32,12 @@ ArrayPtr logicals(mwSize n, const std::vector<double>& values) {
     static_cast<std::uint8_t*>(standin::valuesOf(a.get()))[k] = values[k] != 0;
   return a;
 }
+ArrayPtr logicalColumn(const std::vector<double>& values) {
+  ArrayPtr a(standin::createDense(ClassId::Logical, {values.size(), 1}));
+  for (std::size_t k = 0; k < values.size(); ++k)
+    static_cast<std::uint8_t*>(standin::valuesOf(a.get()))[k] = values[k] != 0;
+  return a;
+}
 ArrayPtr sparse(mwSize n, const std::vector<double>& pattern) {
   std::vector<mwIndex> jc{0}, ir;
   for (mwSize c = 0; c < n; ++c) {
@@ -149,6 +155,31 @@ void graphs() {
   result("hasPathMarks_mex", "worked 1, 3", in(doubles(3, 3, kMarks), row({1}), row({3})), row({0}));
   result("hasPathMarks_mex", "directed 1, 3", in(doubles(3, 3, kMarksDirected), row({1}), row({3})),
          row({1}));
+
+  // 1 -> 2 -> 3 -> 2 and a self-loop at 4, the help files' example graph.
+  const std::vector<double> g = {0, 0, 0, 0, 1, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1};
+  result("pathsFrom_mex", "node 1", in(sparse(4, g), row({1})), logicalColumn({0, 1, 1, 0}));
+  result("pathsFrom_mex", "node 2 on a cycle", in(doubles(4, 4, g), row({2})), logicalColumn({0, 1, 1, 0}));
+  result("pathsFrom_mex", "self-loop", in(logicals(4, g), column({4, 4})), logicalColumn({0, 0, 0, 1}));
+  result("pathsFrom_mex", "empty set", in(sparse(4, g), doubles(0, 0)), logicalColumn({0, 0, 0, 0}));
+  error("pathsFrom_mex", "node 1.5", in(sparse(4, g), row({1.5})), host::kBadNodeInSet);
+  error("pathsFrom_mex", "node 5", in(doubles(4, 4, g), row({1, 5})), host::kBadNodeInSet);
+  error("pathsFrom_mex", "nodes a matrix", in(doubles(4, 4, g), doubles(2, 2, {1, 1, 1, 1})),
+        host::kNodesNotVector);
+  error("pathsFrom_mex", "2-by-3", in(doubles(2, 3), row({1})), host::kGraphMatrix);
+  result("pathsTo_mex", "node 1", in(sparse(4, g), row({1})), logicalColumn({0, 0, 0, 0}));
+  result("pathsTo_mex", "node 3", in(doubles(4, 4, g), row({3})), logicalColumn({1, 1, 1, 0}));
+  result("pathsTo_mex", "self-loop and 2", in(logicals(4, g), row({4, 2})), logicalColumn({1, 1, 1, 1}));
+  error("pathsTo_mex", "one input", in(sparse(4, g)), host::kTwoInputs);
+  result("pathsFromMarks_mex", "worked example", in(doubles(3, 3, kMarks), row({1})),
+         logicalColumn({0, 1, 0}));
+  result("pathsFromMarks_mex", "directed", in(doubles(3, 3, kMarksDirected), row({1})),
+         logicalColumn({0, 1, 1}));
+  error("pathsFromMarks_mex", "sparse", in(sparse(3, kChain), row({1})), host::kDenseDouble);
+  result("pathsToMarks_mex", "directed", in(doubles(3, 3, kMarksDirected), row({3})),
+         logicalColumn({1, 1, 0}));
+  result("pathsToMarks_mex", "worked example", in(doubles(3, 3, kMarks), row({3})), logicalColumn({0, 0, 0}));
+  error("pathsToMarks_mex", "node NaN", in(doubles(3, 3, kMarks), row({kNaN})), host::kBadNodeInSet);
 }
 
 void indexing() {

@@ -201,6 +201,74 @@ void checkHasPathMarks(const Inputs& in, const standin::CallResult& result, Prob
   expectQuery(in, result, MarkEdges{doublesOf(in[0]), n}, n, false, problems);
 }
 
+// ---- Reachability of a set of nodes ----
+
+bool isGraphOfAnyKind(const mxArray* g) {
+  return isSquare(g) && !mxIsComplex(g) && (mxIsSparse(g) || mxIsDouble(g) || mxIsLogical(g));
+}
+
+// The node set of in[1] for an n-node graph, or the refusal it must raise.
+const char* readNodeSet(const mxArray* a, std::size_t n, std::vector<std::size_t>& nodes) {
+  if (!isRealFullDouble(a) || (mxGetM(a) > 1 && mxGetN(a) > 1)) return host::kNodesNotVector;
+  for (std::uint64_t k = 0; k < numel(a); ++k) {
+    const double v = doublesOf(a)[k];
+    if (!(v >= 1.0 && v <= static_cast<double>(n) && std::floor(v) == v)) return host::kBadNodeInSet;
+    nodes.push_back(static_cast<std::size_t>(v) - 1);
+  }
+  return nullptr;
+}
+
+// The n-by-1 logical union of the closure's rows (from) or columns (to)
+// named by the set.
+template <class Edges>
+void expectReachedSet(const Inputs& in, const standin::CallResult& result, std::size_t n, const Edges& edges,
+                      bool from, Problems& problems) {
+  std::vector<std::size_t> nodes;
+  if (const char* refusal = readNodeSet(in[1], n, nodes)) return expectRefusal(result, refusal, problems);
+  const auto reach = oracle::closure(n, edges);
+  std::vector<std::uint8_t> expected(n, 0);
+  for (std::size_t s : nodes)
+    for (std::size_t t = 0; t < n; ++t) expected[t] |= from ? reach[s + n * t] : reach[t + n * s];
+  const mxArray* out = expectOutput(result, ClassId::Logical, n, 1, problems);
+  if (out != nullptr && n != 0 && std::memcmp(standin::valuesOf(out), expected.data(), n) != 0)
+    problems.push_back("the reached set differs from the closure's");
+}
+
+void checkPathsOfAnyKind(const Inputs& in, const standin::CallResult& result, bool from, Problems& problems) {
+  if (in.size() != 2) return expectRefusal(result, host::kTwoInputs, problems);
+  const mxArray* g = in[0];
+  if (!isGraphOfAnyKind(g)) return expectRefusal(result, host::kGraphMatrix, problems);
+  const std::size_t n = mxGetN(g);
+  if (mxIsSparse(g)) return expectReachedSet(in, result, n, StoredEdges(g), from, problems);
+  if (mxIsLogical(g))
+    return expectReachedSet(
+        in, result, n, ByteEdges{static_cast<const std::uint8_t*>(standin::valuesOf(g)), n}, from, problems);
+  expectReachedSet(in, result, n, DenseEdges{doublesOf(g), n}, from, problems);
+}
+
+void checkPathsFrom(const Inputs& in, const standin::CallResult& result, Problems& problems) {
+  checkPathsOfAnyKind(in, result, true, problems);
+}
+
+void checkPathsTo(const Inputs& in, const standin::CallResult& result, Problems& problems) {
+  checkPathsOfAnyKind(in, result, false, problems);
+}
+
+void checkPathsMarks(const Inputs& in, const standin::CallResult& result, bool from, Problems& problems) {
+  if (in.size() != 2) return expectRefusal(result, host::kTwoInputs, problems);
+  if (!isDenseDoubleGraph(in[0])) return expectRefusal(result, host::kDenseDouble, problems);
+  const std::size_t n = mxGetN(in[0]);
+  expectReachedSet(in, result, n, MarkEdges{doublesOf(in[0]), n}, from, problems);
+}
+
+void checkPathsFromMarks(const Inputs& in, const standin::CallResult& result, Problems& problems) {
+  checkPathsMarks(in, result, true, problems);
+}
+
+void checkPathsToMarks(const Inputs& in, const standin::CallResult& result, Problems& problems) {
+  checkPathsMarks(in, result, false, problems);
+}
+
 // ---- Index conversion and counting ----
 
 // An m-by-n double result whose byte count a signed 64-bit size holds.
@@ -320,6 +388,10 @@ const Deliverable kDeliverables[] = {
     {"hasPath_mex", checkHasPath},
     {"hasPathCsc_mex", checkHasPathCsc},
     {"hasPathMarks_mex", checkHasPathMarks},
+    {"pathsFrom_mex", checkPathsFrom},
+    {"pathsTo_mex", checkPathsTo},
+    {"pathsFromMarks_mex", checkPathsFromMarks},
+    {"pathsToMarks_mex", checkPathsToMarks},
     {"coordsToLinear_mex", checkCoordsToLinear},
     {"linearToCoords_mex", checkLinearToCoords},
     {"count", checkCount},

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "input_decoder.hpp"
@@ -389,6 +390,141 @@ std::function<void(SeedWriter&)> typed(ClassId id, mwSize m, mwSize n) {
   };
 }
 
+// The set searches: the misuses of every graph function, the documented
+// cycle and self-loop rule on each stored form, and node sets at every
+// boundary of a 3-node graph.
+std::vector<Seed> setSeeds(const std::string& kind) {
+  std::vector<Seed> seeds = graphShapes(2, false);
+  addCountSeeds(seeds, 2, "");
+  using Graph = std::function<void(SeedWriter&)>;
+  std::vector<std::pair<std::string, Graph>> graphs;
+  if (kind == "marks") {
+    graphs.push_back({"chain", [](SeedWriter& w) {
+                        w.doubles(3, 3, kMarksDirected);
+                      }});
+    graphs.push_back({"cycle", [](SeedWriter& w) {
+                        w.doubles(3, 3, kMarksCycle);
+                      }});
+    graphs.push_back({"worked_example", [](SeedWriter& w) {
+                        w.doubles(3, 3, kMarks);
+                      }});
+    graphs.push_back({"arrowheads_both_ends", [](SeedWriter& w) {
+                        w.doubles(2, 2, {0, 2, 2, 0});
+                      }});
+    graphs.push_back({"chain_64", [](SeedWriter& w) {
+                        std::vector<double> g = longChain(64, 2.0);
+                        for (std::size_t r = 0; r + 1 < 64; ++r) g[(r + 1) + 64 * r] = 3.0;
+                        w.doubles(64, 64, g);
+                      }});
+  } else {
+    graphs.push_back({"dense_chain", [](SeedWriter& w) {
+                        w.doubles(3, 3, kChain);
+                      }});
+    graphs.push_back({"dense_cycle", [](SeedWriter& w) {
+                        w.doubles(3, 3, kCycle);
+                      }});
+    graphs.push_back({"dense_self_loop", [](SeedWriter& w) {
+                        w.doubles(3, 3, kSelfLoop);
+                      }});
+    graphs.push_back({"dense_nan_edge", [](SeedWriter& w) {
+                        w.doubles(2, 2, {0, 0, kNaN, 0});
+                      }});
+    graphs.push_back({"logical_cycle", [](SeedWriter& w) {
+                        w.logicals({3, 3}, pattern(kCycle));
+                      }});
+    graphs.push_back({"sparse_chain", [](SeedWriter& w) {
+                        w.sparse(3, 3, pattern(kChain));
+                      }});
+    graphs.push_back({"sparse_self_loop", [](SeedWriter& w) {
+                        w.sparse(3, 3, pattern(kSelfLoop));
+                      }});
+    graphs.push_back({"sparse_logical_cycle", [](SeedWriter& w) {
+                        w.sparse(3, 3, pattern(kCycle), true);
+                      }});
+    graphs.push_back({"sparse_stored_zero", [](SeedWriter& w) {
+                        w.sparse(2, 2, {0, 0, 1, 0}, false, 0.0);
+                      }});
+    graphs.push_back({"sparse_scattered_16", [](SeedWriter& w) {
+                        w.sparse(16, 16, pattern(scattered(16)));
+                      }});
+    graphs.push_back({"dense_chain_64", [](SeedWriter& w) {
+                        w.doubles(64, 64, longChain(64));
+                      }});
+    graphs.push_back({"sparse_chain_64", [](SeedWriter& w) {
+                        w.sparse(64, 64, pattern(longChain(64)));
+                      }});
+  }
+  const std::vector<std::pair<std::string, Graph>> sets = {
+      {"first",
+       [](SeedWriter& w) {
+         w.scalar(1);
+       }},
+      {"second",
+       [](SeedWriter& w) {
+         w.scalar(2);
+       }},
+      {"empty",
+       [](SeedWriter& w) {
+         w.doubles(0, 0);
+       }},
+      {"column_with_repeats",
+       [](SeedWriter& w) {
+         w.doubles(3, 1, {2, 2, 1});
+       }},
+      {"row_of_both",
+       [](SeedWriter& w) {
+         w.doubles(1, 2, {2, 1});
+       }},
+  };
+  for (const auto& g : graphs)
+    for (const auto& set : sets) seeds.push_back(pair(g.first + "_" + set.first, g.second, set.second));
+  const Graph& chain = graphs[0].second;
+  for (double v : kNodeValues) {
+    seeds.push_back(pair("node_" + label(v), chain, [v](SeedWriter& w) {
+      w.scalar(v);
+    }));
+    seeds.push_back(pair("second_node_" + label(v), chain, [v](SeedWriter& w) {
+      w.doubles(1, 2, {1, v});
+    }));
+  }
+  seeds.push_back(pair("nodes_matrix", chain, [](SeedWriter& w) {
+    w.doubles(2, 2, {1, 2, 3, 1});
+  }));
+  seeds.push_back(pair("nodes_0x3", chain, [](SeedWriter& w) {
+    w.doubles(0, 3);
+  }));
+  seeds.push_back(pair("nodes_three_dims", chain, [](SeedWriter& w) {
+    w.doubles({1, 1, 2}, {1, 2});
+  }));
+  seeds.push_back(pair("nodes_complex", chain, [](SeedWriter& w) {
+    w.doubles({1, 1}, {1}, {2});
+  }));
+  seeds.push_back(pair("nodes_sparse", chain, [](SeedWriter& w) {
+    w.sparse(1, 1, {1});
+  }));
+  for (ClassId id : {ClassId::Int32, ClassId::Logical, ClassId::Single, ClassId::Char})
+    seeds.push_back(pair("nodes_class_" + std::to_string(static_cast<int>(id)), chain, [id](SeedWriter& w) {
+      w.zeros(id, {1, 1});
+    }));
+  seeds.push_back(pair(
+      "no_nodes_graph",
+      [](SeedWriter& w) {
+        w.doubles(0, 0);
+      },
+      [](SeedWriter& w) {
+        w.scalar(1);
+      }));
+  seeds.push_back(pair(
+      "no_nodes_graph_empty_set",
+      [](SeedWriter& w) {
+        w.doubles(0, 0);
+      },
+      [](SeedWriter& w) {
+        w.doubles(0, 0);
+      }));
+  return seeds;
+}
+
 std::vector<Seed> indexShapes(std::vector<Seed> seeds) {
   addCountSeeds(seeds, 2, "");
   seeds.push_back(pair("dims_int32", typed(ClassId::Int32, 1, 3), row({1, 1, 1})));
@@ -538,6 +674,8 @@ std::vector<Seed> seedsFor(const std::string& name) {
   if (name == "hasPath_mex") return querySeeds("dense");
   if (name == "hasPathCsc_mex") return querySeeds("csc");
   if (name == "hasPathMarks_mex") return querySeeds("marks");
+  if (name == "pathsFrom_mex" || name == "pathsTo_mex") return setSeeds("graph");
+  if (name == "pathsFromMarks_mex" || name == "pathsToMarks_mex") return setSeeds("marks");
   if (name == "coordsToLinear_mex") return coordsSeeds();
   if (name == "linearToCoords_mex") return linearSeeds();
   return countSeeds();
@@ -553,7 +691,8 @@ int main(int argc, char** argv) {
   const std::filesystem::path root = argv[1];
   for (const char* name :
        {"pathMatrix_mex", "pathMatrixBool_mex", "pathMatrixCsc_mex", "pathMatrixMarks_mex", "hasPath_mex",
-        "hasPathCsc_mex", "hasPathMarks_mex", "coordsToLinear_mex", "linearToCoords_mex", "count"}) {
+        "hasPathCsc_mex", "hasPathMarks_mex", "pathsFrom_mex", "pathsTo_mex", "pathsFromMarks_mex",
+        "pathsToMarks_mex", "coordsToLinear_mex", "linearToCoords_mex", "count"}) {
     const std::filesystem::path dir = root / name;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);

@@ -2,6 +2,7 @@
 // its node count, the kernels' view of its data, and the nodes of a query.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "boundary.hpp"
@@ -22,6 +23,12 @@ inline void checkSquareDenseLogical(const mxArray* a) {
 
 inline void checkSquareSparse(const mxArray* a) {
   if (!isSquare(a) || !isSparse(a) || isComplex(a)) refuse(kSparse);
+}
+
+// A graph of any of the three stored forms: dense double, dense logical, sparse.
+inline void checkSquareGraph(const mxArray* a) {
+  if (!isSquare(a) || isComplex(a)) refuse(kGraphMatrix);
+  if (!isSparse(a) && !isDouble(a) && !isLogical(a)) refuse(kGraphMatrix);
 }
 
 // n of a dense graph, refused when it does not fit a node number.
@@ -59,6 +66,26 @@ inline graph::NodeIndex getQueryNode(const mxArray* a, std::uint64_t n) {
   graph::NodeIndex node = 0;
   if (!graph::toNodeIndex(realPart(a, 0), n, node)) refuse(kBadNode);
   return node;
+}
+
+// The 1-based node numbers of a set: a dense real double vector, any
+// orientation, or empty. Every element is checked, so no search starts
+// outside the graph and no number is read in a way that depends on it.
+struct NodeSet {
+  const double* nodes;
+  std::size_t count;
+};
+
+inline NodeSet getNodeSet(const mxArray* a, std::uint64_t n) {
+  if (!isFullRealDouble(a) || (rows(a) > 1 && columns(a) > 1)) refuse(kNodesNotVector);
+  const double* nodes = doubleData(a);
+  const std::uint64_t count = elementCount(a);
+  for (std::uint64_t k = 0; k < count; ++k) {
+    const double v = nodes[k];
+    graph::NodeIndex node = 0;
+    if (!graph::toNodeIndex(v, n, node) || static_cast<double>(node) + 1.0 != v) refuse(kBadNodeInSet);
+  }
+  return {nodes, static_cast<std::size_t>(count)};
 }
 
 }  // namespace host

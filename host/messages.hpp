@@ -20,6 +20,12 @@ inline constexpr const char* kTooManySparseNodes =
     "Input has more than 2147483648 nodes, the most this function serves.";
 inline constexpr const char* kBadNode =
     "Node numbers x and y must be real doubles from 1 to the number of nodes.";
+inline constexpr const char* kGraphMatrix =
+    "Input must be a noncomplex square matrix: sparse, or non-sparse of type 'double' or 'logical'.";
+inline constexpr const char* kNodesNotVector =
+    "nodes must be a noncomplex non-sparse vector of type 'double' (or empty).";
+inline constexpr const char* kBadNodeInSet =
+    "Every element of nodes must be a whole number from 1 to the number of nodes.";
 inline constexpr const char* kNotFullDouble = "Inputs must be full (non-sparse) arrays of type 'double'.";
 inline constexpr const char* kDimsTooShort =
     "dims has fewer elements than its longer side (an empty 0-by-k or k-by-0 array); give a vector of "

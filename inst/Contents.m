@@ -12,6 +12,12 @@
 %   hasPathCsc_mex      - Whether x reaches y (x an ancestor, y a descendant) in a graph given as a sparse matrix.
 %   hasPathMarks_mex    - Whether x is an ancestor of y along the directed edges of edge marks, as in a PAG.
 %
+% Reachability of a set of nodes (descendants and ancestors)
+%   pathsFrom_mex       - Descendants of a set of nodes: reachability from them in a directed graph.
+%   pathsTo_mex         - Ancestors of a set of nodes: reachability to them in a directed graph.
+%   pathsFromMarks_mex  - Descendants of a set of nodes along the directed edges of an edge-mark matrix (PAG).
+%   pathsToMarks_mex    - Ancestors of a set of nodes along the directed edges of an edge-mark matrix (PAG).
+%
 % Index chores
 %   coordsToLinear_mex  - Linear indices of rows of subscripts, in unsigned 32-bit arithmetic.
 %   linearToCoords_mex  - Subscripts of linear indices, in unsigned 32-bit arithmetic.

@@ -25,6 +25,9 @@ function report = bench_host(mode, outdir, verbose)
 %     against Warshall's loop written in Octave, on random digraphs;
 %   - the three path queries against computing that closure and looking the
 %     answer up, on random pairs of the same graphs;
+%   - the four set searches (descendants and ancestors) against the frontier
+%     loop written in Octave, on sparse random graphs, a chain, and dense and
+%     edge-mark matrices;
 %   - every plug-in on a 10-node graph or on tiny index inputs, per call,
 %     against empty_mex (bench/octave/empty_mex.cpp) given the same inputs.
 %   Times are medians over rounds in which the contenders take turns; ratios
@@ -72,6 +75,8 @@ function report = bench_host(mode, outdir, verbose)
     lines = [lines, section];
     [section, report] = path_matrix_floor(cfg, report);
     lines = [lines, section];
+    [section, report] = set_searches(cfg, report);
+    lines = [lines, section];
     [section, report] = per_call(cfg, report);
     lines = [lines, section, targets_section(report.targets), checks_line(report.checks)];
   end
@@ -107,6 +112,10 @@ function cfg = settings(mode)
       cfg.nodes = [200 500 1000];
       cfg.degrees = [2 8];
       cfg.sparseNodes = [1000 2000];
+      cfg.setNodes = [1e5 1e6];  % the set searches on sparse random graphs
+      cfg.setDegree = 10;
+      cfg.setDenseNodes = 2000;  % and on dense and edge-mark matrices
+      cfg.chainNodes = 1e4;
       cfg.floorNodes = [2000 4000 8000];
       cfg.productsMax = 1000; % the closure by products takes seconds beyond
       cfg.rounds = 5;
@@ -127,6 +136,10 @@ function cfg = settings(mode)
       cfg.nodes = [20 50];
       cfg.degrees = [2 8];
       cfg.sparseNodes = [20 50];
+      cfg.setNodes = [200 2000];
+      cfg.setDegree = 10;
+      cfg.setDenseNodes = 40;
+      cfg.chainNodes = 50;
       cfg.floorNodes = [20 50];
       cfg.productsMax = 50;
       cfg.rounds = 2;
@@ -372,6 +385,85 @@ function [lines, report] = sparse_path_matrix(cfg, report)
   end
 end
 
+% The four set searches against the frontier loop an Octave user writes:
+% the predecessors of the frontier, any(S(:, frontier), 2), until it is empty
+% (for descendants on the transposed graph, made outside the timing).
+function [lines, report] = set_searches(cfg, report)
+  lines = {
+    ''
+    sprintf(['### Descendants and ancestors of a set of nodes against the frontier loop, sparse random ' ...
+             'graphs of out-degree %d, dense ones of density 10 %%, a chain'], cfg.setDegree)
+    ''
+    '| graph | n | set | plug-in | ms | reached | frontier loop, ms | rounds | plug-in / loop |'
+    '|---|---|---|---|---|---|---|---|---|'
+  }';
+  cases = {};
+  for n = cfg.setNodes
+    S = sparse(repelem((1:n)', cfg.setDegree), randi(n, n * cfg.setDegree, 1), 1, n, n);
+    cases(end + 1, :) = {'random', S, n};
+  end
+  n = cfg.chainNodes;
+  cases(end + 1, :) = {'chain', sparse(1:n - 1, 2:n, 1, n, n), n};
+  n = cfg.setDenseNodes;
+  D = double(rand(n) < 0.1);
+  cases(end + 1, :) = {'dense', D, n};
+  cases(end + 1, :) = {'edge marks', 2 * triu(D, 1) + 3 * triu(D, 1)', n};
+  for k = 1:size(cases, 1)
+    [kind, G, n] = cases{k, :};
+    rounds = cfg.rounds;
+    if n >= 1e6
+      rounds = cfg.bigRounds;
+    end
+    if strcmp(kind, 'edge marks')
+      plugins = {'pathsFromMarks_mex', 'pathsToMarks_mex'};
+      E = G == 2 & G.' == 3;
+    else
+      plugins = {'pathsFrom_mex', 'pathsTo_mex'};
+      E = G ~= 0;
+    end
+    sets = {'one node', randi(n); '100 nodes', randi(n, 1, min(100, n))};
+    if strcmp(kind, 'chain')
+      sets = {'one node', n};
+    end
+    for p = 1:2
+      forwards = p == 1;
+      if forwards
+        walk = E.';  % the loop's predecessors of the transposed graph: successors
+        if strcmp(kind, 'chain')
+          sets = {'one node', 1};
+        end
+      else
+        walk = E;
+        if strcmp(kind, 'chain')
+          sets = {'one node', n};
+        end
+      end
+      for s = 1:size(sets, 1)
+        nodes = sets{s, 2};
+        [t, out] = time_interleaved({@() feval(plugins{p}, G, nodes), @() frontier_loop(walk, nodes)}, ...
+                                    rounds, cfg.minBatch);
+        [~, roundsTaken] = frontier_loop(walk, nodes);
+        label = sprintf('%s, %s n = %d, %s', plugins{p}, kind, n, sets{s, 1});
+        report = agree(report, [label ' vs the frontier loop'], out{1}, out{2});
+        lines{end + 1} = sprintf('| %s | %s | %s | `%s` | %s | %.0f %% | %s | %d | %s |', kind, count_text(n), ...
+                                 sets{s, 1}, plugins{p}, time_text(1e3 * t(1)), 100 * mean(out{1}), ...
+                                 time_text(1e3 * t(2)), roundsTaken, ratio_text(t(1) / t(2)));
+        if strcmp(kind, 'random') && s == 1
+          report = target(report, sprintf('%s, random n = %s, one node, at least 3x faster than the loop', ...
+                                          plugins{p}, count_text(n)), t(1) / t(2), 1 / 3);
+          if ~forwards && n == 1e5
+            report = target(report, 'pathsTo_mex, random n = 10^5, one node, ms (under 20)', 1e3 * t(1), 20);
+          end
+        elseif strcmp(kind, 'chain')
+          report = target(report, sprintf('%s, chain n = %s, at least 100x faster than the loop', ...
+                                          plugins{p}, count_text(n)), t(1) / t(2), 0.01);
+        end
+        clear out;
+      end
+    end
+  end
+end
+
 % Every path matrix on every class of graph against the host's own floor for
 % that call, floor_mex on the same input: the input read once and an untouched
 % result of the same class returned.
@@ -410,6 +502,22 @@ function [lines, report] = path_matrix_floor(cfg, report)
       end
       clear inputs A G;
     end
+  end
+end
+
+function [R, rounds] = frontier_loop(E, nodes)
+% The nodes that reach the set along one or more edges of E, one frontier
+% of predecessors after the other.
+  n = rows(E);
+  R = false(n, 1);
+  frontier = false(n, 1);
+  frontier(nodes) = true;
+  rounds = 0;
+  while any(frontier)
+    preds = any(E(:, frontier), 2) & ~R;
+    R = R | preds;
+    frontier = preds;
+    rounds = rounds + 1;
   end
 end
 

@@ -196,6 +196,38 @@ std::vector<Row> graphRows(mwSize n) {
        [n, last] {
          return inputs(markChain(n), scalar(1), scalar(last));
        }},
+      {"pathsFrom_mex", "chain",
+       [n] {
+         return inputs(chain(n), scalar(1));
+       }},
+      {"pathsFrom_mex", "logical chain",
+       [n] {
+         return inputs(logicals(n, n, chainPattern(n)), scalar(1));
+       }},
+      {"pathsFrom_mex", "sparse chain",
+       [n] {
+         return inputs(sparse(n, n, chainPattern(n)), scalar(1));
+       }},
+      {"pathsTo_mex", "chain",
+       [n, last] {
+         return inputs(chain(n), scalar(last));
+       }},
+      {"pathsTo_mex", "logical chain",
+       [n, last] {
+         return inputs(logicals(n, n, chainPattern(n)), scalar(last));
+       }},
+      {"pathsTo_mex", "sparse chain",
+       [n, last] {
+         return inputs(sparse(n, n, chainPattern(n)), scalar(last));
+       }},
+      {"pathsFromMarks_mex", "chain",
+       [n] {
+         return inputs(markChain(n), scalar(1));
+       }},
+      {"pathsToMarks_mex", "chain",
+       [n, last] {
+         return inputs(markChain(n), scalar(last));
+       }},
   };
 }
 
@@ -215,6 +247,13 @@ const std::vector<Row>& rows() {
            return inputs(sparse(5, 5, std::vector<std::uint8_t>(25, 1)));
          },
          true},
+        // A chain against the storage order: the search builds the rows of the pattern.
+        {"pathsFrom_mex", "sparse chain backwards",
+         [] {
+           std::vector<std::uint8_t> pattern(300 * 300, 0);
+           for (mwSize c = 0; c + 1 < 300; ++c) pattern[(c + 1) + 300 * c] = 1;
+           return inputs(sparse(300, 300, pattern), scalar(300));
+         }},
     };
     for (mwSize n : {1, 6, 300})
       for (Row& row : graphRows(n)) all.push_back(std::move(row));

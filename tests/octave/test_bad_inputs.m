@@ -6,7 +6,7 @@ function test_bad_inputs()
 % inputs exactly as they were.
 % The last rows show that the table's own input check works and that the
 % host is still alive.
-  rows = [graph_rows(), query_rows(), coords_rows(), linear_rows(), count_rows()];
+  rows = [graph_rows(), query_rows(), set_rows(), coords_rows(), linear_rows(), count_rows()];
   for k = 1:numel(rows)
     run_row(rows(k));
   end
@@ -143,6 +143,71 @@ function rows = query_rows()
       rows = [rows, ...
         refused(fn, ['x ' badClassNames{b}], @() {good(), v, 3}, N), ...
         refused(fn, ['y ' badClassNames{b}], @() {good(), 1, v}, N)];
+    end
+  end
+end
+
+function rows = set_rows()
+  two = '2 inputs required.';
+  D = 'Input must be a noncomplex square non-sparse matrix of type ''double''.';
+  A = 'Input must be a noncomplex square matrix: sparse, or non-sparse of type ''double'' or ''logical''.';
+  V = 'nodes must be a noncomplex non-sparse vector of type ''double'' (or empty).';
+  W = 'Every element of nodes must be a whole number from 1 to the number of nodes.';
+  chain = [0 1 0; 0 0 1; 0 0 0];
+  marks = [0 2 0; 3 0 2; 0 3 0];
+  % Each set search with its graph message, the chain 1 -> 2 -> 3 in each
+  % form it takes, and its result for the set {1}.
+  specs = {
+    'pathsFrom_mex',      A, {chain, chain ~= 0, sparse(chain), sparse(chain ~= 0)}, [false; true; true]
+    'pathsTo_mex',        A, {chain, chain ~= 0, sparse(chain), sparse(chain ~= 0)}, false(3, 1)
+    'pathsFromMarks_mex', D, {marks},                                               [false; true; true]
+    'pathsToMarks_mex',   D, {marks},                                               false(3, 1)
+  };
+  badNodes = {NaN, Inf, -Inf, -1, 0, -0, 0.5, 1.5, 2.9999, 4, 4.5, 2^31, 2^32 + 1, 2^53 + 1, 2^63, 1e300};
+  badClasses = {int32(1), true, single(1), uint8(1), '1', {1}, struct('x', 1), sparse(1), 1 + 2i, complex(1, 0), [1 2; 3 1]};
+  badClassNames = {'int32', 'logical', 'single', 'uint8', 'char', 'cell', 'struct', 'sparse', 'complex', 'complex, imaginary part 0', 'a matrix'};
+  rows = [];
+  for k = 1:size(specs, 1)
+    [fn, msg, forms, fromOne] = specs{k, :};
+    for f = 1:numel(forms)
+      g = forms{f};
+      label = sprintf(' (form %d)', f);
+      rows = [rows, ...
+        ok(fn, ['the set {1}' label], @() {g, 1}, fromOne), ...
+        ok(fn, ['the empty set' label], @() {g, []}, false(3, 1)), ...
+        ok(fn, ['an empty 1-by-0 set' label], @() {g, zeros(1, 0)}, false(3, 1)), ...
+        ok(fn, ['a column with repeats' label], @() {g, [1; 1; 1]}, fromOne), ...
+        ok(fn, ['a 3-D vector, a row as the host reports it' label], @() {g, ones(1, 1, 2)}, fromOne)];
+    end
+    good = forms{1};
+    rows = [rows, ...
+      refused(fn, 'no input', @() {}, two), ...
+      refused(fn, 'one input', @() {good}, two), ...
+      refused(fn, 'three inputs', @() {good, 1, 1}, two), ...
+      refused2(fn, 'two outputs requested', @() {good, 1}), ...
+      refused(fn, 'graph not square', @() {zeros(2, 3), 1}, msg), ...
+      refused(fn, 'graph complex', @() {good * 1i, 1}, msg), ...
+      refused(fn, 'graph single', @() {single(eye(3)), 1}, msg), ...
+      refused(fn, 'graph int32', @() {int32(eye(3)), 1}, msg), ...
+      refused(fn, 'graph char', @() {['abc'; 'def'; 'ghi'], 1}, msg), ...
+      refused(fn, 'graph cell', @() {{1}, 1}, msg), ...
+      refused(fn, 'graph 3-D', @() {zeros(3, 3, 2), 1}, msg), ...
+      refused(fn, 'graph checked before the nodes', @() {zeros(2, 3), NaN}, msg), ...
+      refused(fn, 'no nodes at all', @() {zeros(0), 1}, W), ...
+      ok(fn, 'no nodes and the empty set', @() {zeros(0), []}, false(0, 1)), ...
+      refused(fn, 'the second of two out of range', @() {good, [1 4]}, W)];
+    if strcmp(msg, D)
+      rows = [rows, ...
+        refused(fn, 'graph logical', @() {true(3), 1}, msg), ...
+        refused(fn, 'graph sparse', @() {sparse(good), 1}, msg)];
+    end
+    for b = 1:numel(badNodes)
+      v = badNodes{b};
+      rows = [rows, refused(fn, sprintf('node %.17g', v), @() {good, v}, W)];
+    end
+    for b = 1:numel(badClasses)
+      v = badClasses{b};
+      rows = [rows, refused(fn, ['nodes ' badClassNames{b}], @() {good, v}, V)];
     end
   end
 end

@@ -1,6 +1,6 @@
 function test_help()
 % The help files of the plug-ins: each documents its plug-in like a built-in
-% (summary line, call form, messages, an example), Contents.m lists all ten,
+% (summary line, call form, messages, an example), Contents.m lists all of them,
 % a help file beside its built plug-in neither shadows it nor loses its help,
 % and a help file alone says how to build the plug-in. Every gateway's help
 % has a demo that runs; lookfor finds the functions by the words researchers
@@ -19,6 +19,9 @@ function test_help()
   manySparse = 'Input has more than 2147483648 nodes, the most this function serves.';
   badNode = 'Node numbers x and y must be real doubles from 1 to the number of nodes.';
   memory = 'Out of memory: no room for the plug-in''s scratch space.';
+  graphKinds = 'Input must be a noncomplex square matrix: sparse, or non-sparse of type ''double'' or ''logical''.';
+  nodesVector = 'nodes must be a noncomplex non-sparse vector of type ''double'' (or empty).';
+  nodesWhole = 'Every element of nodes must be a whole number from 1 to the number of nodes.';
 
   % Each plug-in, its call form, and every message it raises.
   plugins = {
@@ -29,6 +32,10 @@ function test_help()
     'hasPath_mex',         'h = hasPath_mex(G, x, y)',            {threeInputs, dense, badNode, manyDense, memory}
     'hasPathCsc_mex',      'h = hasPathCsc_mex(G, x, y)',         {threeInputs, sparse, badNode, manySparse, memory}
     'hasPathMarks_mex',    'h = hasPathMarks_mex(G, x, y)',       {threeInputs, dense, badNode, manyDense, memory}
+    'pathsFrom_mex',       'R = pathsFrom_mex(G, nodes)',         {twoInputs, graphKinds, nodesVector, nodesWhole, manyDense, manySparse, memory}
+    'pathsTo_mex',         'R = pathsTo_mex(G, nodes)',           {twoInputs, graphKinds, nodesVector, nodesWhole, manyDense, manySparse, memory}
+    'pathsFromMarks_mex',  'R = pathsFromMarks_mex(G, nodes)',    {twoInputs, dense, nodesVector, nodesWhole, manyDense, memory}
+    'pathsToMarks_mex',    'R = pathsToMarks_mex(G, nodes)',      {twoInputs, dense, nodesVector, nodesWhole, manyDense, memory}
     'coordsToLinear_mex',  'ind = coordsToLinear_mex(dims, subs)', {twoInputs}
     'linearToCoords_mex',  'subs = linearToCoords_mex(dims, ind)', {twoInputs}
     'count',               'c = count(values, n)',                {}
@@ -65,10 +72,10 @@ function test_help()
     end
   end
 
-  % Contents.m: the ten, once each, with the summary lines of their help.
+  % Contents.m: every plug-in, once each, with the summary lines of their help.
   listing = regexp(get_help_text(fullfile(inst, 'Contents.m')), '\n\s+(\w+)\s+- ([^\n]*)', 'tokens');
   listed = cellfun(@(t) t{1}, listing, 'UniformOutput', false);
-  check_equal('Contents lists the ten', sort(listed), sort(plugins(:, 1)'));
+  check_equal('Contents lists every plug-in', sort(listed), sort(plugins(:, 1)'));
   for k = 1:numel(listing)
     at = find(strcmp(listing{k}{1}, plugins(:, 1)));
     if ~isempty(at) && ~isempty(summaries{at})

@@ -1,0 +1,23 @@
+// R = pathsFromMarks_mex(G, nodes): the descendants of a set of nodes over the directed
+// edges of a dense edge-mark matrix, as an n-by-1 logical column.
+#include <cstdint>
+
+#include "graph/paths_from_marks.hpp"
+#include "host/boundary.hpp"
+#include "host/graph_inputs.hpp"
+#include "host/messages.hpp"
+#include "host/mex_api.hpp"
+
+void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
+  host::runGateway([&] {
+    host::checkInputCount(nrhs, 2, host::kTwoInputs);
+    const mxArray* g = prhs[0];
+    host::checkSquareDenseDouble(g);
+    const std::uint64_t n = host::getDenseNodeCount(g);
+    // Every node number is checked before the result exists.
+    const host::NodeSet nodes = host::getNodeSet(prhs[1], n);
+    mxArray* r = host::createLogicalMatrix(n, 1);
+    plhs[0] = r;
+    graph::pathsFromMarks(host::getDenseAdjacency(g, n), nodes.nodes, nodes.count, host::logicalData(r));
+  });
+}

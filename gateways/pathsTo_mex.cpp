@@ -1,0 +1,30 @@
+// R = pathsTo_mex(G, nodes): the ancestors of a set of nodes, as an n-by-1
+// logical column, in a dense double, dense logical or sparse adjacency matrix.
+#include <cstdint>
+
+#include "graph/paths_to.hpp"
+#include "host/boundary.hpp"
+#include "host/graph_inputs.hpp"
+#include "host/messages.hpp"
+#include "host/mex_api.hpp"
+
+void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
+  host::runGateway([&] {
+    host::checkInputCount(nrhs, 2, host::kTwoInputs);
+    const mxArray* g = prhs[0];
+    host::checkSquareGraph(g);
+    const bool sparse = host::isSparse(g);
+    const std::uint64_t n = sparse ? host::getSparseNodeCount(g) : host::getDenseNodeCount(g);
+    // Every node number is checked before the result exists.
+    const host::NodeSet nodes = host::getNodeSet(prhs[1], n);
+    mxArray* r = host::createLogicalMatrix(n, 1);
+    plhs[0] = r;
+    std::uint8_t* out = host::logicalData(r);
+    if (sparse)
+      graph::pathsTo(host::getCscAdjacency(g, n), nodes.nodes, nodes.count, out);
+    else if (host::isLogical(g))
+      graph::pathsTo(host::getDenseLogicalAdjacency(g, n), nodes.nodes, nodes.count, out);
+    else
+      graph::pathsTo(host::getDenseAdjacency(g, n), nodes.nodes, nodes.count, out);
+  });
+}

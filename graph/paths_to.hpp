@@ -1,0 +1,30 @@
+// Ancestors of a set of nodes: out[r] = 1 when r reaches some node of the set
+// along one or more edges, else 0; a node of the set itself only when it
+// reaches a node of the set (a cycle or a self-loop). One search backwards
+// from all the nodes together; every node is queued at most once.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "graph/adjacency.hpp"
+
+namespace graph {
+
+// `nodes` holds `count` 1-based node numbers (repeats allowed); a number that
+// names no node is skipped. out has n bytes.
+
+// Edge r -> c: G(r, c) compares unequal to 0.0, NaN included.
+void pathsTo(const DenseAdjacency<double>& adjacency, const double* nodes, std::size_t count,
+             std::uint8_t* out);
+
+// Edge r -> c: the byte G(r, c) is not 0.
+void pathsTo(const DenseAdjacency<std::uint8_t>& adjacency, const double* nodes, std::size_t count,
+             std::uint8_t* out);
+
+// Edge r -> c: row r is stored in column c; no stored value is read. Index
+// is the host's index type (graph/adjacency.hpp).
+template <class Index>
+void pathsTo(const CscAdjacency<Index>& adjacency, const double* nodes, std::size_t count, std::uint8_t* out);
+
+}  // namespace graph

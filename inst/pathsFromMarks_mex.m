@@ -1,0 +1,87 @@
+function varargout = pathsFromMarks_mex(varargin)
+% pathsFromMarks_mex  Descendants of a set of nodes along the directed edges of an edge-mark matrix (PAG).
+%   R = pathsFromMarks_mex(G, nodes) returns the n-by-1 logical column that
+%   is true at s when some node of `nodes` reaches s along one or more
+%   directed edges of the edge-mark matrix G, the form in which partial
+%   ancestral graphs (PAGs) and other mixed graphs are stored: the
+%   descendants of the set, reachability from it. It is
+%   any(P(nodes, :), 1).' for P = pathMatrixMarks_mex(G), found by one
+%   search from all the nodes together, without P.
+%
+%   Inputs
+%     G      n-by-n full double matrix, not complex. G(r, c) is the mark
+%            that the edge between r and c bears at its c end; the pair is
+%            a directed edge r -> c when G(r, c) == 2 (an arrowhead) and
+%            G(c, r) == 3 (a tail), both exactly. Every other entry,
+%            circles (1), NaN and values near a mark included, forms no
+%            edge; the diagonal is never read.
+%     nodes  the 1-based node numbers of the set: a full real double vector
+%            of whole numbers from 1 to n, in any orientation; repeats count
+%            once, and an empty array gives the empty set.
+%
+%   Result
+%     R  n-by-1 logical. A node of the set is true only when a node of the
+%        set reaches it along one or more directed edges, that is when it
+%        lies on a directed cycle, as on the diagonal of P.
+%
+%   Cost
+%     O(n^2) reads of G, every node queued at most once; each arrowhead
+%     considered is confirmed by the one strided entry of its tail. Scratch
+%     about 4.4 n bytes. No recursion, no depth limit.
+%
+%   Messages
+%     "2 inputs required."
+%         when called with any other number of inputs.
+%     "Input must be a noncomplex square non-sparse matrix of type 'double'."
+%         when G is not square, is sparse, complex, or not double.
+%     "nodes must be a noncomplex non-sparse vector of type 'double' (or empty)."
+%         when nodes is of another class, complex, sparse, or a matrix.
+%     "Every element of nodes must be a whole number from 1 to the number of nodes."
+%         when an element is not a whole number, lies outside 1..n, or is
+%         NaN or Inf.
+%     "Input has more than 2147483647 nodes, the most this function serves."
+%     "Out of memory: no room for the plug-in's scratch space."
+%
+%   Example
+%     G = zeros(3);
+%     G(1, 2) = 2; G(2, 1) = 3;    % 1 -> 2
+%     G(2, 3) = 2; G(3, 2) = 2;    % 2 <-> 3: arrowheads at both ends, not directed
+%     pathsFromMarks_mex(G, 1)'    % 0 1 0
+%     G(3, 2) = 3;                 % now 2 -> 3
+%     pathsFromMarks_mex(G, 1)'    % 0 1 1: node 1 itself only on a directed cycle
+%
+%   See also pathsToMarks_mex, pathMatrixMarks_mex, hasPathMarks_mex, pathsFrom_mex.
+
+% This file carries the help of the compiled plug-in of the same name, which
+% the host runs in its place when both lie in one folder. The body below runs
+% only when the plug-in is missing.
+  error('graphmex:notBuilt', ['pathsFromMarks_mex: the compiled plug-in is missing. ' ...
+        'Build it with build_mex in the graphmex folder and add the folder it ' ...
+        'names to the path (mex/ by default), or install the Octave package.']);
+end
+
+%!demo
+%! ## A chain of directed edges 1 -> 2 -> 3 -> 4 and a circle mark at 4 -- 5.
+%! G = zeros (5);
+%! for k = 1:3
+%!   G(k, k + 1) = 2; G(k + 1, k) = 3;
+%! endfor
+%! G(4, 5) = 1; G(5, 4) = 1;
+%! find (pathsFromMarks_mex (G, 2))'   # 3 4
+
+%!shared G
+%! G = zeros (4);
+%! G(1, 2) = 2; G(2, 1) = 3;
+%! G(2, 3) = 2; G(3, 2) = 3;
+%! G(3, 2) = 3; G(2, 3) = 2;
+%! G(3, 4) = 2; G(4, 3) = 2;
+%!assert (pathsFromMarks_mex (G, 1), logical ([0; 1; 1; 0]))
+%!assert (pathsFromMarks_mex (G, [3 3]), false (4, 1))
+%!assert (pathsFromMarks_mex (G, []), false (4, 1))
+%!assert (pathsFromMarks_mex ([0 2; 3 0], 1), logical ([0; 1]))
+%!assert (pathsFromMarks_mex ([0 2; 2 0], 1), false (2, 1))
+%!assert (pathsFromMarks_mex ([0 2 3; 3 0 2; 2 3 0], 1), true (3, 1))
+%!error <2 inputs required\.> pathsFromMarks_mex (G)
+%!error <non-sparse matrix of type 'double'> pathsFromMarks_mex (sparse (G), 1)
+%!error <nodes must be a noncomplex non-sparse vector> pathsFromMarks_mex (G, 1i)
+%!error <Every element of nodes must be a whole number> pathsFromMarks_mex (G, 0)

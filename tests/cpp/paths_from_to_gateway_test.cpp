@@ -1,0 +1,291 @@
+// The four set searches through the stand-in: one table over them for what
+// their gateways share (the input count, the graphs and node sets they
+// refuse, the result they create), their documented cases in every stored
+// form, and their results against the path-matrix plug-in of each kind on
+// seeded graphs.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "host/messages.hpp"
+#include "support/graph_classes.hpp"
+#include "support/host_fixtures.hpp"
+#include "support/query_fixtures.hpp"
+
+namespace {
+
+using namespace fixtures;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// 1 -> 2 -> 3 in each stored form a plug-in takes, with the path-matrix
+// plug-in of that form.
+struct Form {
+  const char* name;
+  const char* pathMatrix;
+  std::function<ArrayPtr(mwSize, const std::vector<std::uint8_t>&, std::mt19937_64&)> make;
+};
+
+ArrayPtr denseWithValues(mwSize n, const std::vector<std::uint8_t>& pattern, std::mt19937_64& rng) {
+  // Any entry unequal to 0 is an edge, NaN and -1 included.
+  const double values[] = {1.0, kNaN, -1.0, 0.25};
+  std::uniform_int_distribution<int> pick(0, 3);
+  std::vector<double> g(pattern.size());
+  for (std::size_t k = 0; k < g.size(); ++k) g[k] = pattern[k] ? values[pick(rng)] : 0.0;
+  return doubles(n, n, g);
+}
+
+const std::vector<Form>& graphForms() {
+  static const std::vector<Form> forms = {
+      {"dense double", "pathMatrix_mex", denseWithValues},
+      {"dense logical", "pathMatrixBool_mex",
+       [](mwSize n, const std::vector<std::uint8_t>& p, std::mt19937_64&) {
+         return logicals(n, n, p);
+       }},
+      {"sparse double", "pathMatrixCsc_mex",
+       [](mwSize n, const std::vector<std::uint8_t>& p, std::mt19937_64&) {
+         return sparse(n, n, p, false, kNaN);
+       }},
+      {"sparse logical", "pathMatrixCsc_mex",
+       [](mwSize n, const std::vector<std::uint8_t>& p, std::mt19937_64&) {
+         return sparse(n, n, p, true);
+       }},
+  };
+  return forms;
+}
+
+const Form kMarkForm = {"edge marks", "pathMatrixMarks_mex",
+                        [](mwSize n, const std::vector<std::uint8_t>& p, std::mt19937_64& rng) {
+                          return doubles(n, n, graphs::asEdgeMarks(p, n, rng));
+                        }};
+
+// Each plug-in, whether it searches forwards, and the forms it takes.
+struct Plugin {
+  const char* name;
+  bool from;
+  std::vector<Form> forms;
+  const char* graphMessage;
+};
+
+const std::vector<Plugin>& plugins() {
+  static const std::vector<Plugin> table = {
+      {"pathsFrom_mex", true, graphForms(), host::kGraphMatrix},
+      {"pathsTo_mex", false, graphForms(), host::kGraphMatrix},
+      {"pathsFromMarks_mex", true, {kMarkForm}, host::kDenseDouble},
+      {"pathsToMarks_mex", false, {kMarkForm}, host::kDenseDouble},
+  };
+  return table;
+}
+
+const std::vector<std::uint8_t> kChain = {0, 0, 0, 1, 0, 0, 0, 1, 0};  // 1 -> 2 -> 3
+
+// The result of name(g, nodes), checked to be an n-by-1 real dense logical.
+std::vector<std::uint8_t> reachedSet(const std::string& name, const ArrayPtr& g, const ArrayPtr& nodes) {
+  standin::CallResult result = call(name, args(g, nodes));
+  EXPECT_FALSE(result.raised) << result.message;
+  if (!result.output) return {};
+  EXPECT_EQ(standin::classOf(result.output.get()), ClassId::Logical);
+  EXPECT_FALSE(mxIsSparse(result.output.get()));
+  EXPECT_EQ(standin::dimsOf(result.output.get()), (std::vector<mwSize>{mxGetN(g.get()), 1}));
+  return valuesOfLogical(result.output.get());
+}
+
+// The path matrix by name(g), double or logical, as 0/1 doubles.
+std::vector<double> pathMatrixValues(const std::string& name, const ArrayPtr& g, mwSize n) {
+  if (name != "pathMatrixBool_mex") return pathMatrixOf(name, g, n);
+  standin::CallResult result = call(name, args(g));
+  EXPECT_FALSE(result.raised) << result.message;
+  if (!result.output) return std::vector<double>(n * n, -1.0);
+  const std::vector<std::uint8_t> bytes = valuesOfLogical(result.output.get());
+  return std::vector<double>(bytes.begin(), bytes.end());
+}
+
+TEST(PathsFromToMex, NeedsExactlyTwoInputs) {
+  std::mt19937_64 rng(1);
+  for (const Plugin& p : plugins()) {
+    SCOPED_TRACE(p.name);
+    ArrayPtr g = p.forms[0].make(3, kChain, rng), one = scalar(1);
+    expectRaises(p.name, {}, host::kTwoInputs);
+    expectRaises(p.name, args(g), host::kTwoInputs);
+    expectRaises(p.name, args(g, one, one), host::kTwoInputs);
+    // The count comes before any input is looked at.
+    ArrayPtr bad = doubles(2, 3);
+    expectRaises(p.name, args(bad), host::kTwoInputs);
+  }
+}
+
+TEST(PathsFromToMex, RefusesGraphsOfOtherForms) {
+  ArrayPtr one = scalar(1), nan = scalar(kNaN);
+  for (const Plugin& p : plugins()) {
+    SCOPED_TRACE(p.name);
+    std::vector<ArrayPtr> refused;
+    if (p.graphMessage == host::kDenseDouble) {
+      refused = notSquareRealDenseDouble();
+    } else {
+      refused.push_back(doubles(2, 3));
+      refused.push_back(logicals(2, 3));
+      refused.push_back(sparse(2, 3, {0, 1, 0, 0, 0, 0}));
+      refused.push_back(sparse(2, 2, {0, 1, 0, 0}, false, 1.0, true));
+      refused.push_back(dense(ClassId::Double, {2, 2}, true));
+      refused.push_back(dense(ClassId::Single, {2, 2}));
+      refused.push_back(dense(ClassId::Int32, {2, 2}));
+      refused.push_back(dense(ClassId::Char, {3, 3}));
+      refused.push_back(dense(ClassId::Double, {2, 2, 2}));
+      refused.push_back(doubles(0, 3));
+    }
+    for (const ArrayPtr& g : refused) {
+      expectRaises(p.name, args(g, one), p.graphMessage);
+      // The graph is checked before the nodes.
+      expectRaises(p.name, args(g, nan), p.graphMessage);
+    }
+  }
+}
+
+TEST(PathsFromToMex, RefusesNodeSetsThatNameNoNodes) {
+  struct Bad {
+    const char* what;
+    ArrayPtr nodes;
+    const char* message;
+  };
+  std::vector<Bad> bad;
+  for (double v : {0.0, -0.0, 0.5, 1.5, 2.999, -1.0, 4.0, 4.5, 1e300, -1e300, kInf, -kInf, kNaN, 2147483648.0,
+                   4294967297.0})
+    bad.push_back({"a number that is no node", scalar(v), host::kBadNodeInSet});
+  bad.push_back({"the last of three", doubles(1, 3, {1, 2, 4}), host::kBadNodeInSet});
+  bad.push_back({"NaN in a column", doubles(3, 1, {1, kNaN, 2}), host::kBadNodeInSet});
+  bad.push_back({"a matrix", doubles(2, 2, {1, 2, 3, 1}), host::kNodesNotVector});
+  bad.push_back({"single", oneAs<float>(ClassId::Single, 1.0f), host::kNodesNotVector});
+  bad.push_back({"int32", oneAs<std::int32_t>(ClassId::Int32, 1), host::kNodesNotVector});
+  bad.push_back({"logical", logicals(1, 1, {1}), host::kNodesNotVector});
+  bad.push_back({"char", oneAs<std::uint16_t>(ClassId::Char, '1'), host::kNodesNotVector});
+  bad.push_back({"sparse", sparse(1, 1, {1}), host::kNodesNotVector});
+  bad.push_back({"complex", dense(ClassId::Double, {1, 1}, true), host::kNodesNotVector});
+  std::mt19937_64 rng(2);
+  for (const Plugin& p : plugins())
+    for (const Form& form : p.forms) {
+      SCOPED_TRACE(std::string(p.name) + ", " + form.name);
+      ArrayPtr g = form.make(3, kChain, rng);
+      for (const Bad& b : bad) {
+        SCOPED_TRACE(b.what);
+        expectRaises(p.name, args(g, b.nodes), b.message);
+      }
+      // No node number names a node of a graph without nodes; the empty set does.
+      ArrayPtr none = form.make(0, {}, rng);
+      expectRaises(p.name, args(none, scalar(1)), host::kBadNodeInSet);
+      EXPECT_EQ(reachedSet(p.name, none, doubles(0, 0)), std::vector<std::uint8_t>{});
+    }
+}
+
+TEST(PathsFromToMex, DocumentedCasesInEveryForm) {
+  struct Case {
+    std::vector<double> nodes;
+    bool column;
+    std::vector<std::uint8_t> from, to;
+  };
+  const Case cases[] = {
+      {{1}, false, {0, 1, 1}, {0, 0, 0}},      {{3}, false, {0, 0, 0}, {1, 1, 0}},
+      {{2}, true, {0, 0, 1}, {1, 0, 0}},       {{1, 3}, false, {0, 1, 1}, {1, 1, 0}},
+      {{2, 2, 2}, true, {0, 0, 1}, {1, 0, 0}}, {{}, false, {0, 0, 0}, {0, 0, 0}},
+  };
+  std::mt19937_64 rng(3);
+  for (const Plugin& p : plugins())
+    for (const Form& form : p.forms) {
+      SCOPED_TRACE(std::string(p.name) + ", " + form.name);
+      ArrayPtr g = form.make(3, kChain, rng);
+      for (const Case& c : cases) {
+        const mwSize k = c.nodes.size();
+        ArrayPtr nodes = c.column ? doubles(k, 1, c.nodes) : doubles(1, k, c.nodes);
+        EXPECT_EQ(reachedSet(p.name, g, nodes), p.from ? c.from : c.to);
+      }
+      // Empty sets of every shape, and a graph of one node with and without a self-loop.
+      EXPECT_EQ(reachedSet(p.name, g, doubles(0, 3)), (std::vector<std::uint8_t>{0, 0, 0}));
+      EXPECT_EQ(reachedSet(p.name, g, doubles(1, 0)), (std::vector<std::uint8_t>{0, 0, 0}));
+      EXPECT_EQ(reachedSet(p.name, form.make(1, {0}, rng), scalar(1)), std::vector<std::uint8_t>{0});
+      if (p.graphMessage == host::kGraphMatrix) {
+        EXPECT_EQ(reachedSet(p.name, form.make(1, {1}, rng), scalar(1)), std::vector<std::uint8_t>{1});
+      }
+    }
+}
+
+TEST(PathsFromToMex, CreatesTheResultEvenWhenNoneIsRequested) {
+  std::mt19937_64 rng(4);
+  for (const Plugin& p : plugins()) {
+    SCOPED_TRACE(p.name);
+    ArrayPtr g = p.forms[0].make(3, kChain, rng), one = scalar(1);
+    standin::CallOptions options;
+    options.nlhs = 0;
+    standin::CallResult result = call(p.name, args(g, one), options);
+    EXPECT_FALSE(result.raised) << result.message;
+    EXPECT_TRUE(result.output);
+  }
+}
+
+// Seeded graphs of every class through each plug-in and through the path
+// matrix plug-in of its form: the result is the union of the path matrix's
+// rows (forwards) or columns (backwards) that the set names.
+TEST(PathsFromToMex, SeededGraphsMatchThePathMatrixPlugins) {
+  std::mt19937_64 rng(20270302);
+  const graphs::GraphClass classes[] = {graphs::GraphClass::OutDegree2, graphs::GraphClass::Density10,
+                                        graphs::GraphClass::Complete, graphs::GraphClass::Chain,
+                                        graphs::GraphClass::Cycles};
+  for (mwSize n : {1, 5, 64, 70})
+    for (graphs::GraphClass graphClass : classes) {
+      const graphs::Pattern pattern = graphs::edgePattern(graphClass, n, rng);
+      for (const Plugin& p : plugins())
+        for (const Form& form : p.forms) {
+          SCOPED_TRACE(std::string(p.name) + ", " + form.name + ", " + graphs::nameOf(graphClass) +
+                       " n=" + std::to_string(n));
+          ArrayPtr g = form.make(n, pattern, rng);
+          const std::vector<double> reach = pathMatrixValues(form.pathMatrix, g, n);
+          std::uniform_int_distribution<mwSize> node(1, n);
+          for (int k = 0; k < 4; ++k) {
+            std::vector<double> set;
+            for (int i = 0; i <= k * k; ++i) set.push_back(static_cast<double>(node(rng)));
+            std::vector<std::uint8_t> expected(n, 0);
+            for (double v : set)
+              for (mwSize t = 0; t < n; ++t) {
+                const auto s = static_cast<mwSize>(v) - 1;
+                expected[t] |= (p.from ? reach[s + n * t] : reach[t + n * s]) != 0.0;
+              }
+            ASSERT_EQ(reachedSet(p.name, g, doubles(1, set.size(), set)), expected) << set.size() << " nodes";
+          }
+        }
+    }
+}
+
+TEST(PathsFromToMex, TwoMillionNodeChain) {
+  // Forwards the sweeps follow the chain; backwards they cannot, and the
+  // search goes over to its other direction.
+  const mwSize n = 2000000;
+  for (bool backwards : {false, true}) {
+    SCOPED_TRACE(backwards ? "n -> ... -> 1" : "1 -> ... -> n");
+    std::vector<mwIndex> jc{0}, ir;
+    for (mwSize c = 0; c < n; ++c) {
+      if (!backwards && c > 0) ir.push_back(c - 1);
+      if (backwards && c + 1 < n) ir.push_back(c + 1);
+      jc.push_back(ir.size());
+    }
+    ArrayPtr g(standin::createSparse(n, n, jc, ir));
+    const double first = 1.0, last = static_cast<double>(n);
+    const std::vector<std::uint8_t> from = reachedSet("pathsFrom_mex", g, scalar(backwards ? last : first));
+    const std::vector<std::uint8_t> to = reachedSet("pathsTo_mex", g, scalar(backwards ? first : last));
+    ASSERT_EQ(from.size(), n);
+    ASSERT_EQ(to.size(), n);
+    // Every node but the start is reached, both ways round.
+    const mwSize start = backwards ? n - 1 : 0, end = backwards ? 0 : n - 1;
+    std::size_t wrongFrom = 0, wrongTo = 0;
+    for (mwSize v = 0; v < n; ++v) {
+      wrongFrom += from[v] != (v != start ? 1 : 0);
+      wrongTo += to[v] != (v != end ? 1 : 0);
+    }
+    EXPECT_EQ(wrongFrom, 0u);
+    EXPECT_EQ(wrongTo, 0u);
+  }
+}
+
+}  // namespace
