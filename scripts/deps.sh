@@ -31,9 +31,9 @@ cross_windows=(cmake make googletest g++-mingw-w64-x86-64-posix binutils-mingw-w
 
 # clang, libFuzzer's runtime, clang-tidy and clang-format at one version, the
 # runtime matching the compiler: the unversioned names where the archive has
-# all four (Debian 13, Ubuntu 24.04); else the versioned names of the version
-# the archive's clang stands for (Debian 12: 14); else the newest version the
-# archive holds all four of.
+# all four (Debian 12 and 13 do); else the versioned names of the version the
+# archive's clang stands for; else the newest version the archive holds all
+# four of.
 llvm_versioned() { echo "clang-$1 libclang-rt-$1-dev clang-tidy-$1 clang-format-$1"; }
 llvm_set() {
   local version
