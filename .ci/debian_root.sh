@@ -3,7 +3,7 @@
 # fresh minimal Debian root of SUITE made with debootstrap from the archive
 # this machine uses, as a new user's machine would be. The root gets proc,
 # sys, dev and dev/pts for the tests, and is unmounted and deleted however
-# the command ends. Needs root and debootstrap.
+# the command ends. Needs root; installs debootstrap when it is missing.
 # Usage: .ci/debian_root.sh SUITE COMMAND   (e.g. trixie 'bash scripts/run.sh')
 set -euo pipefail
 suite=${1:?usage: debian_root.sh SUITE COMMAND}
@@ -18,6 +18,8 @@ mirror=$(awk -v suite="$codename" '
   /^Suites:/ { for (i = 2; i <= NF; i++) if ($i == suite && uri != "") { print uri; exit } }
   /^$/ { uri = "" }' /etc/apt/sources.list /etc/apt/sources.list.d/*.sources /etc/apt/sources.list.d/*.list 2>/dev/null || true)
 mirror=${mirror:-http://deb.debian.org/debian}
+
+bash "$repo/scripts/deps.sh" debian-root
 
 work=$(mktemp -d "${TMPDIR:-/var/tmp}/debian-$suite.XXXXXX")
 target=$work/root

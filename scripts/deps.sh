@@ -4,7 +4,7 @@
 # holds, asked of apt-cache: Octave's headers are octave-dev, or
 # liboctave-dev where the archive has no octave-dev (Debian 11, Ubuntu 22.04);
 # the clang tools are one set of one version (see llvm_set).
-# Usage: scripts/deps.sh run|native|test|bench|cross-aarch64|cross-windows
+# Usage: scripts/deps.sh run|native|test|bench|cross-aarch64|cross-windows|debian-root
 #   native: the test stages that run on the machine itself (no cross suites).
 set -euo pipefail
 job=${1:-run}
@@ -77,6 +77,8 @@ case "${1:-run}" in
     ;;
   cross-aarch64) want=("${cross_aarch64[@]}") ;;
   cross-windows) want=("${cross_windows[@]}") ;;
+  # The fresh Debian root that CI runs a new user's commands in.
+  debian-root) want=(debootstrap) ;;
 esac
 missing=()
 for pkg in "${want[@]}"; do

@@ -3,87 +3,29 @@
 #include <algorithm>
 
 #include "graph/detail/edge_marks.hpp"
-#include "graph/detail/simd.hpp"
-
-#if GRAPHMEX_SSE2()
-#include <emmintrin.h>
-#endif
+#include "graph/detail/entry_words.hpp"
 
 namespace graph {
 namespace {
 
-// The edge tests, each on one entry and on the 64 entries of a whole word.
-// SSE2, which every x86-64 processor has, compares two doubles or sixteen
-// bytes at once and gathers the results as bits; the compiler does not find
-// that on its own. Elsewhere the word is built one entry at a time.
-template <class Test, class Element>
-std::uint64_t packOneByOne(const Element* values, int count, Test test) {
-  std::uint64_t word = 0;
-  for (int b = 0; b < count; ++b) word |= static_cast<std::uint64_t>(test(values[b])) << b;
-  return word;
-}
-
-// G != 0.0: true for NaN, false for -0.0.
-struct NonZeroDouble {
-  bool operator()(double g) const { return g != 0.0; }
-  std::uint64_t word(const double* values) const {
-#if GRAPHMEX_SSE2()
-    const __m128d zero = _mm_setzero_pd();
-    std::uint64_t word = 0;
-    for (int b = 0; b < kWordBits; b += 2) {
-      const __m128d unequal = _mm_cmpneq_pd(_mm_loadu_pd(values + b), zero);  // unordered: NaN is unequal
-      word |= static_cast<std::uint64_t>(_mm_movemask_pd(unequal)) << b;
-    }
-    return word;
-#else
-    return packOneByOne(values, kWordBits, *this);
-#endif
-  }
-};
-
-// G == value exactly: false for NaN.
-struct EqualDouble {
-  double value;
-  bool operator()(double g) const { return g == value; }
-  std::uint64_t word(const double* values) const {
-#if GRAPHMEX_SSE2()
-    const __m128d wanted = _mm_set1_pd(value);
-    std::uint64_t word = 0;
-    for (int b = 0; b < kWordBits; b += 2) {
-      const __m128d equal = _mm_cmpeq_pd(_mm_loadu_pd(values + b), wanted);  // ordered: NaN is not equal
-      word |= static_cast<std::uint64_t>(_mm_movemask_pd(equal)) << b;
-    }
-    return word;
-#else
-    return packOneByOne(values, kWordBits, *this);
-#endif
-  }
-};
-
-struct NonZeroByte {
-  bool operator()(std::uint8_t g) const { return g != 0; }
-  std::uint64_t word(const std::uint8_t* values) const {
-#if GRAPHMEX_SSE2()
-    const __m128i zero = _mm_setzero_si128();
-    std::uint64_t zeros = 0;
-    for (int b = 0; b < kWordBits; b += 16) {
-      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(values + b));
-      zeros |= static_cast<std::uint64_t>(
-                   static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, zero))))
-               << b;
-    }
-    return ~zeros;
-#else
-    return packOneByOne(values, kWordBits, *this);
-#endif
-  }
-};
-
-// Bit b of the word says whether values[b] passes the test, for b < count.
+// Bit b of the word says whether values[b] passes the test, for b < count. A
+// whole word is handed over with its count known, so that the test's loop is
+// laid out for 64 entries.
 template <class Element, class Test>
 std::uint64_t packWord(const Element* values, int count, Test test) {
-  return count == kWordBits ? test.word(values) : packOneByOne(values, count, test);
+  return count == kWordBits ? test(values, kWordBits) : test(values, count);
 }
+
+// The edge tests on up to 64 entries at once.
+const auto isNonZero = [](const auto* values, int count) {
+  return detail::nonZeroWord(values, count);
+};
+const auto isArrowhead = [](const double* values, int count) {
+  return detail::equalWord(values, count, kArrowhead);
+};
+const auto isTail = [](const double* values, int count) {
+  return detail::equalWord(values, count, kTail);
+};
 
 // Rows of word w that exist in an n-row column.
 int rowsInWord(NodeIndex n, std::size_t w) {
@@ -127,11 +69,11 @@ PredecessorBits::PredecessorBits(NodeIndex n)
 }
 
 PredecessorBits predecessorBits(const DenseAdjacency<double>& adjacency) {
-  return packColumns(adjacency, NonZeroDouble{});
+  return packColumns(adjacency, isNonZero);
 }
 
 PredecessorBits predecessorBits(const DenseAdjacency<std::uint8_t>& adjacency) {
-  return packColumns(adjacency, NonZeroByte{});
+  return packColumns(adjacency, isNonZero);
 }
 
 // Edge r -> v needs the head mark G(r, v) == 2, in column v, and the tail mark
@@ -157,9 +99,9 @@ PredecessorBits directedPredecessorBits(const DenseAdjacency<double>& adjacency)
       for (std::size_t w = 0; w < words; ++w) {
         const double* values = column + w * kWordBits;
         const int rows = rowsInWord(n, w);
-        const std::uint64_t head = packWord(values, rows, EqualDouble{kArrowhead});
+        const std::uint64_t head = packWord(values, rows, isArrowhead);
         heads[w] = w < blockColumn ? heads[w] & head : head;
-        tail[w] = packWord(values, rows, EqualDouble{kTail});
+        tail[w] = packWord(values, rows, isTail);
       }
     }
     // A short final block has no columns past n: their tail bits are 0.
