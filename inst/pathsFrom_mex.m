@@ -45,6 +45,15 @@ function varargout = pathsFrom_mex(varargin)
 %         for a sparse G.
 %     "Out of memory: no room for the plug-in's scratch space."
 %
+%   Differs on purpose from the other functions
+%     An edge of a full double G is any entry other than 0, as for
+%       pathMatrix_mex, where hasPath_mex takes only entries equal to 1:
+%       pathsFrom_mex([0 2; 0 0], 1)' is 0 1.
+%     A node of the set is in R only along one or more edges, as on the
+%       diagonal of P: pathsFrom_mex([0 1; 0 0], 1)' is 0 1.
+%     Every node number is checked, where the queries truncate the first
+%       element: pathsFrom_mex([0 1; 0 0], 1.9) raises an error.
+%
 %   Example
 %     G = sparse([1 2 3], [2 3 2], 1, 4, 4);   % 1 -> 2 -> 3 -> 2, node 4 alone
 %     pathsFrom_mex(G, 1)'        % 0 1 1 0: node 1 lies on no cycle

@@ -42,6 +42,13 @@ function varargout = pathsToMarks_mex(varargin)
 %     "Input has more than 2147483647 nodes, the most this function serves."
 %     "Out of memory: no room for the plug-in's scratch space."
 %
+%   Differs on purpose from the other functions
+%     Only a directed edge counts, mark 2 at its head and 3 at its tail, as
+%       for pathMatrixMarks_mex: pathsToMarks_mex([0 2; 3 0], 2)' is 1 0,
+%       and pathsToMarks_mex([0 2; 3 0], 1)' is 0 0.
+%     Every node number is checked, where the queries truncate the first
+%       element: pathsToMarks_mex([0 2; 3 0], 1.9) raises an error.
+%
 %   Example
 %     G = zeros(3);
 %     G(1, 2) = 2; G(2, 1) = 3;    % 1 -> 2
