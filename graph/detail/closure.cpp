@@ -102,6 +102,56 @@ void writeColumn(const std::uint64_t* bits, NodeIndex n, double* out) {
 void endStreaming() {}
 #endif
 
+#if GRAPHMEX_SSE2()
+// Bits r ... r+63 of the bits, r + 64 <= n: across two words unless r is a
+// multiple of 64.
+std::uint64_t wordAt(const std::uint64_t* bits, std::int64_t r) {
+  const std::uint64_t* word = bits + r / kWordBits;
+  const int shift = static_cast<int>(r % kWordBits);
+  return shift == 0 ? word[0] : (word[0] >> shift) | (word[1] << (kWordBits - shift));
+}
+
+// The bytes 1 and 0 of 16 rows whose bits are copied over the 16 bytes of
+// spread, each bit of a byte to one of eight bytes: each byte keeps its own
+// bit, made 1 if set.
+__m128i rowBytes(__m128i spread) {
+  const __m128i own = _mm_setr_epi8(1, 2, 4, 8, 16, 32, 64, -128, 1, 2, 4, 8, 16, 32, 64, -128);
+  return _mm_min_epu8(_mm_and_si128(spread, own), _mm_set1_epi8(1));
+}
+
+template <bool kStream>
+void storeBytes(std::uint8_t* out, __m128i bytes) {
+  auto* at = reinterpret_cast<__m128i*>(out);
+  if (kStream)
+    _mm_stream_si128(at, bytes);
+  else
+    _mm_store_si128(at, bytes);
+}
+
+// Sixty-four rows in four stores, each on a 16-byte boundary of out, the
+// bytes of the word spread by three rounds of unpacking; the rows before the
+// first boundary and after the last 64 byte by byte.
+template <bool kStream>
+void writeColumn(const std::uint64_t* bits, NodeIndex n, std::uint8_t* out) {
+  const auto bitAt = [bits](std::int64_t r) {
+    return static_cast<std::uint8_t>((bits[r / kWordBits] >> (r % kWordBits)) & 1u);
+  };
+  const auto misalignment = static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(out) & 15u);
+  const std::int64_t head = std::min<std::int64_t>(n, misalignment == 0 ? 0 : 16 - misalignment);
+  std::int64_t r = 0;
+  for (; r < head; ++r) out[r] = bitAt(r);
+  for (; n - r >= kWordBits; r += kWordBits) {
+    const __m128i word = _mm_cvtsi64_si128(static_cast<long long>(wordAt(bits, r)));
+    const __m128i pairs = _mm_unpacklo_epi8(word, word);
+    const __m128i low = _mm_unpacklo_epi16(pairs, pairs), high = _mm_unpackhi_epi16(pairs, pairs);
+    storeBytes<kStream>(out + r, rowBytes(_mm_unpacklo_epi32(low, low)));
+    storeBytes<kStream>(out + r + 16, rowBytes(_mm_unpackhi_epi32(low, low)));
+    storeBytes<kStream>(out + r + 32, rowBytes(_mm_unpacklo_epi32(high, high)));
+    storeBytes<kStream>(out + r + 48, rowBytes(_mm_unpackhi_epi32(high, high)));
+  }
+  for (; r < n; ++r) out[r] = bitAt(r);
+}
+#else
 // The rows of each value of eight bits, as bytes.
 struct ByteTable {
   std::uint8_t rows[256][8];
@@ -116,7 +166,7 @@ constexpr ByteTable makeByteTable() {
 
 constexpr ByteTable kBytes = makeByteTable();
 
-// Eight rows a copy from the table; the result's bytes stay in the caches.
+// Eight rows a copy from the table.
 template <bool kStream>
 void writeColumn(const std::uint64_t* bits, NodeIndex n, std::uint8_t* out) {
   std::int64_t r = 0;
@@ -124,6 +174,7 @@ void writeColumn(const std::uint64_t* bits, NodeIndex n, std::uint8_t* out) {
     std::memcpy(out + r, kBytes.rows[(bits[r / kWordBits] >> (r % kWordBits)) & 255u], 8);
   for (; r < n; ++r) out[r] = static_cast<std::uint8_t>((bits[r / kWordBits] >> (r % kWordBits)) & 1u);
 }
+#endif
 
 }  // namespace
 
@@ -143,8 +194,15 @@ Closure::Closure(PredecessorBits predecessors)
       memberCount_(0),
       componentCount_(0) {}
 
-void Closure::write(double* out) { search(out); }
-void Closure::write(std::uint8_t* out) { search(out); }
+void Closure::write(double* out) {
+  search();
+  writeColumns(out);
+}
+
+void Closure::write(std::uint8_t* out) {
+  search();
+  writeColumns(out);
+}
 
 // The Tarjan search, on an explicit stack. A node's scan goes word by word
 // over its column: a word's first unentered predecessor is entered at once,
@@ -154,8 +212,7 @@ void Closure::write(std::uint8_t* out) { search(out); }
 // lower than the root of the component either, since every node on the stack
 // that a node reaches lies in its component, and mostly the lowest possible
 // at once, which ends the word's scan.
-template <class Element>
-void Closure::search(Element* out) {
+void Closure::search() {
   const NodeIndex n = n_;
   const auto words = static_cast<std::int32_t>(words_);
   std::fill_n(unvisited_.get(), words_, ~std::uint64_t{0});
@@ -202,7 +259,7 @@ void Closure::search(Element* out) {
           enter(v);
           continue;
         }
-        if (low[v] == index[v]) emit(v, out);
+        if (low[v] == index[v]) emit(v);
         if (depth == 0) break;
         const std::int32_t childLow = low[v];
         --depth;
@@ -212,7 +269,6 @@ void Closure::search(Element* out) {
       }
     }
   }
-  endStreaming();
 }
 
 // Emits the component whose root is v: the nodes above it on the Tarjan
@@ -220,9 +276,11 @@ void Closure::search(Element* out) {
 // predecessors are gathered; the components they lie in are taken latest
 // emitted first, as far as one sampled predecessor per word tells, since a
 // later component tends to hold the earlier ones, and a predecessor already
-// inside the set is skipped, since then so is its whole ancestor set.
-template <class Element>
-void Closure::emit(NodeIndex root, Element* out) {
+// inside the set is skipped, since then so is its whole ancestor set. The
+// set is column s of P for every member s: a root alone in its component and
+// without a self-loop is left out of its own set, and a set that takes in
+// such a node's set takes in the node too.
+void Closure::emit(NodeIndex root) {
   const std::size_t words = words_;
   std::size_t first = memberCount_;
   do --first;
@@ -247,11 +305,12 @@ void Closure::emit(NodeIndex root, Element* out) {
     const NodeIndex m = members[k];
     component[m] = id;
     onStack_[static_cast<std::size_t>(m) / kWordBits] &= ~bitOf(m);
-    ancestors[static_cast<std::size_t>(m) / kWordBits] |= bitOf(m);
+    if (!lone) ancestors[static_cast<std::size_t>(m) / kWordBits] |= bitOf(m);
   }
   const auto take = [&](NodeIndex p) {
     const std::uint64_t* theirs = column(holder_[static_cast<std::size_t>(component[p])]);
     for (std::size_t w = 0; w < words; ++w) ancestors[w] |= theirs[w];
+    ancestors[static_cast<std::size_t>(p) / kWordBits] |= bitOf(p);
   };
   NodeIndex latest = -1;
   for (std::size_t w = 0; w < words; ++w) {
@@ -265,18 +324,24 @@ void Closure::emit(NodeIndex root, Element* out) {
     for (std::uint64_t outside = gathered[w] & ~ancestors[w]; outside != 0;
          outside = gathered[w] & ~ancestors[w])
       take(static_cast<NodeIndex>(w * kWordBits + static_cast<std::size_t>(lowestBit(outside))));
+}
 
+// Once the search is done every set is final: the columns of P in the order
+// in which they lie in memory, each from the set of its node's component.
+template <class Element>
+void Closure::writeColumns(Element* out) {
   const std::size_t n = static_cast<std::size_t>(n_);
   const bool stream = n * n * sizeof(Element) > kStreamBytes;
-  if (lone) ancestors[static_cast<std::size_t>(root) / kWordBits] &= ~bitOf(root);
-  for (std::size_t k = 0; k < count; ++k) {
-    Element* column = out + static_cast<std::size_t>(members[k]) * n;
+  for (NodeIndex s = 0; s < n_; ++s) {
+    const std::int32_t id = component_[static_cast<std::size_t>(s)];
+    const std::uint64_t* ancestors = column(holder_[static_cast<std::size_t>(id)]);
+    Element* column = out + static_cast<std::size_t>(s) * n;
     if (stream)
       writeColumn<true>(ancestors, n_, column);
     else
       writeColumn<false>(ancestors, n_, column);
   }
-  if (lone) ancestors[static_cast<std::size_t>(root) / kWordBits] |= bitOf(root);
+  endStreaming();
 }
 
 }  // namespace graph

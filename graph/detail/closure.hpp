@@ -31,10 +31,10 @@ class Closure {
   void write(std::uint8_t* out);
 
  private:
+  void search();
+  void emit(NodeIndex root);
   template <class Element>
-  void search(Element* out);
-  template <class Element>
-  void emit(NodeIndex root, Element* out);
+  void writeColumns(Element* out);
   std::uint64_t* column(NodeIndex v) { return bits_.get() + static_cast<std::size_t>(v) * words_; }
 
   NodeIndex n_;
