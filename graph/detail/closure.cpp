@@ -103,12 +103,14 @@ void endStreaming() {}
 #endif
 
 #if GRAPHMEX_SSE2()
-// Bits r ... r+63 of the bits, r + 64 <= n: across two words unless r is a
-// multiple of 64.
-std::uint64_t wordAt(const std::uint64_t* bits, std::int64_t r) {
+// Bits r ... r+63 of the bits, those of rows n and on undefined: across two
+// words unless r is a multiple of 64, the second only if it holds rows.
+std::uint64_t wordAt(const std::uint64_t* bits, std::int64_t r, std::int64_t n) {
   const std::uint64_t* word = bits + r / kWordBits;
   const int shift = static_cast<int>(r % kWordBits);
-  return shift == 0 ? word[0] : (word[0] >> shift) | (word[1] << (kWordBits - shift));
+  std::uint64_t value = word[0] >> shift;
+  if (shift != 0 && r - shift + kWordBits < n) value |= word[1] << (kWordBits - shift);
+  return value;
 }
 
 // The bytes 1 and 0 of 16 rows whose bits are copied over the 16 bytes of
@@ -129,25 +131,33 @@ void storeBytes(std::uint8_t* out, __m128i bytes) {
 }
 
 // Sixty-four rows in four stores, each on a 16-byte boundary of out, the
-// bytes of the word spread by three rounds of unpacking; the rows before the
-// first boundary and after the last 64 byte by byte.
+// bytes of the word spread by three rounds of unpacking; then 16 rows a store;
+// the rows before the first boundary and after the last byte by byte.
 template <bool kStream>
 void writeColumn(const std::uint64_t* bits, NodeIndex n, std::uint8_t* out) {
   const auto bitAt = [bits](std::int64_t r) {
     return static_cast<std::uint8_t>((bits[r / kWordBits] >> (r % kWordBits)) & 1u);
+  };
+  const auto spreadPairs = [bits, n](std::int64_t r) {
+    const __m128i word = _mm_cvtsi64_si128(static_cast<long long>(wordAt(bits, r, n)));
+    return _mm_unpacklo_epi8(word, word);
   };
   const auto misalignment = static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(out) & 15u);
   const std::int64_t head = std::min<std::int64_t>(n, misalignment == 0 ? 0 : 16 - misalignment);
   std::int64_t r = 0;
   for (; r < head; ++r) out[r] = bitAt(r);
   for (; n - r >= kWordBits; r += kWordBits) {
-    const __m128i word = _mm_cvtsi64_si128(static_cast<long long>(wordAt(bits, r)));
-    const __m128i pairs = _mm_unpacklo_epi8(word, word);
+    const __m128i pairs = spreadPairs(r);
     const __m128i low = _mm_unpacklo_epi16(pairs, pairs), high = _mm_unpackhi_epi16(pairs, pairs);
     storeBytes<kStream>(out + r, rowBytes(_mm_unpacklo_epi32(low, low)));
     storeBytes<kStream>(out + r + 16, rowBytes(_mm_unpackhi_epi32(low, low)));
     storeBytes<kStream>(out + r + 32, rowBytes(_mm_unpacklo_epi32(high, high)));
     storeBytes<kStream>(out + r + 48, rowBytes(_mm_unpackhi_epi32(high, high)));
+  }
+  for (; n - r >= 16; r += 16) {
+    const __m128i pairs = spreadPairs(r);
+    const __m128i low = _mm_unpacklo_epi16(pairs, pairs);
+    storeBytes<kStream>(out + r, rowBytes(_mm_unpacklo_epi32(low, low)));
   }
   for (; r < n; ++r) out[r] = bitAt(r);
 }
