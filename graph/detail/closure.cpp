@@ -139,7 +139,9 @@ void writeColumn(const std::uint64_t* bits, NodeIndex n, std::uint8_t* out) {
     return static_cast<std::uint8_t>((bits[r / kWordBits] >> (r % kWordBits)) & 1u);
   };
   const auto spreadPairs = [bits, n](std::int64_t r) {
-    const __m128i word = _mm_cvtsi64_si128(static_cast<long long>(wordAt(bits, r, n)));
+    // A load rather than _mm_cvtsi64_si128, which 32-bit x86 lacks.
+    const std::uint64_t value = wordAt(bits, r, n);
+    const __m128i word = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&value));
     return _mm_unpacklo_epi8(word, word);
   };
   const auto misalignment = static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(out) & 15u);
