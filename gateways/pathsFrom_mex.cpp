@@ -13,18 +13,14 @@ void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[])
     host::checkInputCount(nrhs, 2, host::kTwoInputs);
     const mxArray* g = prhs[0];
     host::checkSquareGraph(g);
-    const bool sparse = host::isSparse(g);
-    const std::uint64_t n = sparse ? host::getSparseNodeCount(g) : host::getDenseNodeCount(g);
+    const std::uint64_t n = host::getGraphNodeCount(g);
     // Every node number is checked before the result exists.
     const host::NodeSet nodes = host::getNodeSet(prhs[1], n);
     mxArray* r = host::createLogicalMatrix(n, 1);
     plhs[0] = r;
     std::uint8_t* out = host::logicalData(r);
-    if (sparse)
-      graph::pathsFrom(host::getCscAdjacency(g, n), nodes.nodes, nodes.count, out);
-    else if (host::isLogical(g))
-      graph::pathsFrom(host::getDenseLogicalAdjacency(g, n), nodes.nodes, nodes.count, out);
-    else
-      graph::pathsFrom(host::getDenseAdjacency(g, n), nodes.nodes, nodes.count, out);
+    host::withGraphView(g, n, [&](const auto& adjacency) {
+      graph::pathsFrom(adjacency, nodes.nodes, nodes.count, out);
+    });
   });
 }

@@ -59,6 +59,24 @@ inline graph::CscAdjacency<mwIndex> getCscAdjacency(const mxArray* g, std::uint6
   return {n, columnStarts(g), rowNumbers(g)};
 }
 
+// For a graph that checkSquareGraph let through: n, refused as its stored
+// form requires.
+inline std::uint64_t getGraphNodeCount(const mxArray* g) {
+  return isSparse(g) ? getSparseNodeCount(g) : getDenseNodeCount(g);
+}
+
+// Calls use(adjacency) with the kernels' view of a graph that checkSquareGraph
+// let through, in its stored form: sparse, dense logical or dense double.
+template <class Use>
+void withGraphView(const mxArray* g, std::uint64_t n, Use use) {
+  if (isSparse(g))
+    use(getCscAdjacency(g, n));
+  else if (isLogical(g))
+    use(getDenseLogicalAdjacency(g, n));
+  else
+    use(getDenseAdjacency(g, n));
+}
+
 // The 0-based node named by the first element of a query input. Refused when
 // that is not a node of the graph: the search would start or end outside it.
 inline graph::NodeIndex getQueryNode(const mxArray* a, std::uint64_t n) {
