@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "graph/detail/bit_words.hpp"
+#include "graph/detail/cache_size.hpp"
 #include "graph/detail/simd.hpp"
 
 #if GRAPHMEX_SSE2()
@@ -14,10 +15,17 @@
 namespace graph {
 namespace {
 
-// Results larger than this are written past the caches: they cannot stay in
-// them anyway, and a store that misses would first read the line it fills.
-// A smaller one stays where the caller will read it.
-constexpr std::size_t kStreamBytes = std::size_t{4} << 20;
+// A result larger than the largest cache is written past the caches: it
+// cannot stay in them anyway, and a store that misses would first read the
+// line it fills. A smaller one stays where the caller will read it. Up to
+// 4 MB, or where the processor does not say, the result counts as cached.
+bool streamsPastCaches(std::size_t bytes) {
+  return bytes > std::max(std::size_t{4} << 20, detail::largestCacheBytes());
+}
+
+// Columns written within this many bytes of the one being written are taken
+// to be in the core's own cache still.
+constexpr std::size_t kRecentBytes = std::size_t{256} << 10;
 
 // Writes rows 0 ... count-1 of a column, out[r] = bit r of the bits: 1.0 or
 // 0.0, or the bytes 1 and 0.
@@ -343,13 +351,23 @@ void Closure::emit(NodeIndex root) {
 template <class Element>
 void Closure::writeColumns(Element* out) {
   const std::size_t n = static_cast<std::size_t>(n_);
-  const bool stream = n * n * sizeof(Element) > kStreamBytes;
+  const bool stream = streamsPastCaches(n * n * sizeof(Element));
+  // Per component, the last column written from its set (-1: none yet). The
+  // low links are done with.
+  std::int32_t* const written = low_.get();
+  std::fill_n(written, n, -1);
   for (NodeIndex s = 0; s < n_; ++s) {
     const std::int32_t id = component_[static_cast<std::size_t>(s)];
     const std::uint64_t* ancestors = column(holder_[static_cast<std::size_t>(id)]);
     Element* column = out + static_cast<std::size_t>(s) * n;
+    const std::int32_t earlier = written[id];
+    written[id] = s;
     if (stream)
       writeColumn<true>(ancestors, n_, column);
+    else if (earlier >= 0 && static_cast<std::size_t>(s - earlier) * n * sizeof(Element) <= kRecentBytes)
+      // A column of another member, just written, holds the same set: a copy
+      // from the core's own cache moves it faster than the bits are spread.
+      std::memcpy(column, out + static_cast<std::size_t>(earlier) * n, n * sizeof(Element));
     else
       writeColumn<false>(ancestors, n_, column);
   }
