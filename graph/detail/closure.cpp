@@ -211,6 +211,8 @@ Closure::Closure(PredecessorBits predecessors)
       unvisited_(words_),
       onStack_(words_),
       predecessors_(words_),
+      firstSpare_(words_),
+      spare_(firstSpare_.get()),
       memberCount_(0),
       componentCount_(0) {}
 
@@ -292,14 +294,15 @@ void Closure::search() {
 }
 
 // Emits the component whose root is v: the nodes above it on the Tarjan
-// stack. Its ancestor set goes into the root's column once the members'
-// predecessors are gathered; the components they lie in are taken latest
-// emitted first, as far as one sampled predecessor per word tells, since a
-// later component tends to hold the earlier ones, and a predecessor already
-// inside the set is skipped, since then so is its whole ancestor set. The
-// set is column s of P for every member s: a root alone in its component and
-// without a self-loop is left out of its own set, and a set that takes in
-// such a node's set takes in the node too.
+// stack. Its ancestor set is built in the spare column, from the members'
+// predecessors: the components they lie in are taken latest emitted first, as
+// far as one sampled predecessor per word tells, since a later component
+// tends to hold the earlier ones; the first is copied in, the others joined,
+// and a predecessor already inside the set is skipped, since then so is its
+// whole ancestor set. The set is column s of P for every member s: a root
+// alone in its component and without a self-loop is left out of its own set,
+// and a set that takes in such a node's set takes in the node too. The
+// root's column is never read again and becomes the spare one.
 void Closure::emit(NodeIndex root) {
   const std::size_t words = words_;
   std::size_t first = memberCount_;
@@ -308,42 +311,60 @@ void Closure::emit(NodeIndex root) {
   const NodeIndex* members = members_.get() + first;
   const std::size_t count = memberCount_ - first;
   memberCount_ = first;
-  std::uint64_t* const gathered = predecessors_.get();
-  std::uint64_t* const ancestors = column(root);
-  std::copy_n(ancestors, words, gathered);
-  for (std::size_t k = 1; k < count; ++k) {
-    const std::uint64_t* predecessors = column(members[k]);
-    for (std::size_t w = 0; w < words; ++w) gathered[w] |= predecessors[w];
+  std::uint64_t* const rootColumn = column(root);
+  const auto has = [](const std::uint64_t* bits, NodeIndex v) {
+    return (bits[static_cast<std::size_t>(v) / kWordBits] & bitOf(v)) != 0;
+  };
+  // Alone and without a self-loop, the root does not reach itself, and its
+  // own column holds its predecessors; else they are gathered aside, less
+  // the members themselves.
+  const bool lone = count == 1 && !has(rootColumn, root);
+  const std::uint64_t* gathered = rootColumn;
+  if (!lone) {
+    std::uint64_t* const all = predecessors_.get();
+    std::copy_n(rootColumn, words, all);
+    for (std::size_t k = 1; k < count; ++k) {
+      const std::uint64_t* predecessors = column(members[k]);
+      for (std::size_t w = 0; w < words; ++w) all[w] |= predecessors[w];
+    }
+    for (std::size_t k = 0; k < count; ++k)
+      all[static_cast<std::size_t>(members[k]) / kWordBits] &= ~bitOf(members[k]);
+    gathered = all;
   }
-  // Alone and without a self-loop, the root does not reach itself.
-  const bool lone = count == 1 && (gathered[static_cast<std::size_t>(root) / kWordBits] & bitOf(root)) == 0;
   std::int32_t* const component = component_.get();
   const std::int32_t id = componentCount_++;
-  holder_[static_cast<std::size_t>(id)] = root;
-  std::fill_n(ancestors, words, std::uint64_t{0});
   for (std::size_t k = 0; k < count; ++k) {
     const NodeIndex m = members[k];
     component[m] = id;
     onStack_[static_cast<std::size_t>(m) / kWordBits] &= ~bitOf(m);
-    if (!lone) ancestors[static_cast<std::size_t>(m) / kWordBits] |= bitOf(m);
   }
-  const auto take = [&](NodeIndex p) {
-    const std::uint64_t* theirs = column(holder_[static_cast<std::size_t>(component[p])]);
-    for (std::size_t w = 0; w < words; ++w) ancestors[w] |= theirs[w];
-    ancestors[static_cast<std::size_t>(p) / kWordBits] |= bitOf(p);
-  };
   NodeIndex latest = -1;
   for (std::size_t w = 0; w < words; ++w) {
-    const std::uint64_t outside = gathered[w] & ~ancestors[w];
-    if (outside == 0) continue;
-    const auto p = static_cast<NodeIndex>(w * kWordBits + static_cast<std::size_t>(lowestBit(outside)));
+    if (gathered[w] == 0) continue;
+    const auto p = static_cast<NodeIndex>(w * kWordBits + static_cast<std::size_t>(lowestBit(gathered[w])));
     if (latest < 0 || component[p] > component[latest]) latest = p;
   }
-  if (latest >= 0) take(latest);
+  std::uint64_t* const ancestors = spare_;
+  if (latest >= 0)
+    std::copy_n(holder_[static_cast<std::size_t>(component[latest])], words, ancestors);
+  else
+    std::fill_n(ancestors, words, std::uint64_t{0});
+  const auto add = [ancestors](NodeIndex v) {
+    ancestors[static_cast<std::size_t>(v) / kWordBits] |= bitOf(v);
+  };
+  if (latest >= 0) add(latest);
+  if (!lone)
+    for (std::size_t k = 0; k < count; ++k) add(members[k]);
   for (std::size_t w = 0; w < words; ++w)
     for (std::uint64_t outside = gathered[w] & ~ancestors[w]; outside != 0;
-         outside = gathered[w] & ~ancestors[w])
-      take(static_cast<NodeIndex>(w * kWordBits + static_cast<std::size_t>(lowestBit(outside))));
+         outside = gathered[w] & ~ancestors[w]) {
+      const auto p = static_cast<NodeIndex>(w * kWordBits + static_cast<std::size_t>(lowestBit(outside)));
+      const std::uint64_t* theirs = holder_[static_cast<std::size_t>(component[p])];
+      for (std::size_t v = 0; v < words; ++v) ancestors[v] |= theirs[v];
+      add(p);
+    }
+  holder_[static_cast<std::size_t>(id)] = ancestors;
+  spare_ = rootColumn;
 }
 
 // Once the search is done every set is final: the columns of P in the order
@@ -358,7 +379,7 @@ void Closure::writeColumns(Element* out) {
   std::fill_n(written, n, -1);
   for (NodeIndex s = 0; s < n_; ++s) {
     const std::int32_t id = component_[static_cast<std::size_t>(s)];
-    const std::uint64_t* ancestors = column(holder_[static_cast<std::size_t>(id)]);
+    const std::uint64_t* ancestors = holder_[static_cast<std::size_t>(id)];
     Element* column = out + static_cast<std::size_t>(s) * n;
     const std::int32_t earlier = written[id];
     written[id] = s;

@@ -6,8 +6,8 @@
 // that reaches it; its ancestor set is its members and the union of the
 // ancestor sets of the components its members' predecessors lie in, all
 // emitted already. Each column of the bits is scanned once in the whole
-// search, and the ancestor set of a component is kept in the bits of the
-// column of its root, which the search never reads again.
+// search, and the ancestor sets are kept in the bits of columns the search
+// no longer reads: each in the column of the root emitted before it.
 #pragma once
 
 #include <cstddef>
@@ -21,7 +21,7 @@ namespace graph {
 
 class Closure {
  public:
-  // Takes the bits over and all further scratch, about 29 bytes a node: a
+  // Takes the bits over and all further scratch, about 33 bytes a node: a
   // failed allocation throws here, before any result is written.
   explicit Closure(PredecessorBits predecessors);
 
@@ -42,8 +42,9 @@ class Closure {
   Scratch<std::uint64_t> bits_;
   // Per node: the order in which the search entered it (0 before that), its
   // low link, and once emitted the number of its component. Per component:
-  // the node whose column holds its ancestor set.
-  Scratch<std::int32_t> index_, low_, component_, holder_;
+  // the column that holds its ancestor set.
+  Scratch<std::int32_t> index_, low_, component_;
+  Scratch<std::uint64_t*> holder_;
   // The Tarjan stack of nodes, and the frames of the nodes being scanned: a
   // node and the word of its column where its scan resumes.
   Scratch<NodeIndex> members_;
@@ -51,6 +52,10 @@ class Closure {
   // As bits: the nodes not yet entered, the nodes on the Tarjan stack, and
   // the predecessors of the component being emitted.
   Scratch<std::uint64_t> unvisited_, onStack_, predecessors_;
+  // The column where the next ancestor set is built: first a column of its
+  // own, then each time the column of the root last emitted.
+  Scratch<std::uint64_t> firstSpare_;
+  std::uint64_t* spare_;
   std::size_t memberCount_;
   std::int32_t componentCount_;
 };
