@@ -129,6 +129,10 @@ function cfg = settings(mode)
       cfg.altBatches = 5;
     case 'floor'
       cfg = settings('full');
+      % A whole call at 8000 nodes moves half a gigabyte through the host's
+      % allocator, and one round can take a third longer than the next on a
+      % shared machine: the median of five rounds, not three.
+      cfg.bigRounds = 5;
     case 'quick'
       cfg.dims = [20 30 40];
       cfg.rows = 2000;
