@@ -5,12 +5,8 @@
 #include <utility>
 
 #include "graph/detail/bit_words.hpp"
-#include "graph/detail/cache_size.hpp"
-#include "graph/detail/simd.hpp"
-
-#if GRAPHMEX_SSE2()
-#include <emmintrin.h>
-#endif
+#include "graph/detail/column_writer.hpp"
+#include "graph/detail/cpu_features.hpp"
 
 namespace graph {
 namespace {
@@ -22,179 +18,6 @@ namespace {
 bool streamsPastCaches(std::size_t bytes) {
   return bytes > std::max(std::size_t{4} << 20, detail::largestCacheBytes());
 }
-
-// Columns written within this many bytes of the one being written are taken
-// to be in the core's own cache still.
-constexpr std::size_t kRecentBytes = std::size_t{256} << 10;
-
-// Writes rows 0 ... count-1 of a column, out[r] = bit r of the bits: 1.0 or
-// 0.0, or the bytes 1 and 0.
-#if GRAPHMEX_SSE2()
-// The rows of each value of four bits, as doubles: two stores of two rows.
-struct QuadTable {
-  alignas(16) double rows[16][4];
-};
-
-constexpr QuadTable makeQuadTable() {
-  QuadTable table{};
-  for (int value = 0; value < 16; ++value)
-    for (int b = 0; b < 4; ++b) table.rows[value][b] = (value >> b) & 1 ? 1.0 : 0.0;
-  return table;
-}
-
-constexpr QuadTable kQuads = makeQuadTable();
-
-template <bool kStream>
-void storePair(double* out, const double* pair) {
-  if (kStream)
-    _mm_stream_pd(out, _mm_load_pd(pair));
-  else
-    _mm_store_pd(out, _mm_load_pd(pair));
-}
-
-template <bool kStream>
-void storeOne(double* out, bool one) {
-  // A single streaming store takes an integer: the bits of 1.0 or of 0.0.
-  [[maybe_unused]] const long long value = one ? 0x3FF0000000000000 : 0;
-#if defined(__x86_64__) || defined(_M_X64)
-  if (kStream) {
-    _mm_stream_si64(reinterpret_cast<long long*>(out), value);
-    return;
-  }
-#endif
-  *out = one ? 1.0 : 0.0;
-}
-
-// The rows from `first` on, first odd or even, so that every pair store lands
-// on a 16-byte boundary of out (which holds 8-byte doubles): a word of rows
-// first + 64 w ... is taken across two words of the bits.
-template <bool kStream>
-void writeAligned(const std::uint64_t* bits, std::int64_t first, std::int64_t count, double* out) {
-  const int shift = static_cast<int>(first);  // 0 or 1
-  const std::size_t words = wordsFor(count);
-  std::int64_t r = first;
-  for (std::size_t w = 0; r < count; ++w) {
-    std::uint64_t word = bits[w] >> shift;
-    if (shift != 0 && w + 1 < words) word |= bits[w + 1] << (kWordBits - shift);
-    const std::int64_t rows = std::min<std::int64_t>(kWordBits, count - r);
-    std::int64_t b = 0;
-    for (; rows - b >= 4; b += 4) {
-      const double* quad = kQuads.rows[(word >> b) & 15u];
-      storePair<kStream>(out + r + b, quad);
-      storePair<kStream>(out + r + b + 2, quad + 2);
-    }
-    if (rows - b >= 2) {
-      storePair<kStream>(out + r + b, kQuads.rows[(word >> b) & 3u]);
-      b += 2;
-    }
-    if (b < rows) storeOne<kStream>(out + r + b, ((word >> b) & 1u) != 0);
-    r += rows;
-  }
-}
-
-template <bool kStream>
-void writeColumn(const std::uint64_t* bits, NodeIndex n, double* out) {
-  if (n == 0) return;
-  const bool odd = (reinterpret_cast<std::uintptr_t>(out) & 15u) != 0;
-  if (odd) storeOne<kStream>(out, (bits[0] & 1u) != 0);
-  writeAligned<kStream>(bits, odd ? 1 : 0, n, out);
-}
-
-void endStreaming() { _mm_sfence(); }
-#else
-template <bool kStream>
-void writeColumn(const std::uint64_t* bits, NodeIndex n, double* out) {
-  for (std::int64_t r = 0; r < n; ++r) out[r] = (bits[r / kWordBits] >> (r % kWordBits)) & 1u ? 1.0 : 0.0;
-}
-
-void endStreaming() {}
-#endif
-
-#if GRAPHMEX_SSE2()
-// Bits r ... r+63 of the bits, those of rows n and on undefined: across two
-// words unless r is a multiple of 64, the second only if it holds rows.
-std::uint64_t wordAt(const std::uint64_t* bits, std::int64_t r, std::int64_t n) {
-  const std::uint64_t* word = bits + r / kWordBits;
-  const int shift = static_cast<int>(r % kWordBits);
-  std::uint64_t value = word[0] >> shift;
-  if (shift != 0 && r - shift + kWordBits < n) value |= word[1] << (kWordBits - shift);
-  return value;
-}
-
-// The bytes 1 and 0 of 16 rows whose bits are copied over the 16 bytes of
-// spread, each bit of a byte to one of eight bytes: each byte keeps its own
-// bit, made 1 if set.
-__m128i rowBytes(__m128i spread) {
-  const __m128i own = _mm_setr_epi8(1, 2, 4, 8, 16, 32, 64, -128, 1, 2, 4, 8, 16, 32, 64, -128);
-  return _mm_min_epu8(_mm_and_si128(spread, own), _mm_set1_epi8(1));
-}
-
-template <bool kStream>
-void storeBytes(std::uint8_t* out, __m128i bytes) {
-  auto* at = reinterpret_cast<__m128i*>(out);
-  if (kStream)
-    _mm_stream_si128(at, bytes);
-  else
-    _mm_store_si128(at, bytes);
-}
-
-// Sixty-four rows in four stores, each on a 16-byte boundary of out, the
-// bytes of the word spread by three rounds of unpacking; then 16 rows a store;
-// the rows before the first boundary and after the last byte by byte.
-template <bool kStream>
-void writeColumn(const std::uint64_t* bits, NodeIndex n, std::uint8_t* out) {
-  const auto bitAt = [bits](std::int64_t r) {
-    return static_cast<std::uint8_t>((bits[r / kWordBits] >> (r % kWordBits)) & 1u);
-  };
-  const auto spreadPairs = [bits, n](std::int64_t r) {
-    // A load rather than _mm_cvtsi64_si128, which 32-bit x86 lacks.
-    const std::uint64_t value = wordAt(bits, r, n);
-    const __m128i word = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&value));
-    return _mm_unpacklo_epi8(word, word);
-  };
-  const auto misalignment = static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(out) & 15u);
-  const std::int64_t head = std::min<std::int64_t>(n, misalignment == 0 ? 0 : 16 - misalignment);
-  std::int64_t r = 0;
-  for (; r < head; ++r) out[r] = bitAt(r);
-  for (; n - r >= kWordBits; r += kWordBits) {
-    const __m128i pairs = spreadPairs(r);
-    const __m128i low = _mm_unpacklo_epi16(pairs, pairs), high = _mm_unpackhi_epi16(pairs, pairs);
-    storeBytes<kStream>(out + r, rowBytes(_mm_unpacklo_epi32(low, low)));
-    storeBytes<kStream>(out + r + 16, rowBytes(_mm_unpackhi_epi32(low, low)));
-    storeBytes<kStream>(out + r + 32, rowBytes(_mm_unpacklo_epi32(high, high)));
-    storeBytes<kStream>(out + r + 48, rowBytes(_mm_unpackhi_epi32(high, high)));
-  }
-  for (; n - r >= 16; r += 16) {
-    const __m128i pairs = spreadPairs(r);
-    const __m128i low = _mm_unpacklo_epi16(pairs, pairs);
-    storeBytes<kStream>(out + r, rowBytes(_mm_unpacklo_epi32(low, low)));
-  }
-  for (; r < n; ++r) out[r] = bitAt(r);
-}
-#else
-// The rows of each value of eight bits, as bytes.
-struct ByteTable {
-  std::uint8_t rows[256][8];
-};
-
-constexpr ByteTable makeByteTable() {
-  ByteTable table{};
-  for (int value = 0; value < 256; ++value)
-    for (int b = 0; b < 8; ++b) table.rows[value][b] = static_cast<std::uint8_t>((value >> b) & 1);
-  return table;
-}
-
-constexpr ByteTable kBytes = makeByteTable();
-
-// Eight rows a copy from the table.
-template <bool kStream>
-void writeColumn(const std::uint64_t* bits, NodeIndex n, std::uint8_t* out) {
-  std::int64_t r = 0;
-  for (; n - r >= 8; r += 8)
-    std::memcpy(out + r, kBytes.rows[(bits[r / kWordBits] >> (r % kWordBits)) & 255u], 8);
-  for (; r < n; ++r) out[r] = static_cast<std::uint8_t>((bits[r / kWordBits] >> (r % kWordBits)) & 1u);
-}
-#endif
 
 }  // namespace
 
@@ -368,31 +191,44 @@ void Closure::emit(NodeIndex root) {
 }
 
 // Once the search is done every set is final: the columns of P in the order
-// in which they lie in memory, each from the set of its node's component.
+// in which they lie in memory, each from the set of its node's component. In
+// a result that stays in the caches, a column whose set differs from that of
+// the column before in fewer than half of its words is a copy of that column,
+// which the C library moves with the processor's widest stores, mended where
+// they differ: the members of one component, and sets that mostly hold the
+// same large component, cost little more than the copy.
 template <class Element>
 void Closure::writeColumns(Element* out) {
   const std::size_t n = static_cast<std::size_t>(n_);
+  const std::size_t words = words_;
   const bool stream = streamsPastCaches(n * n * sizeof(Element));
-  // Per component, the last column written from its set (-1: none yet). The
-  // low links are done with.
-  std::int32_t* const written = low_.get();
-  std::fill_n(written, n, -1);
+  const detail::ColumnWriter<Element> writeColumn = detail::columnWriter<Element>(stream);
+  const std::uint64_t* previous = nullptr;
   for (NodeIndex s = 0; s < n_; ++s) {
-    const std::int32_t id = component_[static_cast<std::size_t>(s)];
-    const std::uint64_t* ancestors = holder_[static_cast<std::size_t>(id)];
+    const std::uint64_t* set = holder_[static_cast<std::size_t>(component_[static_cast<std::size_t>(s)])];
     Element* column = out + static_cast<std::size_t>(s) * n;
-    const std::int32_t earlier = written[id];
-    written[id] = s;
-    if (stream)
-      writeColumn<true>(ancestors, n_, column);
-    else if (earlier >= 0 && static_cast<std::size_t>(s - earlier) * n * sizeof(Element) <= kRecentBytes)
-      // A column of another member, just written, holds the same set: a copy
-      // from the core's own cache moves it faster than the bits are spread.
-      std::memcpy(column, out + static_cast<std::size_t>(earlier) * n, n * sizeof(Element));
-    else
-      writeColumn<false>(ancestors, n_, column);
+    if (stream) {
+      writeColumn(set, n_, column);
+      continue;
+    }
+    std::size_t differing = 0;
+    if (previous != nullptr && previous != set)
+      for (std::size_t w = 0; w < words; ++w) differing += set[w] != previous[w] ? 1 : 0;
+    if (previous == nullptr || 2 * differing >= words) {
+      writeColumn(set, n_, column);
+    } else {
+      std::memcpy(column, column - n, n * sizeof(Element));
+      for (std::size_t w = 0; differing != 0; ++w) {
+        if (set[w] == previous[w]) continue;
+        const std::size_t first = w;
+        for (; w < words && set[w] != previous[w]; ++w) --differing;
+        const std::size_t row = first * kWordBits, end = std::min(n, w * kWordBits);
+        writeColumn(set + first, static_cast<NodeIndex>(end - row), column + row);
+      }
+    }
+    previous = set;
   }
-  endStreaming();
+  if (stream) detail::endStreaming();
 }
 
 }  // namespace graph

@@ -2,8 +2,14 @@
 
 #include <algorithm>
 
+#include "graph/detail/cpu_features.hpp"
 #include "graph/detail/edge_marks.hpp"
 #include "graph/detail/entry_words.hpp"
+#include "graph/detail/simd.hpp"
+
+#if GRAPHMEX_SSE2()
+#include <immintrin.h>
+#endif
 
 namespace graph {
 namespace {
@@ -47,6 +53,47 @@ PredecessorBits packColumns(const DenseAdjacency<Element>& adjacency, IsEdge isE
   return bits;
 }
 
+#if GRAPHMEX_SSE2()
+// The test G != 0 on 64 entries in AVX2: 32 bytes or 4 doubles a comparison.
+GRAPHMEX_AVX2_FUNCTION std::uint64_t nonZeroWordWide(const std::uint8_t* values) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(values));
+  const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(values + 32));
+  const auto lowZeros = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(low, zero)));
+  const auto highZeros = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(high, zero)));
+  return ~((std::uint64_t{highZeros} << 32) | lowZeros);
+}
+
+GRAPHMEX_AVX2_FUNCTION std::uint64_t nonZeroWordWide(const double* values) {
+  const __m256d zero = _mm256_setzero_pd();
+  std::uint64_t word = 0;
+  for (int b = 0; b < kWordBits; b += 4) {
+    // Unordered or unequal: NaN is an edge, -0.0 is not.
+    const __m256d unequal = _mm256_cmp_pd(_mm256_loadu_pd(values + b), zero, _CMP_NEQ_UQ);
+    word |= static_cast<std::uint64_t>(_mm256_movemask_pd(unequal)) << b;
+  }
+  return word;
+}
+
+// packColumns with the edge test G != 0, whole words in AVX2.
+template <class Element>
+GRAPHMEX_AVX2_FUNCTION PredecessorBits packNonZeroWide(const DenseAdjacency<Element>& adjacency) {
+  const NodeIndex n = adjacency.n;
+  PredecessorBits bits(n);
+  const std::size_t words = bits.wordsPerColumn();
+  for (NodeIndex v = 0; v < n; ++v) {
+    const Element* column = adjacency.column(v);
+    std::uint64_t* packed = bits.column(v);
+    for (std::size_t w = 0; w < words; ++w) {
+      const int rows = rowsInWord(n, w);
+      packed[w] = rows == kWordBits ? nonZeroWordWide(column + w * kWordBits)
+                                    : detail::nonZeroWord(column + w * kWordBits, rows);
+    }
+  }
+  return bits;
+}
+#endif
+
 // Transposes a 64-by-64 bit block in place: bit j of word i trades places with
 // bit i of word j. Each round swaps the off-diagonal quarters of every block
 // half the size of the last.
@@ -69,10 +116,16 @@ PredecessorBits::PredecessorBits(NodeIndex n)
 }
 
 PredecessorBits predecessorBits(const DenseAdjacency<double>& adjacency) {
+#if GRAPHMEX_SSE2()
+  if (detail::useWideVectors()) return packNonZeroWide(adjacency);
+#endif
   return packColumns(adjacency, isNonZero);
 }
 
 PredecessorBits predecessorBits(const DenseAdjacency<std::uint8_t>& adjacency) {
+#if GRAPHMEX_SSE2()
+  if (detail::useWideVectors()) return packNonZeroWide(adjacency);
+#endif
   return packColumns(adjacency, isNonZero);
 }
 

@@ -10,3 +10,12 @@
 #else
 #define GRAPHMEX_SSE2() 0
 #endif
+
+// A function with AVX2 paths, taken only where detail::useWideVectors() says
+// so: gcc and clang compile it for AVX2 alone, Microsoft's compiler takes
+// AVX2 intrinsics anywhere.
+#if GRAPHMEX_SSE2() && !(defined(_MSC_VER) && !defined(__clang__))
+#define GRAPHMEX_AVX2_FUNCTION __attribute__((target("avx2")))
+#else
+#define GRAPHMEX_AVX2_FUNCTION
+#endif

@@ -1,8 +1,8 @@
 // The closure behind the four path matrices against the plain recursive
-// transcriptions of the algorithms as defined, bit for bit: for each edge
-// rule, on seeded graphs of every class and on every graph of up to four
-// nodes; the sparse kind in sorted, repeated and shuffled rows, through the
-// closure and through the lists it falls back to.
+// transcriptions of the algorithms as defined, bit for bit, on every vector
+// path: for each edge rule, on seeded graphs of every class and on every
+// graph of up to four nodes; the sparse kind in sorted, repeated and shuffled
+// rows, through the closure and through the lists it falls back to.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,6 +21,7 @@
 #include "support/csc_pattern.hpp"
 #include "support/graph_classes.hpp"
 #include "support/reference/path_matrices.hpp"
+#include "support/vector_paths.hpp"
 
 namespace {
 
@@ -48,18 +49,22 @@ graphs::Pattern mixedPattern(std::size_t n, std::mt19937_64& rng) {
   return pattern;
 }
 
-// Every pattern a seeded run covers: each class at each size, and the mix.
+// Every pattern a seeded run covers: each class at each size, and the mix,
+// on every vector path.
 template <class Body>
 void forEachGraph(std::uint64_t seed, Body body) {
-  std::mt19937_64 rng(seed);
-  for (int n : kSizes) {
-    for (GraphClass graphClass : graphs::kEveryClass) {
-      SCOPED_TRACE(std::string(graphs::nameOf(graphClass)) + " n=" + std::to_string(n));
-      body(n, graphs::edgePattern(graphClass, static_cast<std::size_t>(n), rng), rng);
+  vectors::onEveryPath([&](const char* path) {
+    SCOPED_TRACE(path);
+    std::mt19937_64 rng(seed);
+    for (int n : kSizes) {
+      for (GraphClass graphClass : graphs::kEveryClass) {
+        SCOPED_TRACE(std::string(graphs::nameOf(graphClass)) + " n=" + std::to_string(n));
+        body(n, graphs::edgePattern(graphClass, static_cast<std::size_t>(n), rng), rng);
+      }
+      SCOPED_TRACE("mixed n=" + std::to_string(n));
+      body(n, mixedPattern(static_cast<std::size_t>(n), rng), rng);
     }
-    SCOPED_TRACE("mixed n=" + std::to_string(n));
-    body(n, mixedPattern(static_cast<std::size_t>(n), rng), rng);
-  }
+  });
 }
 
 // Edges take every kind of non-zero value, non-edges both zeros.
@@ -189,63 +194,69 @@ TEST(Closure, SparseRowsInEveryOrderMatchTheReference) {
 // All 2^(n*n) patterns of n <= 4 nodes, each in every input form: 66,067
 // graphs a form.
 TEST(Closure, EveryGraphUpToFourNodesMatchesTheReference) {
-  std::mt19937_64 rng(20261228);
-  for (int n = 0; n <= 4; ++n) {
-    const auto size = static_cast<std::size_t>(n);
-    for (std::uint32_t bits = 0; bits < (1u << (n * n)); ++bits) {
-      graphs::Pattern pattern(size * size);
-      for (std::size_t k = 0; k < pattern.size(); ++k) pattern[k] = (bits >> k) & 1u;
-      expectDoublesMatch(noisyDoubles(pattern, rng), n);
-      expectBytesMatch(noisyBytes(pattern, rng), n);
-      expectMarksMatch(noisyMarks(pattern, size, rng), n);
-      expectSparseMatches(pattern, size, rng);
-      if (::testing::Test::HasFailure()) FAIL() << "n=" << n << " pattern " << bits;
+  vectors::onEveryPath([](const char* path) {
+    SCOPED_TRACE(path);
+    std::mt19937_64 rng(20261228);
+    for (int n = 0; n <= 4; ++n) {
+      const auto size = static_cast<std::size_t>(n);
+      for (std::uint32_t bits = 0; bits < (1u << (n * n)); ++bits) {
+        graphs::Pattern pattern(size * size);
+        for (std::size_t k = 0; k < pattern.size(); ++k) pattern[k] = (bits >> k) & 1u;
+        expectDoublesMatch(noisyDoubles(pattern, rng), n);
+        expectBytesMatch(noisyBytes(pattern, rng), n);
+        expectMarksMatch(noisyMarks(pattern, size, rng), n);
+        expectSparseMatches(pattern, size, rng);
+        if (::testing::Test::HasFailure()) FAIL() << "n=" << n << " pattern " << bits;
+      }
     }
-  }
+  });
 }
 
 // Each builder sets exactly the bits of its edge rule, and no bit past n.
 TEST(PredecessorBits, EveryBuilderFollowsItsEdgeRule) {
-  std::mt19937_64 rng(20261226);
-  for (int n : kSizes) {
-    SCOPED_TRACE("n=" + std::to_string(n));
-    const graphs::Pattern pattern = graphs::randomPattern(static_cast<std::size_t>(n), 0.3, rng);
-    const std::vector<double> doubles = noisyDoubles(pattern, rng);
-    const std::vector<std::uint8_t> bytes = noisyBytes(pattern, rng);
-    const std::vector<double> marks = noisyMarks(pattern, static_cast<std::size_t>(n), rng);
-    const auto at = [n](const auto& g, int r, int c) {
-      return g[r + static_cast<std::size_t>(n) * c];
-    };
-    struct Built {
-      const char* rule;
-      graph::PredecessorBits bits;
-      std::function<bool(int, int)> isEdge;
-    };
-    Built built[] = {
-        {"doubles", graph::predecessorBits({doubles.data(), n}),
-         [&](int r, int c) {
-           return at(doubles, r, c) != 0.0;
-         }},
-        {"bytes", graph::predecessorBits({bytes.data(), n}),
-         [&](int r, int c) {
-           return at(bytes, r, c) != 0;
-         }},
-        {"edge marks", graph::directedPredecessorBits({marks.data(), n}),
-         [&](int r, int c) {
-           return at(marks, r, c) == 2.0 && at(marks, c, r) == 3.0;
-         }},
-    };
-    for (const Built& b : built) {
-      SCOPED_TRACE(b.rule);
-      ASSERT_EQ(b.bits.nodeCount(), n);
-      for (int c = 0; c < n; ++c) {
-        for (int r = 0; r < n; ++r) ASSERT_EQ(b.bits.hasEdge(r, c), b.isEdge(r, c)) << r << " -> " << c;
-        if (n % 64 != 0) {
-          EXPECT_EQ(b.bits.column(c)[n / 64] >> (n % 64), 0u) << "bits past n in column " << c;
+  vectors::onEveryPath([](const char* path) {
+    SCOPED_TRACE(path);
+    std::mt19937_64 rng(20261226);
+    for (int n : kSizes) {
+      SCOPED_TRACE("n=" + std::to_string(n));
+      const graphs::Pattern pattern = graphs::randomPattern(static_cast<std::size_t>(n), 0.3, rng);
+      const std::vector<double> doubles = noisyDoubles(pattern, rng);
+      const std::vector<std::uint8_t> bytes = noisyBytes(pattern, rng);
+      const std::vector<double> marks = noisyMarks(pattern, static_cast<std::size_t>(n), rng);
+      const auto at = [n](const auto& g, int r, int c) {
+        return g[r + static_cast<std::size_t>(n) * c];
+      };
+      struct Built {
+        const char* rule;
+        graph::PredecessorBits bits;
+        std::function<bool(int, int)> isEdge;
+      };
+      Built built[] = {
+          {"doubles", graph::predecessorBits({doubles.data(), n}),
+           [&](int r, int c) {
+             return at(doubles, r, c) != 0.0;
+           }},
+          {"bytes", graph::predecessorBits({bytes.data(), n}),
+           [&](int r, int c) {
+             return at(bytes, r, c) != 0;
+           }},
+          {"edge marks", graph::directedPredecessorBits({marks.data(), n}),
+           [&](int r, int c) {
+             return at(marks, r, c) == 2.0 && at(marks, c, r) == 3.0;
+           }},
+      };
+      for (const Built& b : built) {
+        SCOPED_TRACE(b.rule);
+        ASSERT_EQ(b.bits.nodeCount(), n);
+        for (int c = 0; c < n; ++c) {
+          for (int r = 0; r < n; ++r) ASSERT_EQ(b.bits.hasEdge(r, c), b.isEdge(r, c)) << r << " -> " << c;
+          if (n % 64 != 0) {
+            EXPECT_EQ(b.bits.column(c)[n / 64] >> (n % 64), 0u) << "bits past n in column " << c;
+          }
         }
       }
     }
-  }
+  });
 }
 
 }  // namespace

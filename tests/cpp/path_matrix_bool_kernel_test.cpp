@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "graph/path_matrix_bool.hpp"
 #include "support/reference_closure.hpp"
 #include "support/small_stack.hpp"
+#include "support/vector_paths.hpp"
 
 namespace {
 
@@ -55,19 +57,21 @@ TEST(PathMatrixBool, DeepGraphsNeedNoCallStack) {
   // deep, and the cycle puts every node on its stack at once.
   const int n = 6000;
   const auto size = static_cast<std::size_t>(n);
-  for (bool closed : {false, true}) {
-    SCOPED_TRACE(closed ? "cycle" : "chain");
-    Bytes g(size * size, 0);
-    for (std::size_t r = 0; r + 1 < size; ++r) g[r + size * (r + 1)] = 1;
-    if (closed) g[size - 1] = 1;
-    Bytes out(size * size, 7);
-    smallstack::run([&] {
-      graph::pathMatrixBool({g.data(), n}, out.data());
-    });
-    for (std::size_t s = 0; s < size; ++s)
-      for (std::size_t r = 0; r < size; ++r)
-        ASSERT_EQ(out[r + size * s], closed || r < s ? 1 : 0) << r << "," << s;
-  }
+  vectors::onEveryPath([&](const char* path) {
+    for (bool closed : {false, true}) {
+      SCOPED_TRACE(std::string(closed ? "cycle, " : "chain, ") + path);
+      Bytes g(size * size, 0);
+      for (std::size_t r = 0; r + 1 < size; ++r) g[r + size * (r + 1)] = 1;
+      if (closed) g[size - 1] = 1;
+      Bytes out(size * size, 7);
+      smallstack::run([&] {
+        graph::pathMatrixBool({g.data(), n}, out.data());
+      });
+      for (std::size_t s = 0; s < size; ++s)
+        for (std::size_t r = 0; r < size; ++r)
+          ASSERT_EQ(out[r + size * s], closed || r < s ? 1 : 0) << r << "," << s;
+    }
+  });
 }
 
 }  // namespace

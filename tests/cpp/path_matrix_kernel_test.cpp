@@ -3,11 +3,13 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "graph/path_matrix.hpp"
 #include "support/reference_closure.hpp"
 #include "support/small_stack.hpp"
+#include "support/vector_paths.hpp"
 
 namespace {
 
@@ -59,19 +61,21 @@ TEST(PathMatrix, DeepGraphsNeedNoCallStack) {
   // deep, and the cycle puts every node on its stack at once.
   const int n = 3000;
   const auto size = static_cast<std::size_t>(n);
-  for (bool closed : {false, true}) {
-    SCOPED_TRACE(closed ? "cycle" : "chain");
-    std::vector<double> g(size * size, 0.0);
-    for (std::size_t r = 0; r + 1 < size; ++r) g[r + size * (r + 1)] = 1.0;
-    if (closed) g[size - 1] = 1.0;
-    std::vector<double> out;
-    smallstack::run([&] {
-      out = runPathMatrix(g, n);
-    });
-    for (std::size_t s = 0; s < size; ++s)
-      for (std::size_t r = 0; r < size; ++r)
-        ASSERT_EQ(out[r + size * s], closed || r < s ? 1.0 : 0.0) << r << "," << s;
-  }
+  vectors::onEveryPath([&](const char* path) {
+    for (bool closed : {false, true}) {
+      SCOPED_TRACE(std::string(closed ? "cycle, " : "chain, ") + path);
+      std::vector<double> g(size * size, 0.0);
+      for (std::size_t r = 0; r + 1 < size; ++r) g[r + size * (r + 1)] = 1.0;
+      if (closed) g[size - 1] = 1.0;
+      std::vector<double> out;
+      smallstack::run([&] {
+        out = runPathMatrix(g, n);
+      });
+      for (std::size_t s = 0; s < size; ++s)
+        for (std::size_t r = 0; r < size; ++r)
+          ASSERT_EQ(out[r + size * s], closed || r < s ? 1.0 : 0.0) << r << "," << s;
+    }
+  });
 }
 
 }  // namespace

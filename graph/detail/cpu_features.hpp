@@ -1,9 +1,8 @@
-// The size of the processor's largest cache, as x86's cpuid describes it: the
-// caches of deterministic parameters (leaf 4 on Intel, leaf 0x8000001D on AMD
-// and Hygon), each ways * partitions * line * sets bytes, else AMD's older
-// leaf 0x80000006. 0 where the processor does not say, or is not x86.
+// What the processor says of itself through x86's cpuid, asked once: the
+// size of its largest cache, and whether the kernels may use AVX2.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -39,6 +38,19 @@ inline CpuidRegisters cpuid(std::uint32_t leaf, std::uint32_t subleaf) {
 #endif
 }
 
+inline std::uint64_t enabledRegisterStates() {
+#if defined(_MSC_VER)
+  return _xgetbv(0);
+#else
+  std::uint32_t low = 0, high = 0;
+  __asm__ volatile("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
+  return (std::uint64_t{high} << 32) | low;
+#endif
+}
+
+// The caches of deterministic parameters (leaf 4 on Intel, leaf 0x8000001D on
+// AMD and Hygon), each ways * partitions * line * sets bytes, else AMD's
+// older leaf 0x80000006; 0 where the processor does not say.
 inline std::size_t askLargestCacheBytes() {
   const CpuidRegisters vendor = cpuid(0, 0);
   char name[12];
@@ -64,14 +76,43 @@ inline std::size_t askLargestCacheBytes() {
   // No processor has a cache of a gigabyte: a larger answer is not believed.
   return largest < (std::uint64_t{1} << 30) ? static_cast<std::size_t>(largest) : 0;
 }
+
+// AVX2 needs the processor's word for it and the system's: that it saves the
+// 256-bit registers (XCR0 bits 1 and 2), which OSXSAVE says may be asked.
+inline bool askAvx2() {
+  if (cpuid(0, 0).a < 7) return false;
+  const CpuidRegisters features = cpuid(1, 0);
+  const bool osxsave = (features.c >> 27) & 1u, avx = (features.c >> 28) & 1u;
+  if (!osxsave || !avx || (enabledRegisterStates() & 6u) != 6u) return false;
+  return ((cpuid(7, 0).b >> 5) & 1u) != 0;
+}
 #endif
 
+// The largest cache in bytes; 0 where the processor does not say, or is not
+// x86.
 inline std::size_t largestCacheBytes() {
 #if GRAPHMEX_SSE2()
   static const std::size_t bytes = askLargestCacheBytes();
   return bytes;
 #else
   return 0;
+#endif
+}
+
+// The AVX2 paths are taken where the processor and system have AVX2, unless
+// turned off: the tests turn them off to check the SSE2 paths on the same
+// machine.
+inline std::atomic<bool>& wideVectorsAllowed() {
+  static std::atomic<bool> allowed{true};
+  return allowed;
+}
+
+inline bool useWideVectors() {
+#if GRAPHMEX_SSE2()
+  static const bool avx2 = askAvx2();
+  return avx2 && wideVectorsAllowed().load(std::memory_order_relaxed);
+#else
+  return false;
 #endif
 }
 
