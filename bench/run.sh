@@ -13,7 +13,10 @@ build=${BUILD_DIR:-$root/build}/bench
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DGRAPHMEX_BENCHMARKS=ON -DGRAPHMEX_TESTS=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target graphmex_benchmarks
 
-args=(--benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_min_time=0.05)
+# The repetitions of all cases in random order: a slow spell of the shared
+# machine falls on a kernel and its floor alike.
+args=(--benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_min_time=0.05
+      --benchmark_enable_random_interleaving=true)
 case "${1:-}" in
   --quick) args+=(--sizes=500,1000); shift ;;
   --full) args+=(--reference-max=4000 --peer-max=8000 --slow-repetitions=3); shift ;;

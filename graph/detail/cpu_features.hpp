@@ -9,8 +9,11 @@
 
 #include "graph/detail/simd.hpp"
 
+// Microsoft's compiler has its own cpuid and xgetbv; gcc and clang, clang-cl
+// too, take <cpuid.h> and the instruction itself.
 #if GRAPHMEX_SSE2()
-#if defined(_MSC_VER)
+#if defined(_MSC_VER) && !defined(__clang__)
+#include <immintrin.h>
 #include <intrin.h>
 #else
 #include <cpuid.h>
@@ -26,7 +29,7 @@ struct CpuidRegisters {
 };
 
 inline CpuidRegisters cpuid(std::uint32_t leaf, std::uint32_t subleaf) {
-#if defined(_MSC_VER)
+#if defined(_MSC_VER) && !defined(__clang__)
   int r[4];
   __cpuidex(r, static_cast<int>(leaf), static_cast<int>(subleaf));
   return {static_cast<std::uint32_t>(r[0]), static_cast<std::uint32_t>(r[1]),
@@ -39,7 +42,7 @@ inline CpuidRegisters cpuid(std::uint32_t leaf, std::uint32_t subleaf) {
 }
 
 inline std::uint64_t enabledRegisterStates() {
-#if defined(_MSC_VER)
+#if defined(_MSC_VER) && !defined(__clang__)
   return _xgetbv(0);
 #else
   std::uint32_t low = 0, high = 0;
