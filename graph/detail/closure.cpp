@@ -211,9 +211,11 @@ void Closure::writeColumns(Element* out) {
       writeColumn(set, n_, column);
       continue;
     }
+    // The words in which the sets differ, counted as far as half of them.
     std::size_t differing = 0;
     if (previous != nullptr && previous != set)
-      for (std::size_t w = 0; w < words; ++w) differing += set[w] != previous[w] ? 1 : 0;
+      for (std::size_t w = 0; w < words && 2 * differing < words; ++w)
+        differing += set[w] != previous[w] ? 1 : 0;
     if (previous == nullptr || 2 * differing >= words) {
       writeColumn(set, n_, column);
     } else {

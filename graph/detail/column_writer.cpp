@@ -30,7 +30,8 @@ bool bitAt(const std::uint64_t* bits, std::int64_t r) {
   return ((bits[r / kWordBits] >> (r % kWordBits)) & 1u) != 0;
 }
 
-// The rows of each value of four bits, as doubles: two stores of two rows.
+// The rows of each value of four bits, as doubles: two SSE2 stores of two
+// rows, or one AVX2 store of four.
 struct QuadTable {
   alignas(32) double rows[16][4];
 };
