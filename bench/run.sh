@@ -3,7 +3,7 @@
 # table of medians and ratios; writes build/bench/results.{json,md} and
 # build/bench/path_matrix.png.
 #   bench/run.sh            n = 2000, 4000, 8000, the peers up to 4000 (about 10 minutes)
-#   bench/run.sh --quick    n = 500 and 1000 only, about four minutes
+#   bench/run.sh --quick    n = 500 and 1000 only, about five minutes
 #   bench/run.sh --full     also the peers at 8000 and the references at 4000, three runs each (long)
 # Further arguments go to the benchmark program (e.g. --benchmark_filter=...).
 set -euo pipefail
