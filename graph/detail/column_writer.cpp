@@ -160,9 +160,6 @@ void storeBytes(std::uint8_t* out, __m128i bytes) {
 // the rows before the first boundary and after the last byte by byte.
 template <bool kStream>
 void writeColumn(const std::uint64_t* bits, NodeIndex n, std::uint8_t* out) {
-  const auto bitAt = [bits](std::int64_t r) {
-    return static_cast<std::uint8_t>((bits[r / kWordBits] >> (r % kWordBits)) & 1u);
-  };
   const auto spreadPairs = [bits, n](std::int64_t r) {
     // A load rather than _mm_cvtsi64_si128, which 32-bit x86 lacks.
     const std::uint64_t value = wordAt(bits, r, n);
@@ -172,7 +169,7 @@ void writeColumn(const std::uint64_t* bits, NodeIndex n, std::uint8_t* out) {
   const auto misalignment = static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(out) & 15u);
   const std::int64_t head = std::min<std::int64_t>(n, misalignment == 0 ? 0 : 16 - misalignment);
   std::int64_t r = 0;
-  for (; r < head; ++r) out[r] = bitAt(r);
+  for (; r < head; ++r) out[r] = bitAt(bits, r) ? 1 : 0;
   for (; n - r >= kWordBits; r += kWordBits) {
     const __m128i pairs = spreadPairs(r);
     const __m128i low = _mm_unpacklo_epi16(pairs, pairs), high = _mm_unpackhi_epi16(pairs, pairs);
@@ -186,8 +183,9 @@ void writeColumn(const std::uint64_t* bits, NodeIndex n, std::uint8_t* out) {
     const __m128i low = _mm_unpacklo_epi16(pairs, pairs);
     storeBytes<kStream>(out + r, rowBytes(_mm_unpacklo_epi32(low, low)));
   }
-  for (; r < n; ++r) out[r] = bitAt(r);
+  for (; r < n; ++r) out[r] = bitAt(bits, r) ? 1 : 0;
 }
+
 // The bytes 1 and 0 of 32 rows from 32 bits: each of the four bytes of the
 // bits copied over eight bytes, each of which keeps its own bit, made 1 if set.
 GRAPHMEX_AVX2_FUNCTION __m256i rowBytesWide(std::uint64_t bits) {
