@@ -253,9 +253,9 @@ void writeColumn(const std::uint64_t* bits, NodeIndex n, std::uint8_t* out) {
 
 }  // namespace
 
-template <>
-ColumnWriter<double> columnWriter<double>(bool streaming) {
-  ColumnWriter<double> streams = writeColumn<true>, caches = writeColumn<false>;
+template <class Element>
+ColumnWriter<Element> columnWriter(bool streaming) {
+  ColumnWriter<Element> streams = writeColumn<true>, caches = writeColumn<false>;
 #if GRAPHMEX_SSE2()
   if (useWideVectors()) {
     streams = writeColumnWide<true>;
@@ -265,17 +265,8 @@ ColumnWriter<double> columnWriter<double>(bool streaming) {
   return streaming ? streams : caches;
 }
 
-template <>
-ColumnWriter<std::uint8_t> columnWriter<std::uint8_t>(bool streaming) {
-  ColumnWriter<std::uint8_t> streams = writeColumn<true>, caches = writeColumn<false>;
-#if GRAPHMEX_SSE2()
-  if (useWideVectors()) {
-    streams = writeColumnWide<true>;
-    caches = writeColumnWide<false>;
-  }
-#endif
-  return streaming ? streams : caches;
-}
+template ColumnWriter<double> columnWriter<double>(bool);
+template ColumnWriter<std::uint8_t> columnWriter<std::uint8_t>(bool);
 
 void endStreaming() {
 #if GRAPHMEX_SSE2()
