@@ -319,10 +319,7 @@ function [lines, report] = path_matrices(cfg, report)
     '|---|---|---|---|---|---|---|'
   }';
   for n = cfg.nodes
-    rounds = cfg.rounds;
-    if n >= 1000
-      rounds = cfg.bigRounds;
-    end
+    rounds = rounds_for(cfg, n);
     for d = cfg.degrees
       G = random_digraph(n, d);
       [xs, ys] = distinct_pairs(n, cfg.pairs);
@@ -363,10 +360,7 @@ function [lines, report] = sparse_path_matrix(cfg, report)
            'density 10%', @(n) rand(n) < 0.1; 'density 50%', @(n) rand(n) < 0.5; ...
            'complete', @(n) true(n); 'chain', @(n) logical(diag(ones(n - 1, 1), 1))};
   for n = cfg.sparseNodes
-    rounds = cfg.rounds;
-    if n >= 1000
-      rounds = cfg.bigRounds;
-    end
+    rounds = rounds_for(cfg, n);
     for k = 1:size(kinds, 1)
       S = sparse(double(kinds{k, 2}(n)));
       fns = {@() pathMatrixCsc_mex(S), @() pathMatrix_mex(full(S))};
@@ -481,10 +475,7 @@ function [lines, report] = path_matrix_floor(cfg, report)
     '|---|---|---|---|---|---|'
   }';
   for n = cfg.floorNodes
-    rounds = cfg.rounds;
-    if n >= 1000
-      rounds = cfg.bigRounds;
-    end
+    rounds = rounds_for(cfg, n);
     for k = 1:graph_class()
       [name, G] = graph_class(k, n);
       % The edge-mark form keeps one direction of each pair joined both
@@ -702,5 +693,14 @@ function text = count_text(value)
     text = sprintf('10^%d', exponent);
   else
     text = sprintf('%d', value);
+  end
+end
+
+function rounds = rounds_for(cfg, n)
+% Rounds of timing for graphs of n nodes: fewer calls of a second or more
+% for the graphs of 1000 nodes and more.
+  rounds = cfg.rounds;
+  if n >= 1000
+    rounds = cfg.bigRounds;
   end
 end
