@@ -175,16 +175,45 @@ PredecessorBits directedPredecessorBits(const DenseAdjacency<double>& adjacency)
   return bits;
 }
 
+// Setting a column's bits one stored row at a time makes each row wait for
+// the one before whenever both fall in one word, as the sorted rows of a
+// well-filled column mostly do. So a column with more than two rows a word
+// deals its rows in turn to eight lanes, each a copy of the column of its
+// own, and joins them once: the eight chains of waits overlap. The copies of
+// a word lie side by side.
 template <class Index>
 PredecessorBits predecessorBits(const CscAdjacency<Index>& adjacency) {
+  constexpr std::size_t kLanes = 8;
   const auto n = static_cast<NodeIndex>(adjacency.n);
   PredecessorBits bits(n);
+  const std::size_t words = bits.wordsPerColumn();
+  Scratch<std::uint64_t> lanes(kLanes * words);
+  lanes.clear(kLanes * words);
+  std::uint64_t* const lane = lanes.get();
+  const auto bit = [](std::uint64_t r) {
+    return std::uint64_t{1} << (r % kWordBits);
+  };
   for (NodeIndex v = 0; v < n; ++v) {
     std::uint64_t* column = bits.column(v);
+    std::uint64_t k = adjacency.columnBegin(v);
     const std::uint64_t end = adjacency.columnEnd(v);
-    for (std::uint64_t k = adjacency.columnBegin(v); k < end; ++k) {
+    if (end - k > 2 * words) {
+      for (; end - k >= kLanes; k += kLanes)
+        for (std::size_t j = 0; j < kLanes; ++j) {
+          const std::uint64_t r = adjacency.row(k + j);
+          lane[r / kWordBits * kLanes + j] |= bit(r);
+        }
+      for (std::size_t w = 0; w < words; ++w) {
+        std::uint64_t* copies = lane + w * kLanes;
+        std::uint64_t word = 0;
+        for (std::size_t j = 0; j < kLanes; ++j) word |= copies[j];
+        column[w] = word;
+        std::fill_n(copies, kLanes, std::uint64_t{0});
+      }
+    }
+    for (; k < end; ++k) {
       const std::uint64_t r = adjacency.row(k);
-      column[r / kWordBits] |= std::uint64_t{1} << (r % kWordBits);
+      column[r / kWordBits] |= bit(r);
     }
   }
   return bits;

@@ -226,6 +226,15 @@ TEST(PredecessorBits, EveryBuilderFollowsItsEdgeRule) {
       const auto at = [n](const auto& g, int r, int c) {
         return g[r + static_cast<std::size_t>(n) * c];
       };
+      const auto sparse = [&](csc::RowOrder order) {
+        const graphs::CscPattern structure =
+            csc::withRowOrder(graphs::asCsc(pattern, static_cast<std::size_t>(n)), order, rng);
+        return graph::predecessorBits(
+            csc::Adjacency{static_cast<std::uint64_t>(n), structure.jc.data(), structure.ir.data()});
+      };
+      const auto stored = [&](int r, int c) {
+        return at(pattern, r, c) != 0;
+      };
       struct Built {
         const char* rule;
         graph::PredecessorBits bits;
@@ -244,6 +253,9 @@ TEST(PredecessorBits, EveryBuilderFollowsItsEdgeRule) {
            [&](int r, int c) {
              return at(marks, r, c) == 2.0 && at(marks, c, r) == 3.0;
            }},
+          {"sparse, sorted rows", sparse(csc::RowOrder::Sorted), stored},
+          {"sparse, repeated rows", sparse(csc::RowOrder::Repeated), stored},
+          {"sparse, shuffled rows", sparse(csc::RowOrder::Shuffled), stored},
       };
       for (const Built& b : built) {
         SCOPED_TRACE(b.rule);
