@@ -161,15 +161,21 @@ void Closure::emit(NodeIndex root) {
     component[m] = id;
     onStack_[static_cast<std::size_t>(m) / kWordBits] &= ~bitOf(m);
   }
+  // The latest component's number is kept aside, so that no sample waits for
+  // the load of the one before.
   NodeIndex latest = -1;
+  std::int32_t latestId = -1;
   for (std::size_t w = 0; w < words; ++w) {
     if (gathered[w] == 0) continue;
     const auto p = static_cast<NodeIndex>(w * kWordBits + static_cast<std::size_t>(lowestBit(gathered[w])));
-    if (latest < 0 || component[p] > component[latest]) latest = p;
+    if (component[p] > latestId) {
+      latestId = component[p];
+      latest = p;
+    }
   }
   std::uint64_t* const ancestors = spare_;
   if (latest >= 0)
-    std::copy_n(holder_[static_cast<std::size_t>(component[latest])], words, ancestors);
+    std::copy_n(holder_[static_cast<std::size_t>(latestId)], words, ancestors);
   else
     std::fill_n(ancestors, words, std::uint64_t{0});
   const auto add = [ancestors](NodeIndex v) {
