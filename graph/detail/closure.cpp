@@ -196,30 +196,46 @@ void Closure::emit(NodeIndex root) {
   spare_ = rootColumn;
 }
 
-// Once the search is done every set is final: the columns of P in the order
-// in which they lie in memory, each from the set of its node's component. In
-// a result that stays in the caches, a column whose set differs from that of
-// the column before in fewer than half of its words is a copy of that column,
-// which the C library moves with the processor's widest stores, mended where
-// they differ: the members of one component, and sets that mostly hold the
-// same large component, cost little more than the copy.
+// Once the search is done every set is final. A result too large for the
+// caches streams out, every column from the bits, in the order in which the
+// columns lie in memory. In one that stays in the caches, the first column of
+// each component, in that order, is written and then copied, while it is still
+// at hand, to the component's other members: no component's set is spread from
+// the bits twice. A first column whose set differs from that of the column
+// before in fewer than half of its words is a copy of that column, mended
+// where they differ: sets that mostly hold the same large component cost
+// little more than the copy. The C library makes every copy with the
+// processor's widest stores.
 template <class Element>
 void Closure::writeColumns(Element* out) {
   const std::size_t n = static_cast<std::size_t>(n_);
   const std::size_t words = words_;
   const bool stream = streamsPastCaches(n * n * sizeof(Element));
   const detail::ColumnWriter<Element> writeColumn = detail::columnWriter<Element>(stream);
-  const std::uint64_t* previous = nullptr;
+  const std::int32_t* const component = component_.get();
+  if (stream) {
+    for (NodeIndex s = 0; s < n_; ++s)
+      writeColumn(holder_[static_cast<std::size_t>(component[s])], n_, out + static_cast<std::size_t>(s) * n);
+    detail::endStreaming();
+    return;
+  }
+  // The search is over, so its entry numbers and low links make room for
+  // each component's first member and each member's next, in column order.
+  std::int32_t* const first = low_.get();
+  std::int32_t* const next = index_.get();
+  std::fill_n(first, componentCount_, -1);
+  for (NodeIndex s = n_ - 1; s >= 0; --s) {
+    next[s] = first[component[s]];
+    first[component[s]] = s;
+  }
   for (NodeIndex s = 0; s < n_; ++s) {
-    const std::uint64_t* set = holder_[static_cast<std::size_t>(component_[static_cast<std::size_t>(s)])];
+    if (first[component[s]] != s) continue;
+    const std::uint64_t* set = holder_[static_cast<std::size_t>(component[s])];
+    const std::uint64_t* previous = s == 0 ? nullptr : holder_[static_cast<std::size_t>(component[s - 1])];
     Element* column = out + static_cast<std::size_t>(s) * n;
-    if (stream) {
-      writeColumn(set, n_, column);
-      continue;
-    }
     // The words in which the sets differ, counted as far as half of them.
     std::size_t differing = 0;
-    if (previous != nullptr && previous != set)
+    if (previous != nullptr)
       for (std::size_t w = 0; w < words && 2 * differing < words; ++w)
         differing += set[w] != previous[w] ? 1 : 0;
     if (previous == nullptr || 2 * differing >= words) {
@@ -228,15 +244,15 @@ void Closure::writeColumns(Element* out) {
       std::memcpy(column, column - n, n * sizeof(Element));
       for (std::size_t w = 0; differing != 0; ++w) {
         if (set[w] == previous[w]) continue;
-        const std::size_t first = w;
+        const std::size_t start = w;
         for (; w < words && set[w] != previous[w]; ++w) --differing;
-        const std::size_t row = first * kWordBits, end = std::min(n, w * kWordBits);
-        writeColumn(set + first, static_cast<NodeIndex>(end - row), column + row);
+        const std::size_t row = start * kWordBits, end = std::min(n, w * kWordBits);
+        writeColumn(set + start, static_cast<NodeIndex>(end - row), column + row);
       }
     }
-    previous = set;
+    for (NodeIndex m = next[s]; m >= 0; m = next[m])
+      std::memcpy(out + static_cast<std::size_t>(m) * n, column, n * sizeof(Element));
   }
-  if (stream) detail::endStreaming();
 }
 
 }  // namespace graph

@@ -41,8 +41,8 @@ class Closure {
   std::size_t words_;
   Scratch<std::uint64_t> bits_;
   // Per node: the order in which the search entered it (0 before that), its
-  // low link, and once emitted the number of its component. Per component:
-  // the column that holds its ancestor set.
+  // low link, and once emitted the number of its component; the writer takes
+  // the first two over. Per component: the column that holds its ancestor set.
   Scratch<std::int32_t> index_, low_, component_;
   Scratch<std::uint64_t*> holder_;
   // The Tarjan stack of nodes, and the frames of the nodes being scanned: a
