@@ -201,11 +201,12 @@ void Closure::emit(NodeIndex root) {
 // columns lie in memory. In one that stays in the caches, the first column of
 // each component, in that order, is written and then copied, while it is still
 // at hand, to the component's other members: no component's set is spread from
-// the bits twice. A first column whose set differs from that of the column
-// before in fewer than half of its words is a copy of that column, mended
-// where they differ: sets that mostly hold the same large component cost
-// little more than the copy. The C library makes every copy with the
-// processor's widest stores.
+// the bits twice. A first column starts as a copy of the column before when
+// their sets differ in fewer than half of their words, as sets that mostly
+// hold the same large component do, or else as zeros when fewer than a
+// quarter of its set's words hold any node, and is then mended from the bits
+// where the sets differ. The C library copies and fills with the processor's
+// widest stores, faster than a column is spread from the bits.
 template <class Element>
 void Closure::writeColumns(Element* out) {
   const std::size_t n = static_cast<std::size_t>(n_);
@@ -220,7 +221,8 @@ void Closure::writeColumns(Element* out) {
     return;
   }
   // The search is over, so its entry numbers and low links make room for
-  // each component's first member and each member's next, in column order.
+  // each component's first member and each member's next, in column order,
+  // and the scratch of the gathered predecessors becomes the empty set.
   std::int32_t* const first = low_.get();
   std::int32_t* const next = index_.get();
   std::fill_n(first, componentCount_, -1);
@@ -228,27 +230,41 @@ void Closure::writeColumns(Element* out) {
     next[s] = first[component[s]];
     first[component[s]] = s;
   }
+  std::uint64_t* const empty = predecessors_.get();
+  std::fill_n(empty, words, std::uint64_t{0});
+  // The words in which two sets differ, counted as far as the limit.
+  const auto differing = [words](const std::uint64_t* set, const std::uint64_t* base, std::size_t limit) {
+    std::size_t count = 0;
+    for (std::size_t w = 0; w < words && count < limit; ++w) count += set[w] != base[w] ? 1 : 0;
+    return count;
+  };
+  // A column that already holds the set base is rewritten from the bits in
+  // the words where set differs from it, `count` of them.
+  const auto mend = [&](const std::uint64_t* set, const std::uint64_t* base, std::size_t count,
+                        Element* column) {
+    for (std::size_t w = 0; count != 0; ++w) {
+      if (set[w] == base[w]) continue;
+      const std::size_t start = w;
+      for (; w < words && set[w] != base[w]; ++w) --count;
+      const std::size_t row = start * kWordBits, end = std::min(n, w * kWordBits);
+      writeColumn(set + start, static_cast<NodeIndex>(end - row), column + row);
+    }
+  };
   for (NodeIndex s = 0; s < n_; ++s) {
     if (first[component[s]] != s) continue;
     const std::uint64_t* set = holder_[static_cast<std::size_t>(component[s])];
-    const std::uint64_t* previous = s == 0 ? nullptr : holder_[static_cast<std::size_t>(component[s - 1])];
     Element* column = out + static_cast<std::size_t>(s) * n;
-    // The words in which the sets differ, counted as far as half of them.
-    std::size_t differing = 0;
-    if (previous != nullptr)
-      for (std::size_t w = 0; w < words && 2 * differing < words; ++w)
-        differing += set[w] != previous[w] ? 1 : 0;
-    if (previous == nullptr || 2 * differing >= words) {
-      writeColumn(set, n_, column);
-    } else {
+    const std::size_t half = (words + 1) / 2, quarter = (words + 3) / 4;
+    std::size_t count = 0;
+    const std::uint64_t* previous = s == 0 ? nullptr : holder_[static_cast<std::size_t>(component[s - 1])];
+    if (previous != nullptr && (count = differing(set, previous, half)) < half) {
       std::memcpy(column, column - n, n * sizeof(Element));
-      for (std::size_t w = 0; differing != 0; ++w) {
-        if (set[w] == previous[w]) continue;
-        const std::size_t start = w;
-        for (; w < words && set[w] != previous[w]; ++w) --differing;
-        const std::size_t row = start * kWordBits, end = std::min(n, w * kWordBits);
-        writeColumn(set + start, static_cast<NodeIndex>(end - row), column + row);
-      }
+      mend(set, previous, count, column);
+    } else if ((count = differing(set, empty, quarter)) < quarter) {
+      std::memset(column, 0, n * sizeof(Element));
+      mend(set, empty, count, column);
+    } else {
+      writeColumn(set, n_, column);
     }
     for (NodeIndex m = next[s]; m >= 0; m = next[m])
       std::memcpy(out + static_cast<std::size_t>(m) * n, column, n * sizeof(Element));
