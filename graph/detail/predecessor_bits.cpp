@@ -178,9 +178,9 @@ PredecessorBits directedPredecessorBits(const DenseAdjacency<double>& adjacency)
 // Setting a column's bits one stored row at a time makes each row wait for
 // the one before whenever both fall in one word, as the sorted rows of a
 // well-filled column mostly do. So a column with more than two rows a word
-// deals its rows in turn to eight lanes, each a copy of the column of its
-// own, and joins them once: the eight chains of waits overlap. The copies of
-// a word lie side by side.
+// deals its rows in turn to eight lanes, each its own copy of the column,
+// and joins them once: the eight chains of waits overlap. The copies of a
+// word lie side by side.
 template <class Index>
 PredecessorBits predecessorBits(const CscAdjacency<Index>& adjacency) {
   constexpr std::size_t kLanes = 8;
