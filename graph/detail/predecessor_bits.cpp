@@ -1,6 +1,7 @@
 #include "graph/detail/predecessor_bits.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "graph/detail/cpu_features.hpp"
 #include "graph/detail/edge_marks.hpp"
@@ -93,6 +94,14 @@ GRAPHMEX_AVX2_FUNCTION PredecessorBits packNonZeroWide(const DenseAdjacency<Elem
   return bits;
 }
 #endif
+
+// Calls f(0), f(1), ... for each lane of the sequence, one call after the
+// other in the caller's body: the lanes' steps lie side by side, however far
+// the compiler would unroll a loop over them (at -O2, not at all).
+template <class F, std::size_t... Lane>
+void forEachLane(F f, std::index_sequence<Lane...>) {
+  (f(Lane), ...);
+}
 
 // Transposes a 64-by-64 bit block in place: bit j of word i trades places with
 // bit i of word j. Each round swaps the off-diagonal quarters of every block
@@ -199,10 +208,12 @@ PredecessorBits predecessorBits(const CscAdjacency<Index>& adjacency) {
     const std::uint64_t end = adjacency.columnEnd(v);
     if (end - k > 2 * words) {
       for (; end - k >= kLanes; k += kLanes)
-        for (std::size_t j = 0; j < kLanes; ++j) {
-          const std::uint64_t r = adjacency.row(k + j);
-          lane[r / kWordBits * kLanes + j] |= bit(r);
-        }
+        forEachLane(
+            [&](std::size_t j) {
+              const std::uint64_t r = adjacency.row(k + j);
+              lane[r / kWordBits * kLanes + j] |= bit(r);
+            },
+            std::make_index_sequence<kLanes>{});
       for (std::size_t w = 0; w < words; ++w) {
         std::uint64_t* copies = lane + w * kLanes;
         std::uint64_t word = 0;
