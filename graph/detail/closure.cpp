@@ -56,7 +56,8 @@ void Closure::write(std::uint8_t* out) {
 // The low link takes their own low links rather than their entry numbers: no
 // lower than the root of the component either, since every node on the stack
 // that a node reaches lies in its component, and mostly the lowest possible
-// at once, which ends the word's scan.
+// at once, which ends the word's scan. From there on the scan looks only for
+// unentered predecessors, as on dense graphs it mostly does from the start.
 void Closure::search() {
   const NodeIndex n = n_;
   const auto words = static_cast<std::int32_t>(words_);
@@ -86,7 +87,7 @@ void Closure::search() {
         const std::int32_t lowest = index[members_[0]];
         NodeIndex next = -1;
         std::int32_t lowOfV = low[v];
-        for (; w < words; ++w) {
+        for (; w < words && lowOfV > lowest; ++w) {
           const std::uint64_t fresh = predecessors[w] & unvisited[w];
           if (fresh != 0) {
             next = w * kWordBits + lowestBit(fresh);
@@ -95,6 +96,21 @@ void Closure::search() {
           for (std::uint64_t held = predecessors[w] & onStack[w]; held != 0 && lowOfV > lowest;
                held &= held - 1)
             lowOfV = std::min(lowOfV, low[w * kWordBits + lowestBit(held)]);
+        }
+        // At the lowest low link only unentered predecessors are left to
+        // find: four words a test.
+        if (next < 0) {
+          for (; w + 4 <= words; w += 4)
+            if (((predecessors[w] & unvisited[w]) | (predecessors[w + 1] & unvisited[w + 1]) |
+                 (predecessors[w + 2] & unvisited[w + 2]) | (predecessors[w + 3] & unvisited[w + 3])) != 0)
+              break;
+          for (; w < words; ++w) {
+            const std::uint64_t fresh = predecessors[w] & unvisited[w];
+            if (fresh != 0) {
+              next = w * kWordBits + lowestBit(fresh);
+              break;
+            }
+          }
         }
         low[v] = lowOfV;
         if (next >= 0) {
