@@ -69,8 +69,12 @@ void Closure::search() {
   std::int32_t* const index = index_.get();
   std::int32_t* const low = low_.get();
   std::int32_t entered = 0;
+  std::int32_t* const component = component_.get();
+  // Until a node is emitted its component number holds how many components
+  // were emitted before it was entered.
   const auto enter = [&](NodeIndex v) {
     index[v] = low[v] = ++entered;
+    component[v] = componentCount_;
     unvisited[v / kWordBits] &= ~bitOf(v);
     onStack[v / kWordBits] |= bitOf(v);
     members_[memberCount_++] = v;
@@ -134,11 +138,10 @@ void Closure::search() {
 
 // Emits the component whose root is v: the nodes above it on the Tarjan
 // stack. Its ancestor set is built in the spare column, from the members'
-// predecessors: the components they lie in are taken latest emitted first, as
-// far as one sampled predecessor per word tells, since a later component
-// tends to hold the earlier ones; the first is copied in, the others joined,
-// and a predecessor already inside the set is skipped, since then so is its
-// whole ancestor set. The set is column s of P for every member s: a root
+// predecessors: the set of the latest component they lie in is copied in
+// first, since a later component tends to hold the earlier ones, and the
+// others are joined, a predecessor already inside the set skipped, since then
+// so is its whole ancestor set. The set is column s of P for every member s: a root
 // alone in its component and without a self-loop is left out of its own set,
 // and a set that takes in such a node's set takes in the node too. The
 // root's column is never read again and becomes the spare one.
@@ -172,40 +175,46 @@ void Closure::emit(NodeIndex root) {
   }
   std::int32_t* const component = component_.get();
   const std::int32_t id = componentCount_++;
+  const std::int32_t before = component[root];
   for (std::size_t k = 0; k < count; ++k) {
     const NodeIndex m = members[k];
     component[m] = id;
     onStack_[static_cast<std::size_t>(m) / kWordBits] &= ~bitOf(m);
   }
-  // The latest component's number is kept aside, so that no sample waits for
-  // the load of the one before.
-  NodeIndex latest = -1;
+  // A component emitted since the root was entered was found from a member:
+  // the last of them lies among the predecessors, and none is later. Else
+  // one predecessor per word is sampled, and the latest component's number
+  // is kept aside, so that no sample waits for the load of the one before.
   std::int32_t latestId = -1;
-  for (std::size_t w = 0; w < words; ++w) {
-    if (gathered[w] == 0) continue;
-    const auto p = static_cast<NodeIndex>(w * kWordBits + static_cast<std::size_t>(lowestBit(gathered[w])));
-    if (component[p] > latestId) {
-      latestId = component[p];
-      latest = p;
+  if (id > before) {
+    latestId = id - 1;
+  } else {
+    for (std::size_t w = 0; w < words; ++w) {
+      if (gathered[w] == 0) continue;
+      const auto p = static_cast<NodeIndex>(w * kWordBits + static_cast<std::size_t>(lowestBit(gathered[w])));
+      latestId = std::max(latestId, component[p]);
     }
   }
   std::uint64_t* const ancestors = spare_;
-  if (latest >= 0)
+  if (latestId >= 0)
     std::copy_n(holder_[static_cast<std::size_t>(latestId)], words, ancestors);
   else
     std::fill_n(ancestors, words, std::uint64_t{0});
   const auto add = [ancestors](NodeIndex v) {
     ancestors[static_cast<std::size_t>(v) / kWordBits] |= bitOf(v);
   };
-  if (latest >= 0) add(latest);
   if (!lone)
     for (std::size_t k = 0; k < count; ++k) add(members[k]);
+  // A predecessor outside the set brings its own set, but a node of the
+  // latest component only itself: a lone node is not in its own set.
   for (std::size_t w = 0; w < words; ++w)
     for (std::uint64_t outside = gathered[w] & ~ancestors[w]; outside != 0;
          outside = gathered[w] & ~ancestors[w]) {
       const auto p = static_cast<NodeIndex>(w * kWordBits + static_cast<std::size_t>(lowestBit(outside)));
-      const std::uint64_t* theirs = holder_[static_cast<std::size_t>(component[p])];
-      for (std::size_t v = 0; v < words; ++v) ancestors[v] |= theirs[v];
+      if (component[p] != latestId) {
+        const std::uint64_t* theirs = holder_[static_cast<std::size_t>(component[p])];
+        for (std::size_t v = 0; v < words; ++v) ancestors[v] |= theirs[v];
+      }
       add(p);
     }
   holder_[static_cast<std::size_t>(id)] = ancestors;

@@ -41,7 +41,8 @@ class Closure {
   std::size_t words_;
   Scratch<std::uint64_t> bits_;
   // Per node: the order in which the search entered it (0 before that), its
-  // low link, and once emitted the number of its component; the writer takes
+  // low link, and once emitted the number of its component (before that, the
+  // number of components emitted before it was entered); the writer takes
   // the first two over. Per component: the column that holds its ancestor set.
   Scratch<std::int32_t> index_, low_, component_;
   Scratch<std::uint64_t*> holder_;
