@@ -37,13 +37,16 @@ inline int lowestBit(std::uint64_t word) {
 #endif
 }
 
+// Without a population count instruction the compiler's builtin is a library
+// call; the shifts and masks of a word at a time are faster than that.
 inline int bitCount(std::uint64_t word) {
-#if defined(__GNUC__) || defined(__clang__)
+#if defined(__POPCNT__) || defined(__aarch64__)
   return __builtin_popcountll(word);
 #else
-  int count = 0;
-  for (; word != 0; word &= word - 1) ++count;
-  return count;
+  word -= (word >> 1) & 0x5555555555555555ull;
+  word = (word & 0x3333333333333333ull) + ((word >> 2) & 0x3333333333333333ull);
+  word = (word + (word >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+  return static_cast<int>((word * 0x0101010101010101ull) >> 56);
 #endif
 }
 

@@ -19,12 +19,30 @@ bool streamsPastCaches(std::size_t bytes) {
   return bytes > std::max(std::size_t{4} << 20, detail::largestCacheBytes());
 }
 
+// Calls f(w) for the words w of a set that its summary marks, in order: all
+// words when most are marked, since a plain loop runs faster than one over
+// the summary's bits.
+template <class F>
+void forEachFilledWord(const std::uint64_t* summary, std::size_t summaryWords, std::size_t words, F f) {
+  std::size_t marked = 0;
+  for (std::size_t s = 0; s < summaryWords; ++s) marked += static_cast<std::size_t>(bitCount(summary[s]));
+  if (marked * 4 > words) {
+    for (std::size_t w = 0; w < words; ++w) f(w);
+    return;
+  }
+  for (std::size_t s = 0; s < summaryWords; ++s)
+    for (std::uint64_t bits = summary[s]; bits != 0; bits &= bits - 1)
+      f(s * kWordBits + static_cast<std::size_t>(lowestBit(bits)));
+}
+
 }  // namespace
 
 Closure::Closure(PredecessorBits predecessors)
     : n_(predecessors.nodeCount()),
       words_(predecessors.wordsPerColumn()),
+      summaryWords_(wordsFor(static_cast<std::int64_t>(words_))),
       bits_(std::move(predecessors).releaseWords()),
+      filled_(static_cast<std::size_t>(n_) * summaryWords_),
       index_(static_cast<std::size_t>(n_)),
       low_(static_cast<std::size_t>(n_)),
       component_(static_cast<std::size_t>(n_)),
@@ -34,10 +52,21 @@ Closure::Closure(PredecessorBits predecessors)
       unvisited_(words_),
       onStack_(words_),
       predecessors_(words_),
+      summed_(static_cast<std::size_t>(n_)),
+      open_(summaryWords_),
+      gatheredFilled_(summaryWords_),
       firstSpare_(words_),
       spare_(firstSpare_.get()),
       memberCount_(0),
-      componentCount_(0) {}
+      componentCount_(0) {
+  // Until a column is summed up, every word of it may hold a predecessor.
+  summed_.clear(static_cast<std::size_t>(n_));
+  std::fill_n(filled_.get(), static_cast<std::size_t>(n_) * summaryWords_, ~std::uint64_t{0});
+  if (words_ % kWordBits != 0)
+    for (std::size_t k = summaryWords_ - 1; k < static_cast<std::size_t>(n_) * summaryWords_;
+         k += summaryWords_)
+      filled_[k] = ~bitsFrom(static_cast<int>(words_ % kWordBits));
+}
 
 void Closure::write(double* out) {
   search();
@@ -57,13 +86,20 @@ void Closure::write(std::uint8_t* out) {
 // lower than the root of the component either, since every node on the stack
 // that a node reaches lies in its component, and mostly the lowest possible
 // at once, which ends the word's scan. From there on the scan looks only for
-// unentered predecessors, as on dense graphs it mostly does from the start.
+// unentered predecessors, as on dense graphs it mostly does from the start,
+// and only in the words that still hold unentered nodes. A column found to
+// have an empty word is summed up once, and from then on its scans pass
+// over only the words that hold predecessors: on sparse graphs most do not.
 void Closure::search() {
   const NodeIndex n = n_;
   const auto words = static_cast<std::int32_t>(words_);
+  const std::size_t summaryWords = summaryWords_;
   std::fill_n(unvisited_.get(), words_, ~std::uint64_t{0});
   if (n % kWordBits != 0) unvisited_[words_ - 1] = ~bitsFrom(n % kWordBits);
+  std::fill_n(open_.get(), summaryWords, ~std::uint64_t{0});
+  if (words_ % kWordBits != 0) open_[summaryWords - 1] = ~bitsFrom(static_cast<int>(words_ % kWordBits));
   onStack_.clear(words_);
+  std::uint64_t* const open = open_.get();
   std::uint64_t* const unvisited = unvisited_.get();
   std::uint64_t* const onStack = onStack_.get();
   std::int32_t* const index = index_.get();
@@ -75,8 +111,9 @@ void Closure::search() {
   const auto enter = [&](NodeIndex v) {
     index[v] = low[v] = ++entered;
     component[v] = componentCount_;
-    unvisited[v / kWordBits] &= ~bitOf(v);
-    onStack[v / kWordBits] |= bitOf(v);
+    const std::size_t w = static_cast<std::size_t>(v) / kWordBits;
+    if ((unvisited[w] &= ~bitOf(v)) == 0) open[w / kWordBits] &= ~bitOf(static_cast<std::int64_t>(w));
+    onStack[w] |= bitOf(v);
     members_[memberCount_++] = v;
   };
   for (std::int32_t rootWord = 0; rootWord < words; ++rootWord) {
@@ -91,28 +128,61 @@ void Closure::search() {
         const std::int32_t lowest = index[members_[0]];
         NodeIndex next = -1;
         std::int32_t lowOfV = low[v];
-        for (; w < words && lowOfV > lowest; ++w) {
+        bool summed = summed_[static_cast<std::size_t>(v)] != 0;
+        for (; !summed && w < words && lowOfV > lowest; ++w) {
           const std::uint64_t fresh = predecessors[w] & unvisited[w];
           if (fresh != 0) {
             next = w * kWordBits + lowestBit(fresh);
+            break;
+          }
+          if (predecessors[w] == 0) {
+            summarizeWords(predecessors, words_, filled_.get() + static_cast<std::size_t>(v) * summaryWords);
+            summed_[static_cast<std::size_t>(v)] = 1;
+            summed = true;
             break;
           }
           for (std::uint64_t held = predecessors[w] & onStack[w]; held != 0 && lowOfV > lowest;
                held &= held - 1)
             lowOfV = std::min(lowOfV, low[w * kWordBits + lowestBit(held)]);
         }
-        // At the lowest low link only unentered predecessors are left to
-        // find: four words a test.
-        if (next < 0) {
-          for (; w + 4 <= words; w += 4)
-            if (((predecessors[w] & unvisited[w]) | (predecessors[w + 1] & unvisited[w + 1]) |
-                 (predecessors[w + 2] & unvisited[w + 2]) | (predecessors[w + 3] & unvisited[w + 3])) != 0)
+        if (summed && next < 0) {
+          const std::uint64_t* filled = filled_.get() + static_cast<std::size_t>(v) * summaryWords;
+          std::size_t s = static_cast<std::size_t>(w) / kWordBits;
+          std::uint64_t pending = s < summaryWords ? filled[s] & bitsFrom(w % kWordBits) : 0;
+          for (;;) {
+            while (pending == 0 && ++s < summaryWords) pending = filled[s];
+            if (pending == 0) {
+              w = words;
               break;
-          for (; w < words; ++w) {
+            }
+            w = static_cast<std::int32_t>(s * kWordBits) + lowestBit(pending);
+            if (lowOfV <= lowest) break;
+            pending &= pending - 1;
             const std::uint64_t fresh = predecessors[w] & unvisited[w];
             if (fresh != 0) {
               next = w * kWordBits + lowestBit(fresh);
               break;
+            }
+            for (std::uint64_t held = predecessors[w] & onStack[w]; held != 0 && lowOfV > lowest;
+                 held &= held - 1)
+              lowOfV = std::min(lowOfV, low[w * kWordBits + lowestBit(held)]);
+          }
+        }
+        // At the lowest low link only unentered predecessors are left to
+        // find, in the words that hold some.
+        if (next < 0) {
+          const std::uint64_t* filled = filled_.get() + static_cast<std::size_t>(v) * summaryWords;
+          for (std::size_t s = static_cast<std::size_t>(w) / kWordBits; s < summaryWords && next < 0; ++s) {
+            std::uint64_t candidates = filled[s] & open[s];
+            if (s == static_cast<std::size_t>(w) / kWordBits) candidates &= bitsFrom(w % kWordBits);
+            for (; candidates != 0; candidates &= candidates - 1) {
+              const auto c = static_cast<std::int32_t>(s * kWordBits) + lowestBit(candidates);
+              const std::uint64_t fresh = predecessors[c] & unvisited[c];
+              if (fresh != 0) {
+                w = c;
+                next = c * kWordBits + lowestBit(fresh);
+                break;
+              }
             }
           }
         }
@@ -161,18 +231,30 @@ void Closure::emit(NodeIndex root) {
   // own column holds its predecessors; else they are gathered aside, less
   // the members themselves.
   const bool lone = count == 1 && !has(rootColumn, root);
+  const std::size_t summaryWords = summaryWords_;
   const std::uint64_t* gathered = rootColumn;
+  const std::uint64_t* gatheredFilled = filled(root);
   if (!lone) {
     std::uint64_t* const all = predecessors_.get();
+    std::uint64_t* const allFilled = gatheredFilled_.get();
     std::copy_n(rootColumn, words, all);
+    std::copy_n(filled(root), summaryWords, allFilled);
     for (std::size_t k = 1; k < count; ++k) {
       const std::uint64_t* predecessors = column(members[k]);
-      for (std::size_t w = 0; w < words; ++w) all[w] |= predecessors[w];
+      const std::uint64_t* summary = filled(members[k]);
+      forEachFilledWord(summary, summaryWords, words, [&](std::size_t w) {
+        all[w] |= predecessors[w];
+      });
+      for (std::size_t s = 0; s < summaryWords; ++s) allFilled[s] |= summary[s];
     }
     for (std::size_t k = 0; k < count; ++k)
       all[static_cast<std::size_t>(members[k]) / kWordBits] &= ~bitOf(members[k]);
     gathered = all;
+    gatheredFilled = allFilled;
   }
+  const auto forEachGatheredWord = [&](auto f) {
+    forEachFilledWord(gatheredFilled, summaryWords, words, f);
+  };
   std::int32_t* const component = component_.get();
   const std::int32_t id = componentCount_++;
   const std::int32_t before = component[root];
@@ -189,11 +271,11 @@ void Closure::emit(NodeIndex root) {
   if (id > before) {
     latestId = id - 1;
   } else {
-    for (std::size_t w = 0; w < words; ++w) {
-      if (gathered[w] == 0) continue;
+    forEachGatheredWord([&](std::size_t w) {
+      if (gathered[w] == 0) return;
       const auto p = static_cast<NodeIndex>(w * kWordBits + static_cast<std::size_t>(lowestBit(gathered[w])));
       latestId = std::max(latestId, component[p]);
-    }
+    });
   }
   std::uint64_t* const ancestors = spare_;
   if (latestId >= 0)
@@ -207,7 +289,7 @@ void Closure::emit(NodeIndex root) {
     for (std::size_t k = 0; k < count; ++k) add(members[k]);
   // A predecessor outside the set brings its own set, but a node of the
   // latest component only itself: a lone node is not in its own set.
-  for (std::size_t w = 0; w < words; ++w)
+  forEachGatheredWord([&](std::size_t w) {
     for (std::uint64_t outside = gathered[w] & ~ancestors[w]; outside != 0;
          outside = gathered[w] & ~ancestors[w]) {
       const auto p = static_cast<NodeIndex>(w * kWordBits + static_cast<std::size_t>(lowestBit(outside)));
@@ -217,6 +299,7 @@ void Closure::emit(NodeIndex root) {
       }
       add(p);
     }
+  });
   holder_[static_cast<std::size_t>(id)] = ancestors;
   spare_ = rootColumn;
 }

@@ -21,7 +21,7 @@ namespace graph {
 
 class Closure {
  public:
-  // Takes the bits over and all further scratch, about 33 bytes a node: a
+  // Takes the bits over and all further scratch, about 41 bytes a node: a
   // failed allocation throws here, before any result is written.
   explicit Closure(PredecessorBits predecessors);
 
@@ -36,10 +36,16 @@ class Closure {
   template <class Element>
   void writeColumns(Element* out);
   std::uint64_t* column(NodeIndex v) { return bits_.get() + static_cast<std::size_t>(v) * words_; }
+  const std::uint64_t* filled(NodeIndex v) const {
+    return filled_.get() + static_cast<std::size_t>(v) * summaryWords_;
+  }
 
   NodeIndex n_;
-  std::size_t words_;
+  std::size_t words_, summaryWords_;
   Scratch<std::uint64_t> bits_;
+  // Per column, bit w clear when word w of it holds no predecessor: at
+  // first every bit set, and exact once the column is summed up.
+  Scratch<std::uint64_t> filled_;
   // Per node: the order in which the search entered it (0 before that), its
   // low link, and once emitted the number of its component (before that, the
   // number of components emitted before it was entered); the writer takes
@@ -53,6 +59,11 @@ class Closure {
   // As bits: the nodes not yet entered, the nodes on the Tarjan stack, and
   // the predecessors of the component being emitted.
   Scratch<std::uint64_t> unvisited_, onStack_, predecessors_;
+  // Per column, whether its summary in filled_ is exact.
+  Scratch<std::uint8_t> summed_;
+  // Bit w set when word w of unvisited_ holds a node, and when word w of
+  // predecessors_ may hold one.
+  Scratch<std::uint64_t> open_, gatheredFilled_;
   // The column where the next ancestor set is built: first a column of its
   // own, then each time the column of the root last emitted.
   Scratch<std::uint64_t> firstSpare_;

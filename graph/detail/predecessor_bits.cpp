@@ -76,6 +76,23 @@ GRAPHMEX_AVX2_FUNCTION std::uint64_t nonZeroWordWide(const double* values) {
   return word;
 }
 
+// summarizeWords four words a comparison.
+GRAPHMEX_AVX2_FUNCTION void summarizeWordsWide(const std::uint64_t* words, std::size_t count,
+                                               std::uint64_t* summary) {
+  const __m256i zero = _mm256_setzero_si256();
+  for (std::size_t s = 0, w = 0; w < count; ++s) {
+    const std::size_t begin = w, end = std::min(count, begin + kWordBits);
+    std::uint64_t filled = 0;
+    for (; w + 4 <= end; w += 4) {
+      const __m256i four = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(words + w));
+      const int zeros = _mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpeq_epi64(four, zero)));
+      filled |= static_cast<std::uint64_t>(~zeros & 15) << (w - begin);
+    }
+    for (; w < end; ++w) filled |= std::uint64_t{words[w] != 0} << (w - begin);
+    summary[s] = filled;
+  }
+}
+
 // packColumns with the edge test G != 0, whole words in AVX2.
 template <class Element>
 GRAPHMEX_AVX2_FUNCTION PredecessorBits packNonZeroWide(const DenseAdjacency<Element>& adjacency) {
@@ -118,6 +135,18 @@ void transposeBlock(std::uint64_t block[kWordBits]) {
 }
 
 }  // namespace
+
+void summarizeWords(const std::uint64_t* words, std::size_t count, std::uint64_t* summary) {
+#if GRAPHMEX_SSE2()
+  if (detail::useWideVectors()) return summarizeWordsWide(words, count, summary);
+#endif
+  for (std::size_t s = 0, w = 0; w < count; ++s) {
+    const std::size_t begin = w, end = std::min(count, begin + kWordBits);
+    std::uint64_t filled = 0;
+    for (; w < end; ++w) filled |= std::uint64_t{words[w] != 0} << (w - begin);
+    summary[s] = filled;
+  }
+}
 
 PredecessorBits::PredecessorBits(NodeIndex n)
     : n_(n), words_(wordsFor(n)), bits_(static_cast<std::size_t>(n) * words_) {

@@ -35,6 +35,10 @@ class PredecessorBits {
   Scratch<std::uint64_t> bits_;
 };
 
+// Sets bit w of summary[w / 64] when words[w] is not 0, for w < count; the
+// bits past count are cleared.
+void summarizeWords(const std::uint64_t* words, std::size_t count, std::uint64_t* summary);
+
 // Edge r -> v when the double G(r, v) compares unequal to 0 (NaN included).
 PredecessorBits predecessorBits(const DenseAdjacency<double>& adjacency);
 

@@ -191,6 +191,36 @@ TEST(Closure, SparseRowsInEveryOrderMatchTheReference) {
   });
 }
 
+// Past 4096 nodes it takes more than one word to tell which words of a
+// column hold predecessors. Cycles of 1 to 12 nodes through random nodes,
+// joined by so few edges that each node reaches a handful, and every 300th
+// node reached from nearly half the nodes but reaching none: components
+// spread over both halves of the columns, dense columns beside nearly empty
+// ones, and a reference that stays quick.
+TEST(Closure, GraphsOfMoreThan4096NodesMatchTheReference) {
+  const std::size_t n = 4200;
+  vectors::onEveryPath([n](const char* path) {
+    SCOPED_TRACE(path);
+    std::mt19937_64 rng(20261229);
+    graphs::Pattern pattern = graphs::randomPattern(n, 0.1 / static_cast<double>(n), rng);
+    const std::vector<std::size_t> order = graphs::shuffledNodes(n, rng);
+    std::uniform_int_distribution<std::size_t> length(1, 12);
+    for (std::size_t first = 0; first < n;) {
+      const std::size_t last = std::min(n, first + length(rng));
+      for (std::size_t k = first; k < last; ++k)
+        pattern[order[k] + n * order[k + 1 < last ? k + 1 : first]] = 1;
+      first = last;
+    }
+    std::bernoulli_distribution edge(0.4);
+    for (std::size_t c = 150; c < n; c += 300)
+      for (std::size_t k = 0; k < n; ++k) {
+        pattern[k + n * c] = edge(rng) ? 1 : 0;
+        pattern[c + n * k] = 0;
+      }
+    expectBytesMatch(noisyBytes(pattern, rng), static_cast<int>(n));
+  });
+}
+
 // All 2^(n*n) patterns of n <= 4 nodes, each in every input form: 66,067
 // graphs a form.
 TEST(Closure, EveryGraphUpToFourNodesMatchesTheReference) {
