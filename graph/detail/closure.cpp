@@ -128,7 +128,13 @@ void Closure::search() {
         const std::int32_t lowest = index[members_[0]];
         NodeIndex next = -1;
         std::int32_t lowOfV = low[v];
+        std::uint64_t* const filled = filled_.get() + static_cast<std::size_t>(v) * summaryWords;
         bool summed = summed_[static_cast<std::size_t>(v)] != 0;
+        const auto sumUp = [&] {
+          summarizeWords(predecessors, words_, filled);
+          summed_[static_cast<std::size_t>(v)] = 1;
+          summed = true;
+        };
         for (; !summed && w < words && lowOfV > lowest; ++w) {
           const std::uint64_t fresh = predecessors[w] & unvisited[w];
           if (fresh != 0) {
@@ -136,9 +142,7 @@ void Closure::search() {
             break;
           }
           if (predecessors[w] == 0) {
-            summarizeWords(predecessors, words_, filled_.get() + static_cast<std::size_t>(v) * summaryWords);
-            summed_[static_cast<std::size_t>(v)] = 1;
-            summed = true;
+            sumUp();
             break;
           }
           for (std::uint64_t held = predecessors[w] & onStack[w]; held != 0 && lowOfV > lowest;
@@ -146,7 +150,6 @@ void Closure::search() {
             lowOfV = std::min(lowOfV, low[w * kWordBits + lowestBit(held)]);
         }
         if (summed && next < 0) {
-          const std::uint64_t* filled = filled_.get() + static_cast<std::size_t>(v) * summaryWords;
           std::size_t s = static_cast<std::size_t>(w) / kWordBits;
           std::uint64_t pending = s < summaryWords ? filled[s] & bitsFrom(w % kWordBits) : 0;
           for (;;) {
@@ -171,17 +174,21 @@ void Closure::search() {
         // At the lowest low link only unentered predecessors are left to
         // find, in the words that hold some.
         if (next < 0) {
-          const std::uint64_t* filled = filled_.get() + static_cast<std::size_t>(v) * summaryWords;
           for (std::size_t s = static_cast<std::size_t>(w) / kWordBits; s < summaryWords && next < 0; ++s) {
             std::uint64_t candidates = filled[s] & open[s];
             if (s == static_cast<std::size_t>(w) / kWordBits) candidates &= bitsFrom(w % kWordBits);
-            for (; candidates != 0; candidates &= candidates - 1) {
+            while (candidates != 0) {
               const auto c = static_cast<std::int32_t>(s * kWordBits) + lowestBit(candidates);
+              candidates &= candidates - 1;
               const std::uint64_t fresh = predecessors[c] & unvisited[c];
               if (fresh != 0) {
                 w = c;
                 next = c * kWordBits + lowestBit(fresh);
                 break;
+              }
+              if (!summed && predecessors[c] == 0) {
+                sumUp();
+                candidates &= filled[s];
               }
             }
           }
