@@ -128,10 +128,10 @@ void Closure::search() {
         const std::int32_t lowest = index[members_[0]];
         NodeIndex next = -1;
         std::int32_t lowOfV = low[v];
-        std::uint64_t* const filled = filled_.get() + static_cast<std::size_t>(v) * summaryWords;
+        std::uint64_t* const summary = filled_.get() + static_cast<std::size_t>(v) * summaryWords;
         bool summed = summed_[static_cast<std::size_t>(v)] != 0;
         const auto sumUp = [&] {
-          summarizeWords(predecessors, words_, filled);
+          summarizeWords(predecessors, words_, summary);
           summed_[static_cast<std::size_t>(v)] = 1;
           summed = true;
         };
@@ -151,9 +151,9 @@ void Closure::search() {
         }
         if (summed && next < 0) {
           std::size_t s = static_cast<std::size_t>(w) / kWordBits;
-          std::uint64_t pending = s < summaryWords ? filled[s] & bitsFrom(w % kWordBits) : 0;
+          std::uint64_t pending = s < summaryWords ? summary[s] & bitsFrom(w % kWordBits) : 0;
           for (;;) {
-            while (pending == 0 && ++s < summaryWords) pending = filled[s];
+            while (pending == 0 && ++s < summaryWords) pending = summary[s];
             if (pending == 0) {
               w = words;
               break;
@@ -175,7 +175,7 @@ void Closure::search() {
         // find, in the words that hold some.
         if (next < 0) {
           for (std::size_t s = static_cast<std::size_t>(w) / kWordBits; s < summaryWords && next < 0; ++s) {
-            std::uint64_t candidates = filled[s] & open[s];
+            std::uint64_t candidates = summary[s] & open[s];
             if (s == static_cast<std::size_t>(w) / kWordBits) candidates &= bitsFrom(w % kWordBits);
             while (candidates != 0) {
               const auto c = static_cast<std::int32_t>(s * kWordBits) + lowestBit(candidates);
@@ -188,7 +188,7 @@ void Closure::search() {
               }
               if (!summed && predecessors[c] == 0) {
                 sumUp();
-                candidates &= filled[s];
+                candidates &= summary[s];
               }
             }
           }
