@@ -5,6 +5,7 @@
 // rows, through the closure and through the lists it falls back to.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -194,7 +195,7 @@ TEST(Closure, SparseRowsInEveryOrderMatchTheReference) {
 // Past 4096 nodes it takes more than one word to tell which words of a
 // column hold predecessors. Cycles of 1 to 12 nodes through random nodes,
 // joined by so few edges that each node reaches a handful, and every 300th
-// node reached from nearly half the nodes but reaching none: components
+// node reached from about 40 % of the nodes but reaching none: components
 // spread over both halves of the columns, dense columns beside nearly empty
 // ones, and a reference that stays quick.
 TEST(Closure, GraphsOfMoreThan4096NodesMatchTheReference) {
