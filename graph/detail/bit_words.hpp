@@ -1,6 +1,7 @@
 // Sets of nodes as 64-bit words: node r is bit r % 64 of word r / 64.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -52,5 +53,12 @@ inline int bitCount(std::uint64_t word) {
 
 // Bits at and above position `from` (0..63) of a word.
 constexpr std::uint64_t bitsFrom(int from) { return ~std::uint64_t{0} << from; }
+
+// The set of the first `count` nodes, in wordsFor(count) words.
+inline void fillFirst(std::uint64_t* set, std::size_t count) {
+  const std::size_t words = wordsFor(static_cast<std::int64_t>(count));
+  std::fill_n(set, words, ~std::uint64_t{0});
+  if (count % kWordBits != 0) set[words - 1] = ~bitsFrom(static_cast<int>(count % kWordBits));
+}
 
 }  // namespace graph

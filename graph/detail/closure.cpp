@@ -94,10 +94,8 @@ void Closure::search() {
   const NodeIndex n = n_;
   const auto words = static_cast<std::int32_t>(words_);
   const std::size_t summaryWords = summaryWords_;
-  std::fill_n(unvisited_.get(), words_, ~std::uint64_t{0});
-  if (n % kWordBits != 0) unvisited_[words_ - 1] = ~bitsFrom(n % kWordBits);
-  std::fill_n(open_.get(), summaryWords, ~std::uint64_t{0});
-  if (words_ % kWordBits != 0) open_[summaryWords - 1] = ~bitsFrom(static_cast<int>(words_ % kWordBits));
+  fillFirst(unvisited_.get(), static_cast<std::size_t>(n));
+  fillFirst(open_.get(), words_);
   onStack_.clear(words_);
   std::uint64_t* const open = open_.get();
   std::uint64_t* const unvisited = unvisited_.get();
@@ -135,19 +133,25 @@ void Closure::search() {
           summed_[static_cast<std::size_t>(v)] = 1;
           summed = true;
         };
-        for (; !summed && w < words && lowOfV > lowest; ++w) {
+        // Word w of the column: its first unentered predecessor becomes next,
+        // or else its predecessors on the Tarjan stack lower the low link.
+        const auto scanWord = [&] {
           const std::uint64_t fresh = predecessors[w] & unvisited[w];
           if (fresh != 0) {
             next = w * kWordBits + lowestBit(fresh);
-            break;
-          }
-          if (predecessors[w] == 0) {
-            sumUp();
-            break;
+            return true;
           }
           for (std::uint64_t held = predecessors[w] & onStack[w]; held != 0 && lowOfV > lowest;
                held &= held - 1)
             lowOfV = std::min(lowOfV, low[w * kWordBits + lowestBit(held)]);
+          return false;
+        };
+        for (; !summed && w < words && lowOfV > lowest; ++w) {
+          if (scanWord()) break;
+          if (predecessors[w] == 0) {
+            sumUp();
+            break;
+          }
         }
         if (summed && next < 0) {
           std::size_t s = static_cast<std::size_t>(w) / kWordBits;
@@ -161,14 +165,7 @@ void Closure::search() {
             w = static_cast<std::int32_t>(s * kWordBits) + lowestBit(pending);
             if (lowOfV <= lowest) break;
             pending &= pending - 1;
-            const std::uint64_t fresh = predecessors[w] & unvisited[w];
-            if (fresh != 0) {
-              next = w * kWordBits + lowestBit(fresh);
-              break;
-            }
-            for (std::uint64_t held = predecessors[w] & onStack[w]; held != 0 && lowOfV > lowest;
-                 held &= held - 1)
-              lowOfV = std::min(lowOfV, low[w * kWordBits + lowestBit(held)]);
+            if (scanWord()) break;
           }
         }
         // At the lowest low link only unentered predecessors are left to
