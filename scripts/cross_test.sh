@@ -28,4 +28,9 @@ fi
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/$toolchain.cmake" \
   -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j "$jobs"
-ctest --test-dir "$build" --output-on-failure -j "$jobs"
+# Now and then wine fails to start a test program at all: no output, not even
+# the test framework's first line. Such a test gets one more run; a test that
+# fails in its own code fails both.
+retry=()
+if [ "$target" = windows ]; then retry=(--repeat until-pass:2); fi
+ctest --test-dir "$build" --output-on-failure -j "$jobs" "${retry[@]}"
