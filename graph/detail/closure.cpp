@@ -21,18 +21,19 @@ bool streamsPastCaches(std::size_t bytes) {
 
 // Calls f(w) for the words w of a set that its summary marks, in order: all
 // words when most are marked, since a plain loop runs faster than one over
-// the summary's bits.
+// the summary's bits. True when f was called for every word.
 template <class F>
-void forEachFilledWord(const std::uint64_t* summary, std::size_t summaryWords, std::size_t words, F f) {
+bool forEachFilledWord(const std::uint64_t* summary, std::size_t summaryWords, std::size_t words, F f) {
   std::size_t marked = 0;
   for (std::size_t s = 0; s < summaryWords; ++s) marked += static_cast<std::size_t>(bitCount(summary[s]));
   if (marked * 4 > words) {
     for (std::size_t w = 0; w < words; ++w) f(w);
-    return;
+    return true;
   }
   for (std::size_t s = 0; s < summaryWords; ++s)
     for (std::uint64_t bits = summary[s]; bits != 0; bits &= bits - 1)
       f(s * kWordBits + static_cast<std::size_t>(lowestBit(bits)));
+  return false;
 }
 
 }  // namespace
@@ -243,14 +244,25 @@ void Closure::emit(NodeIndex root) {
     std::uint64_t* const allFilled = gatheredFilled_.get();
     std::copy_n(rootColumn, words, all);
     std::copy_n(filled(root), summaryWords, allFilled);
+    // Once every node is among the gathered, no further member adds any: a
+    // large component of a dense graph gets there within a few members. Only
+    // the plain loop, which visits every word, can tell, at the cost of an AND
+    // a word; the bits past the last node are set meanwhile, so that a full
+    // set reads as all ones.
+    const std::uint64_t pastLast = n_ % kWordBits == 0 ? 0 : bitsFrom(n_ % kWordBits);
+    all[words - 1] |= pastLast;
     for (std::size_t k = 1; k < count; ++k) {
       const std::uint64_t* predecessors = column(members[k]);
       const std::uint64_t* summary = filled(members[k]);
-      forEachFilledWord(summary, summaryWords, words, [&](std::size_t w) {
+      std::uint64_t everyNode = ~std::uint64_t{0};
+      const bool wholeColumn = forEachFilledWord(summary, summaryWords, words, [&](std::size_t w) {
         all[w] |= predecessors[w];
+        everyNode &= all[w];
       });
       for (std::size_t s = 0; s < summaryWords; ++s) allFilled[s] |= summary[s];
+      if (wholeColumn && everyNode == ~std::uint64_t{0}) break;
     }
+    all[words - 1] &= ~pastLast;
     for (std::size_t k = 0; k < count; ++k)
       all[static_cast<std::size_t>(members[k]) / kWordBits] &= ~bitOf(members[k]);
     gathered = all;

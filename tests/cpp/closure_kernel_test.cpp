@@ -222,6 +222,34 @@ TEST(Closure, GraphsOfMoreThan4096NodesMatchTheReference) {
   });
 }
 
+// A component whose second member's predecessors fill a whole word, in a
+// column that holds nothing else: the members after it still bring their
+// predecessors, here node 200, which only member 5 has. The component is 0,
+// 1, 5 and 64 to 127; the search enters 0, 1, 64 and 5 first.
+TEST(Closure, AFullWordOfPredecessorsKeepsTheOtherMembersOnes) {
+  const std::size_t n = 300;
+  graphs::Pattern pattern(n * n);
+  const auto edge = [&](std::size_t from, std::size_t to) {
+    pattern[from + n * to] = 1;
+  };
+  for (std::size_t r = 64; r < 128; ++r) {
+    edge(r, 1);
+    edge(0, r);
+  }
+  edge(1, 0);
+  edge(0, 5);
+  edge(5, 64);
+  edge(200, 5);
+  vectors::onEveryPath([&](const char* path) {
+    SCOPED_TRACE(path);
+    std::mt19937_64 rng(20261230);
+    expectDoublesMatch(noisyDoubles(pattern, rng), static_cast<int>(n));
+    expectBytesMatch(noisyBytes(pattern, rng), static_cast<int>(n));
+    expectMarksMatch(noisyMarks(pattern, n, rng), static_cast<int>(n));
+    expectSparseMatches(pattern, n, rng);
+  });
+}
+
 // All 2^(n*n) patterns of n <= 4 nodes, each in every input form: 66,067
 // graphs a form.
 TEST(Closure, EveryGraphUpToFourNodesMatchesTheReference) {
