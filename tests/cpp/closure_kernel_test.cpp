@@ -226,7 +226,7 @@ TEST(Closure, GraphsOfMoreThan4096NodesMatchTheReference) {
 // column that holds nothing else: the members after it still bring their
 // predecessors, here node 200, which only member 5 has. The component is 0,
 // 1, 5 and 64 to 127; the search enters 0, 1, 64 and 5 first.
-TEST(Closure, AFullWordOfPredecessorsKeepsTheOtherMembersOnes) {
+TEST(Closure, GatheringGoesOnPastAWordFullOfPredecessors) {
   const std::size_t n = 300;
   graphs::Pattern pattern(n * n);
   const auto edge = [&](std::size_t from, std::size_t to) {
