@@ -339,8 +339,14 @@ void Closure::writeColumns(Element* out) {
   const detail::ColumnWriter<Element> writeColumn = detail::columnWriter<Element>(stream);
   const std::int32_t* const component = component_.get();
   if (stream) {
-    for (NodeIndex s = 0; s < n_; ++s)
+    // The sets lie in the bits in the order their components were emitted,
+    // not in column order, and the writer's stores leave the caches nothing
+    // that would bring the next set in: it is asked for while this column
+    // is written.
+    for (NodeIndex s = 0; s < n_; ++s) {
+      if (s + 1 < n_) prefetchWords(holder_[static_cast<std::size_t>(component[s + 1])], words);
       writeColumn(holder_[static_cast<std::size_t>(component[s])], n_, out + static_cast<std::size_t>(s) * n);
+    }
     detail::endStreaming();
     return;
   }
