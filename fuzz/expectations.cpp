@@ -29,11 +29,16 @@ std::uint64_t longerSide(const mxArray* a) { return std::max(mxGetM(a), mxGetN(a
 bool isRealFullDouble(const mxArray* a) { return mxIsDouble(a) && !mxIsSparse(a) && !mxIsComplex(a); }
 const double* doublesOf(const mxArray* a) { return static_cast<const double*>(standin::valuesOf(a)); }
 
-void expectRefusal(const standin::CallResult& result, const char* message, Problems& problems) {
+void expectRefusal(const standin::CallResult& result, const host::Message& message, Problems& problems) {
+  const std::string id = std::string(":") + message.id;
   if (!result.raised)
-    problems.push_back(std::string("expected the error \"") + message + "\", got none");
-  else if (result.message != message)
-    problems.push_back("expected the error \"" + std::string(message) + "\", got \"" + result.message + "\"");
+    problems.push_back(std::string("expected the error \"") + message.text + "\", got none");
+  else if (result.message != message.text)
+    problems.push_back("expected the error \"" + std::string(message.text) + "\", got \"" + result.message +
+                       "\"");
+  else if (result.identifier.size() < id.size() ||
+           result.identifier.compare(result.identifier.size() - id.size(), id.size(), id) != 0)
+    problems.push_back("expected an identifier ending in \"" + id + "\", got \"" + result.identifier + "\"");
 }
 
 // The output of a call that must succeed, or nullptr when it did not. The
@@ -174,7 +179,7 @@ void expectQuery(const Inputs& in, const standin::CallResult& result, const Edge
   const Node nx = readNode(in[1], n, x), ny = readNode(in[2], n, y);
   if (nx == Node::Bad || ny == Node::Bad) return expectRefusal(result, host::kBadNode, problems);
   if ((nx == Node::RealPartOrBad || ny == Node::RealPartOrBad) && result.raised &&
-      result.message == host::kBadNode)
+      result.message == host::kBadNode.text)
     return;
   const auto reach = oracle::closure(n, edges);
   const bool found = (x != y || cycleCountsForSelf) && reach[x + n * y];
@@ -208,11 +213,11 @@ bool isGraphOfAnyKind(const mxArray* g) {
 }
 
 // The node set of in[1] for an n-node graph, or the refusal it must raise.
-const char* readNodeSet(const mxArray* a, std::size_t n, std::vector<std::size_t>& nodes) {
-  if (!isRealFullDouble(a) || (mxGetM(a) > 1 && mxGetN(a) > 1)) return host::kNodesNotVector;
+const host::Message* readNodeSet(const mxArray* a, std::size_t n, std::vector<std::size_t>& nodes) {
+  if (!isRealFullDouble(a) || (mxGetM(a) > 1 && mxGetN(a) > 1)) return &host::kNodesNotVector;
   for (std::uint64_t k = 0; k < numel(a); ++k) {
     const double v = doublesOf(a)[k];
-    if (!(v >= 1.0 && v <= static_cast<double>(n) && std::floor(v) == v)) return host::kBadNodeInSet;
+    if (!(v >= 1.0 && v <= static_cast<double>(n) && std::floor(v) == v)) return &host::kBadNodeInSet;
     nodes.push_back(static_cast<std::size_t>(v) - 1);
   }
   return nullptr;
@@ -224,7 +229,8 @@ template <class Edges>
 void expectReachedSet(const Inputs& in, const standin::CallResult& result, std::size_t n, const Edges& edges,
                       bool from, Problems& problems) {
   std::vector<std::size_t> nodes;
-  if (const char* refusal = readNodeSet(in[1], n, nodes)) return expectRefusal(result, refusal, problems);
+  if (const host::Message* refusal = readNodeSet(in[1], n, nodes))
+    return expectRefusal(result, *refusal, problems);
   const auto reach = oracle::closure(n, edges);
   std::vector<std::uint8_t> expected(n, 0);
   for (std::size_t s : nodes)

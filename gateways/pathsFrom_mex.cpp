@@ -9,7 +9,7 @@
 #include "host/mex_api.hpp"
 
 void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
-  host::runGateway([&] {
+  host::runGateway("pathsFrom_mex", [&] {
     host::checkInputCount(nrhs, 2, host::kTwoInputs);
     const mxArray* g = prhs[0];
     host::checkSquareGraph(g);

@@ -3,7 +3,9 @@
 // result fits), and the one place that turns anything thrown into a host error.
 #pragma once
 
+#include <cstdarg>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <new>
@@ -13,19 +15,46 @@
 
 namespace host {
 
-// Thrown by a check; carries one of the fixed messages, so raising it needs no memory.
+// Thrown by a check: the last part of the error's identifier and its text,
+// held in place, so raising it needs no memory.
 class Refusal : public std::exception {
  public:
-  explicit Refusal(const char* message) noexcept : message_(message) {}
-  const char* what() const noexcept override { return message_; }
+  explicit Refusal(const Message& message) noexcept : id_(message.id) { copy(message.text); }
+  // A text that says what the call received, from a printf format.
+  Refusal(const char* id, const char* format, std::va_list values) noexcept : id_(id) {
+    if (std::vsnprintf(text_, sizeof text_, format, values) < 0) copy(format);
+  }
+  const char* id() const noexcept { return id_; }
+  const char* what() const noexcept override { return text_; }
 
  private:
-  const char* message_;
+  void copy(const char* text) noexcept {
+    std::strncpy(text_, text, sizeof text_ - 1);
+    text_[sizeof text_ - 1] = '\0';
+  }
+
+  const char* id_;
+  char text_[320];
 };
 
-[[noreturn]] inline void refuse(const char* message) { throw Refusal(message); }
+[[noreturn]] inline void refuse(const Message& message) { throw Refusal(message); }
 
-inline void checkInputCount(int nrhs, int required, const char* message) {
+#if defined(__GNUC__)
+#define GRAPHMEX_PRINTF_FORMAT __attribute__((format(printf, 2, 3)))
+#else
+#define GRAPHMEX_PRINTF_FORMAT
+#endif
+
+// Refuses with a text that names what was received, formatted as printf does.
+[[noreturn]] inline GRAPHMEX_PRINTF_FORMAT void refuseSaying(const char* id, const char* format, ...) {
+  std::va_list values;
+  va_start(values, format);
+  Refusal refusal(id, format, values);
+  va_end(values);
+  throw refusal;
+}
+
+inline void checkInputCount(int nrhs, int required, const Message& message) {
   if (nrhs != required) refuse(message);
 }
 
@@ -34,24 +63,30 @@ inline void checkResultFits(std::uint64_t m, std::uint64_t n) {
   if (!fitsDoubleMatrix(m, n)) refuse(kResultTooLarge);
 }
 
-// Runs a gateway's body; whatever it throws ends the call as a host error.
-// The message is copied out first so that nothing with a destructor is alive
+// Runs the body of the gateway named `function`; whatever it throws ends the
+// call as a host error with the identifier graphmex:<function>:<id>. Identifier
+// and text are copied out first so that nothing with a destructor is alive
 // when the host unwinds past this frame.
 template <class Body>
-void runGateway(Body&& body) {
-  char message[160];
+void runGateway(const char* function, Body&& body) {
+  const char* id = kInternal.id;
+  char text[320];
   try {
     body();
     return;
   } catch (const Refusal& refusal) {
-    std::strncpy(message, refusal.what(), sizeof message - 1);
+    id = refusal.id();
+    std::strncpy(text, refusal.what(), sizeof text - 1);
   } catch (const std::bad_alloc&) {
-    std::strncpy(message, kOutOfMemory, sizeof message - 1);
+    id = kOutOfMemory.id;
+    std::strncpy(text, kOutOfMemory.text, sizeof text - 1);
   } catch (...) {
-    std::strncpy(message, kInternal, sizeof message - 1);
+    std::strncpy(text, kInternal.text, sizeof text - 1);
   }
-  message[sizeof message - 1] = '\0';
-  mexErrMsgTxt(message);
+  text[sizeof text - 1] = '\0';
+  char identifier[128];
+  std::snprintf(identifier, sizeof identifier, "graphmex:%s:%s", function, id);
+  mexErrMsgIdAndTxt(identifier, "%s", text);
 }
 
 }  // namespace host

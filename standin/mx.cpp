@@ -41,7 +41,7 @@ mxArray_tag* liveHead = nullptr;
 std::size_t live = 0;
 std::uint64_t serialCounter = 1;
 
-[[noreturn]] void refuse() { throw Raised("Out of memory. The array is too large."); }
+[[noreturn]] void refuse() { throw Raised(kHostOutOfMemory, "Out of memory. The array is too large."); }
 
 // bytes = a * b, or refusal when the product overflows or exceeds the limit.
 std::uint64_t checkedBytes(std::uint64_t a, std::uint64_t b) {
@@ -99,7 +99,9 @@ void appendBytes(std::vector<std::uint8_t>& out, const void* p, std::uint64_t by
 
 }  // namespace
 
-Raised::Raised(const char* message) noexcept {
+Raised::Raised(const char* identifier, const char* message) noexcept {
+  std::strncpy(identifier_, identifier != nullptr ? identifier : "", sizeof identifier_ - 1);
+  identifier_[sizeof identifier_ - 1] = '\0';
   std::strncpy(message_, message != nullptr ? message : "", sizeof message_ - 1);
   message_[sizeof message_ - 1] = '\0';
 }

@@ -16,7 +16,7 @@ for name in "$@"; do
       echo "FAIL $name binds $unbound instead of ${unbound}_730"; status=1
     fi
   done
-  if [ "$name" = count ] && grep -qx mexErrMsgTxt <<<"$imports"; then
+  if [ "$name" = count ] && grep -Eqx "mexErrMsg(IdAnd)?Txt" <<<"$imports"; then
     echo "FAIL count needs the error library"; status=1
   fi
   [ $status -eq 0 ] && echo "ok $name"

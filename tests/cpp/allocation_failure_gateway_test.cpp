@@ -307,7 +307,7 @@ TEST(AllocationFailure, EveryFailedAllocationEndsInTheOutOfMemoryErrorAndLeaksNo
         continue;
       }
       EXPECT_TRUE(result.raised);
-      EXPECT_EQ(result.message, host::kOutOfMemory);
+      EXPECT_EQ(result.message, host::kOutOfMemory.text);
       EXPECT_FALSE(result.output);
       EXPECT_EQ(standin::liveCount(), liveBefore) << "host arrays left behind";
     }
@@ -331,7 +331,7 @@ TEST(AllocationFailure, WhenTheFallbackFailsTooTheOutOfMemoryErrorComes) {
       standin::CallResult result = callCounting(row.plugin, in, k, true);
       EXPECT_EQ(counter.releases, counter.allocations) << "heap blocks left behind";
       EXPECT_TRUE(result.raised);
-      EXPECT_EQ(result.message, host::kOutOfMemory);
+      EXPECT_EQ(result.message, host::kOutOfMemory.text);
       EXPECT_FALSE(result.output);
       EXPECT_EQ(standin::liveCount(), liveBefore) << "host arrays left behind";
     }
@@ -354,8 +354,8 @@ TEST(AllocationFailure, GraphPluginsAllocateNothingPerNode) {
 TEST(AllocationFailure, RefusalsComeBeforeAnyScratchIsTaken) {
   // With the first allocation failing, a refused input still gets its own message.
   ArrayPtr g = doubles(3, 3), bad = scalar(4), one = scalar(1);
-  EXPECT_EQ(callCounting("hasPath_mex", args(g, bad, one), 1).message, host::kBadNode);
-  EXPECT_EQ(callCounting("pathMatrixBool_mex", args(g), 1).message, host::kDenseLogical);
+  EXPECT_EQ(callCounting("hasPath_mex", args(g, bad, one), 1).message, host::kBadNode.text);
+  EXPECT_EQ(callCounting("pathMatrixBool_mex", args(g), 1).message, host::kDenseLogical.text);
   EXPECT_EQ(counter.attempts, 0u);
 }
 

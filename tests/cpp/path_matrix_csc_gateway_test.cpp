@@ -114,7 +114,7 @@ TEST(SparseNodeCount, RefusesMoreNodesThanANodeNumberServes) {
     host::getSparseNodeCount(beyond.get());
     ADD_FAILURE() << "no refusal";
   } catch (const host::Refusal& refusal) {
-    EXPECT_STREQ(refusal.what(), host::kTooManySparseNodes);
+    EXPECT_STREQ(refusal.what(), host::kTooManySparseNodes.text);
   }
 }
 

@@ -69,7 +69,7 @@ struct Plugin {
   const char* name;
   bool from;
   std::vector<Form> forms;
-  const char* graphMessage;
+  host::Message graphMessage;
 };
 
 const std::vector<Plugin>& plugins() {
@@ -124,7 +124,7 @@ TEST(PathsFromToMex, RefusesGraphsOfOtherForms) {
   for (const Plugin& p : plugins()) {
     SCOPED_TRACE(p.name);
     std::vector<ArrayPtr> refused;
-    if (p.graphMessage == host::kDenseDouble) {
+    if (p.graphMessage.text == host::kDenseDouble.text) {
       refused = notSquareRealDenseDouble();
     } else {
       refused.push_back(doubles(2, 3));
@@ -150,7 +150,7 @@ TEST(PathsFromToMex, RefusesNodeSetsThatNameNoNodes) {
   struct Bad {
     const char* what;
     ArrayPtr nodes;
-    const char* message;
+    host::Message message;
   };
   std::vector<Bad> bad;
   for (double v : {0.0, -0.0, 0.5, 1.5, 2.999, -1.0, 4.0, 4.5, 1e300, -1e300, kInf, -kInf, kNaN, 2147483648.0,
@@ -206,7 +206,7 @@ TEST(PathsFromToMex, DocumentedCasesInEveryForm) {
       EXPECT_EQ(reachedSet(p.name, g, doubles(0, 3)), (std::vector<std::uint8_t>{0, 0, 0}));
       EXPECT_EQ(reachedSet(p.name, g, doubles(1, 0)), (std::vector<std::uint8_t>{0, 0, 0}));
       EXPECT_EQ(reachedSet(p.name, form.make(1, {0}, rng), scalar(1)), std::vector<std::uint8_t>{0});
-      if (p.graphMessage == host::kGraphMatrix) {
+      if (p.graphMessage.text == host::kGraphMatrix.text) {
         EXPECT_EQ(reachedSet(p.name, form.make(1, {1}, rng), scalar(1)), std::vector<std::uint8_t>{1});
       }
     }
