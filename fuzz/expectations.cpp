@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "host/messages.hpp"
+#include "support/error_identifiers.hpp"
 #include "support/reference_closure.hpp"
 
 namespace fuzzexpect {
@@ -30,15 +31,14 @@ bool isRealFullDouble(const mxArray* a) { return mxIsDouble(a) && !mxIsSparse(a)
 const double* doublesOf(const mxArray* a) { return static_cast<const double*>(standin::valuesOf(a)); }
 
 void expectRefusal(const standin::CallResult& result, const host::Message& message, Problems& problems) {
-  const std::string id = std::string(":") + message.id;
+  const std::string id = fixtures::expectedIdentifier(result.plugin, message.id);
   if (!result.raised)
     problems.push_back(std::string("expected the error \"") + message.text + "\", got none");
   else if (result.message != message.text)
     problems.push_back("expected the error \"" + std::string(message.text) + "\", got \"" + result.message +
                        "\"");
-  else if (result.identifier.size() < id.size() ||
-           result.identifier.compare(result.identifier.size() - id.size(), id.size(), id) != 0)
-    problems.push_back("expected an identifier ending in \"" + id + "\", got \"" + result.identifier + "\"");
+  else if (result.identifier != id)
+    problems.push_back("expected the identifier \"" + id + "\", got \"" + result.identifier + "\"");
 }
 
 // The output of a call that must succeed, or nullptr when it did not. The

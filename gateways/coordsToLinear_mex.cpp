@@ -9,7 +9,7 @@
 #include "indexing/coords_to_linear.hpp"
 
 void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
-  host::runGateway("coordsToLinear_mex", [&] {
+  host::runGateway([&] {
     host::checkInputCount(nrhs, 2, host::kTwoInputs);
     const mxArray* dims = prhs[0];
     const mxArray* subs = prhs[1];

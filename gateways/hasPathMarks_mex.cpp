@@ -9,7 +9,7 @@
 #include "host/mex_api.hpp"
 
 void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
-  host::runGateway("hasPathMarks_mex", [&] {
+  host::runGateway([&] {
     host::checkInputCount(nrhs, 3, host::kThreeInputs);
     const mxArray* g = prhs[0];
     host::checkSquareDenseDouble(g);

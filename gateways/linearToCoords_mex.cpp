@@ -9,7 +9,7 @@
 #include "indexing/linear_to_coords.hpp"
 
 void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
-  host::runGateway("linearToCoords_mex", [&] {
+  host::runGateway([&] {
     host::checkInputCount(nrhs, 2, host::kTwoInputs);
     const mxArray* dims = prhs[0];
     const mxArray* ind = prhs[1];

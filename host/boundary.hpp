@@ -63,17 +63,13 @@ inline void checkResultFits(std::uint64_t m, std::uint64_t n) {
   if (!fitsDoubleMatrix(m, n)) refuse(kResultTooLarge);
 }
 
-// Runs the body of the gateway named `function`; whatever it throws ends the
-// call as a host error with the identifier graphmex:<function>:<id>. Identifier
-// and text are copied out first so that nothing with a destructor is alive
-// when the host unwinds past this frame.
+// Runs a gateway's body and catches whatever it throws: the identifier's last
+// part goes to `id`, the text to `text`. Returns whether the body finished.
 template <class Body>
-void runGateway(const char* function, Body&& body) {
-  const char* id = kInternal.id;
-  char text[320];
+bool runCaught(Body& body, const char*& id, char (&text)[320]) {
   try {
     body();
-    return;
+    return true;
   } catch (const Refusal& refusal) {
     id = refusal.id();
     std::strncpy(text, refusal.what(), sizeof text - 1);
@@ -81,12 +77,36 @@ void runGateway(const char* function, Body&& body) {
     id = kOutOfMemory.id;
     std::strncpy(text, kOutOfMemory.text, sizeof text - 1);
   } catch (...) {
+    id = kInternal.id;
     std::strncpy(text, kInternal.text, sizeof text - 1);
   }
   text[sizeof text - 1] = '\0';
+  return false;
+}
+
+// Runs the body of the gateway named `function`; whatever it throws ends the
+// call as a host error with the identifier graphmex:<function>:<id>.
+// Identifier and text are copied out first so that nothing with a destructor
+// is alive when the host unwinds past this frame.
+template <class Body>
+void runGateway(const char* function, Body&& body) {
+  const char* id = nullptr;
+  char text[320];
+  if (runCaught(body, id, text)) return;
   char identifier[128];
   std::snprintf(identifier, sizeof identifier, "graphmex:%s:%s", function, id);
   mexErrMsgIdAndTxt(identifier, "%s", text);
+}
+
+// The same for the path matrices, the path queries and the index conversions,
+// whose documented errors are raised through mexErrMsgTxt with their text
+// alone, no identifier: callers match those texts as they stand.
+template <class Body>
+void runGateway(Body&& body) {
+  const char* id = nullptr;
+  char text[320];
+  if (runCaught(body, id, text)) return;
+  mexErrMsgTxt(text);
 }
 
 }  // namespace host

@@ -73,8 +73,8 @@ std::string pluginName(const std::string& path) {
 
 namespace {
 
-// A plug-in's own error is graphmex:<plug-in>:<what>; the host's (an array it
-// could not create) keeps the host's identifier.
+// A plug-in's own error is graphmex:<plug-in>:<what>, or has no identifier
+// (mexErrMsgTxt); the host's (an array it could not create) keeps the host's.
 bool isOwnIdentifier(const std::string& identifier, const std::string& plugin) {
   const std::string prefix = "graphmex:" + plugin + ":";
   return identifier.size() > prefix.size() && identifier.compare(0, prefix.size(), prefix) == 0 &&
@@ -85,6 +85,7 @@ bool isOwnIdentifier(const std::string& identifier, const std::string& plugin) {
 
 CallResult call(const Plugin& plugin, const std::vector<const mxArray*>& inputs, const CallOptions& options) {
   CallResult result;
+  result.plugin = pluginName(plugin.path());
   std::vector<std::vector<std::uint8_t>> before;
   before.reserve(inputs.size());
   for (const mxArray* input : inputs) before.push_back(snapshot(input));
@@ -107,7 +108,7 @@ CallResult call(const Plugin& plugin, const std::vector<const mxArray*>& inputs,
     result.message = raised.message();
     result.identifier = raised.identifier();
     if (result.message.empty()) result.violations.push_back("an error was raised without a message");
-    if (result.identifier != kHostOutOfMemory &&
+    if (!result.identifier.empty() && result.identifier != kHostOutOfMemory &&
         !isOwnIdentifier(result.identifier, pluginName(plugin.path())))
       result.violations.push_back("the error \"" + result.message + "\" has the identifier \"" +
                                   result.identifier + "\", not graphmex:" + pluginName(plugin.path()) +

@@ -41,6 +41,7 @@ struct CallOptions {
 };
 
 struct CallResult {
+  std::string plugin;  // the name of the plug-in called
   bool raised = false;
   std::string message;     // the raised message
   std::string identifier;  // and its identifier

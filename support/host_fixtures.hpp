@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "error_identifiers.hpp"
 #include "host/messages.hpp"
 #include "loader.hpp"
 
@@ -123,13 +124,13 @@ inline std::vector<double> pathMatrixOf(const std::string& name, const ArrayPtr&
 }
 
 // Checks that the call raised exactly `message`, with the identifier
-// graphmex:<name>:<id>.
+// graphmex:<name>:<id>, or none where the function raises its text alone.
 inline void expectRaises(const std::string& name, const std::vector<const mxArray*>& inputs,
                          const std::string& id, const std::string& message) {
   standin::CallResult result = call(name, inputs);
   EXPECT_TRUE(result.raised) << name << " should raise \"" << message << "\"";
   EXPECT_EQ(result.message, message);
-  EXPECT_EQ(result.identifier, "graphmex:" + name + ":" + id);
+  EXPECT_EQ(result.identifier, expectedIdentifier(name, id));
 }
 
 // Checks the text alone; the loader holds every identifier to graphmex:<name>:<what>.
