@@ -21,6 +21,8 @@ inline constexpr Message kDenseLogical{
     "notDenseLogical", "Input must be a noncomplex square non-sparse matrix of type 'logical'."};
 inline constexpr Message kSparse{"notSparse", "Input must be a noncomplex square sparse matrix."};
 
+inline constexpr Message kFourInputs{"inputCount", "4 inputs required."};
+
 inline constexpr Message kTooManyDenseNodes{
     "tooManyNodes", "Input has more than 2147483647 nodes, the most this function serves."};
 inline constexpr Message kTooManySparseNodes{
@@ -34,6 +36,23 @@ inline constexpr Message kNodesNotVector{
     "nodesNotVector", "nodes must be a noncomplex non-sparse vector of type 'double' (or empty)."};
 inline constexpr Message kBadNodeInSet{
     "nodeOutOfRange", "Every element of nodes must be a whole number from 1 to the number of nodes."};
+inline constexpr Message kMarkMatrix{"notMarkMatrix",
+                                     "M must be a noncomplex square matrix of type 'double', sparse or not."};
+
+// The separation plug-ins' texts name what they received: each is a printf
+// format, filled in by refuseSaying.
+inline constexpr Message kSetsOverlap{
+    "setsOverlap", "Node %llu is in both %s and %s (%s(%llu) and %s(%llu)); the node sets must be disjoint."};
+inline constexpr Message kCircleMark{
+    "circleMark",
+    "M(%llu,%llu) is 1, a circle: m-separation is not defined on a PAG; resolve its circles first."};
+inline constexpr Message kNotEdgeMark{
+    "notEdgeMark", "M(%llu,%llu) is %s; an edge mark must be 0 (no edge), 2 (arrowhead) or 3 (tail)."};
+inline constexpr Message kUnmirroredMark{
+    "unmirroredMark", "M(%llu,%llu) is %s but M(%llu,%llu) is 0: an edge needs a mark at both ends."};
+inline constexpr Message kDiagonalMark{
+    "diagonalMark", "M(%llu,%llu) is %s: the diagonal must be 0 (a node has no edge to itself)."};
+
 inline constexpr Message kNotFullDouble{"notFullDouble",
                                         "Inputs must be full (non-sparse) arrays of type 'double'."};
 inline constexpr Message kDimsTooShort{

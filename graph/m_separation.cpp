@@ -1,0 +1,247 @@
+#include "m_separation.hpp"
+
+#include <cstring>
+
+#include "graph/detail/edge_marks.hpp"
+#include "graph/detail/open_paths.hpp"
+#include "graph/detail/scratch.hpp"
+#include "graph/paths_to_marks.hpp"
+
+namespace graph {
+namespace {
+
+// The fault of one entry (r, c) taken alone, or Kind::None.
+MarkDefect::Kind entryFault(std::uint64_t r, std::uint64_t c, double value) {
+  if (value == 0.0) return MarkDefect::Kind::None;
+  if (r == c) return MarkDefect::Kind::Diagonal;
+  if (value == 1.0) return MarkDefect::Kind::Circle;
+  if (value != kArrowhead && value != kTail) return MarkDefect::Kind::NotMark;
+  return MarkDefect::Kind::None;
+}
+
+// The neighbours of v along column v: the mark at v is M(u, v), the mark at u
+// is M(v, u), read only for an edge the search follows.
+class DenseMarks {
+ public:
+  explicit DenseMarks(const DenseAdjacency<double>& marks) : a_(marks) {}
+
+  template <class Push>
+  void expand(NodeIndex v, bool heads, bool tails, Push& push) const {
+    const double* column = a_.column(v);
+    for (NodeIndex u = 0; u < a_.n; ++u) {
+      const double near = column[u];
+      if (near == 0.0) continue;
+      if (near == kArrowhead ? heads : tails) push(u, a_.at(v, u) == kArrowhead);
+    }
+  }
+
+ private:
+  DenseAdjacency<double> a_;
+};
+
+template <class Index>
+class SparseMarkView {
+ public:
+  SparseMarkView(const CscMarks<Index>& marks, const std::uint8_t* farIsHead)
+      : m_(marks), farIsHead_(farIsHead) {}
+
+  template <class Push>
+  void expand(NodeIndex v, bool heads, bool tails, Push& push) const {
+    const auto end = static_cast<std::size_t>(m_.jc[static_cast<std::size_t>(v) + 1]);
+    for (auto k = static_cast<std::size_t>(m_.jc[static_cast<std::size_t>(v)]); k < end; ++k) {
+      const double near = m_.values[k];
+      if (near == 0.0) continue;
+      if (near == kArrowhead ? heads : tails) push(static_cast<NodeIndex>(m_.ir[k]), farIsHead_[k] != 0);
+    }
+  }
+
+ private:
+  CscMarks<Index> m_;
+  const std::uint8_t* farIsHead_;
+};
+
+}  // namespace
+
+MarkDefect findMarkDefect(const DenseAdjacency<double>& marks) {
+  const auto n = static_cast<std::uint64_t>(marks.n);
+  for (std::uint64_t c = 0; c < n; ++c) {
+    const double* column = marks.column(static_cast<NodeIndex>(c));
+    for (std::uint64_t r = 0; r < n; ++r) {
+      const double value = column[r];
+      MarkDefect::Kind fault = entryFault(r, c, value);
+      if (fault == MarkDefect::Kind::None && value != 0.0 &&
+          marks.at(static_cast<NodeIndex>(c), static_cast<NodeIndex>(r)) == 0.0)
+        fault = MarkDefect::Kind::Unmirrored;
+      if (fault != MarkDefect::Kind::None) return {fault, r, c, value};
+    }
+  }
+  return {MarkDefect::Kind::None, 0, 0, 0.0};
+}
+
+namespace {
+
+bool denseSearch(const DenseAdjacency<double>& marks, NodeList x, NodeList y, NodeList z, std::uint8_t* out) {
+  const auto n = static_cast<std::size_t>(marks.n);
+  if (out) std::memset(out, 0, n);
+  if (x.count == 0 || (!out && y.count == 0)) return false;
+  // The ends of the undirected edges join Z as the seeds of the ancestor
+  // search, as their selection child would in the canonical DAG.
+  Scratch<double> seeds(z.count + n);
+  std::memcpy(seeds.get(), z.nodes, z.count * sizeof(double));
+  std::size_t seedCount = z.count;
+  for (NodeIndex c = 0; c < marks.n; ++c) {
+    const double* column = marks.column(c);
+    for (NodeIndex r = 0; r < marks.n; ++r) {
+      if (column[r] == kTail && marks.at(c, r) == kTail) {
+        seeds[seedCount++] = static_cast<double>(c) + 1.0;
+        break;
+      }
+    }
+  }
+  Scratch<std::uint8_t> flags(n);
+  pathsToMarks(marks, seeds.get(), seedCount, flags.get());
+  detail::markSet(flags.get(), NodeList{seeds.get(), seedCount}, detail::kAncestor);
+  detail::markSets(flags.get(), x, y, z);
+  DenseMarks view(marks);
+  return detail::searchOpenWalks(view, n, flags.get(), x, out, !out);
+}
+
+}  // namespace
+
+void mConnected(const DenseAdjacency<double>& marks, NodeList x, NodeList z, std::uint8_t* out) {
+  denseSearch(marks, x, NodeList{nullptr, 0}, z, out);
+}
+
+bool mSeparated(const DenseAdjacency<double>& marks, NodeList x, NodeList y, NodeList z) {
+  return !denseSearch(marks, x, y, z, nullptr);
+}
+
+template <class Index>
+SparseMarks<Index>::SparseMarks(const CscMarks<Index>& marks)
+    : marks_(marks), defect_{MarkDefect::Kind::None, 0, 0, 0.0} {
+  const auto n = static_cast<std::size_t>(marks.n);
+  const auto m = static_cast<std::size_t>(marks.jc[n]);
+  const auto row = [&](std::size_t k) {
+    return static_cast<std::size_t>(marks.ir[k]);
+  };
+  for (std::size_t c = 0; c < n; ++c)
+    for (auto k = static_cast<std::size_t>(marks.jc[c]); k < static_cast<std::size_t>(marks.jc[c + 1]); ++k) {
+      const MarkDefect::Kind fault = entryFault(row(k), c, marks.values[k]);
+      if (fault != MarkDefect::Kind::None) {
+        defect_ = {fault, row(k), c, marks.values[k]};
+        return;
+      }
+    }
+  // The marks of each row, by a counting sort of the stored marks: row r's
+  // columns are columns[starts[r]] .. columns[starts[r + 1] - 1], with
+  // whether each is an arrowhead.
+  Scratch<std::uint64_t> starts(n + 1);
+  starts.clear(n + 1);
+  for (std::size_t k = 0; k < m; ++k)
+    if (marks.values[k] != 0.0) ++starts[row(k) + 1];
+  for (std::size_t r = 0; r < n; ++r) starts[r + 1] += starts[r];
+  Scratch<std::uint32_t> columns(static_cast<std::size_t>(starts[n]));
+  Scratch<std::uint8_t> isHead(static_cast<std::size_t>(starts[n]));
+  {
+    Scratch<std::uint64_t> next(n);
+    std::memcpy(next.get(), starts.get(), n * sizeof(std::uint64_t));
+    for (std::size_t c = 0; c < n; ++c)
+      for (auto k = static_cast<std::size_t>(marks.jc[c]); k < static_cast<std::size_t>(marks.jc[c + 1]);
+           ++k) {
+        if (marks.values[k] == 0.0) continue;
+        const auto slot = static_cast<std::size_t>(next[row(k)]++);
+        columns[slot] = static_cast<std::uint32_t>(c);
+        isHead[slot] = marks.values[k] == kArrowhead ? 1 : 0;
+      }
+  }
+  // Column c and row c name the same neighbours exactly when every edge has
+  // both its marks: row c's marks go into `mark` by neighbour (1 + head),
+  // column c's entries take theirs from it and note the match (4).
+  farIsHead_.reset(new std::uint8_t[m == 0 ? 1 : m]);
+  Scratch<std::uint8_t> mark(n);
+  mark.clear(n);
+  for (std::size_t c = 0; c < n; ++c) {
+    const auto rowBegin = static_cast<std::size_t>(starts[c]),
+               rowEnd = static_cast<std::size_t>(starts[c + 1]);
+    for (std::size_t j = rowBegin; j < rowEnd; ++j)
+      mark[columns[j]] = static_cast<std::uint8_t>(1 + isHead[j]);
+    for (auto k = static_cast<std::size_t>(marks.jc[c]); k < static_cast<std::size_t>(marks.jc[c + 1]); ++k) {
+      farIsHead_[k] = 0;
+      if (marks.values[k] == 0.0) continue;
+      if (mark[row(k)] == 0) {
+        defect_ = {MarkDefect::Kind::Unmirrored, row(k), c, marks.values[k]};
+        return;
+      }
+      farIsHead_[k] = static_cast<std::uint8_t>((mark[row(k)] & 3) - 1);
+      mark[row(k)] |= 4;
+    }
+    for (std::size_t j = rowBegin; j < rowEnd; ++j) {
+      if (!(mark[columns[j]] & 4)) {
+        defect_ = {MarkDefect::Kind::Unmirrored, c, columns[j], isHead[j] ? kArrowhead : kTail};
+        return;
+      }
+      mark[columns[j]] = 0;
+    }
+  }
+}
+
+template <class Index>
+SparseMarks<Index>::~SparseMarks() = default;
+
+template <class Index>
+bool SparseMarks<Index>::search(NodeList x, NodeList y, NodeList z, std::uint8_t* out) const {
+  const auto n = static_cast<std::size_t>(marks_.n);
+  if (out) std::memset(out, 0, n);
+  if (x.count == 0 || (!out && y.count == 0)) return false;
+  Scratch<std::uint8_t> flags(n);
+  flags.clear(n);
+  detail::markSets(flags.get(), x, y, z);
+  // An(Z) along the directed edges into each node, u -> v: M(u, v) = 2 with a
+  // tail at u.
+  {
+    Scratch<NodeIndex> stack(n);
+    std::size_t top = 0;
+    // The seeds: Z, and the ends of the undirected edges, as their selection
+    // child would make them in the canonical DAG. Each is queued once.
+    constexpr std::uint8_t kQueued = 64;
+    const auto seed = [&](std::size_t v) {
+      if (flags[v] & kQueued) return;
+      flags[v] |= kQueued | detail::kAncestor;
+      stack[top++] = static_cast<NodeIndex>(v);
+    };
+    for (std::size_t k = 0; k < z.count; ++k) seed(static_cast<std::size_t>(z.nodes[k]) - 1);
+    for (std::size_t c = 0; c < n; ++c)
+      for (auto k = static_cast<std::size_t>(marks_.jc[c]); k < static_cast<std::size_t>(marks_.jc[c + 1]);
+           ++k)
+        if (marks_.values[k] == kTail && !farIsHead_[k]) seed(c);
+    while (top > 0) {
+      const auto v = static_cast<std::size_t>(stack[--top]);
+      for (auto k = static_cast<std::size_t>(marks_.jc[v]); k < static_cast<std::size_t>(marks_.jc[v + 1]);
+           ++k) {
+        const auto u = static_cast<std::size_t>(marks_.ir[k]);
+        if (marks_.values[k] == kArrowhead && !farIsHead_[k] && !(flags[u] & detail::kAncestor)) {
+          flags[u] |= detail::kAncestor;
+          stack[top++] = static_cast<NodeIndex>(u);
+        }
+      }
+    }
+  }
+  SparseMarkView<Index> view(marks_, farIsHead_.get());
+  return detail::searchOpenWalks(view, n, flags.get(), x, out, !out);
+}
+
+template <class Index>
+void SparseMarks<Index>::connected(NodeList x, NodeList z, std::uint8_t* out) const {
+  search(x, NodeList{nullptr, 0}, z, out);
+}
+
+template <class Index>
+bool SparseMarks<Index>::separated(NodeList x, NodeList y, NodeList z) const {
+  return !search(x, y, z, nullptr);
+}
+
+#define INSTANTIATE(Index) template class SparseMarks<Index>;
+GRAPH_FOR_EACH_CSC_INDEX(INSTANTIATE)
+#undef INSTANTIATE
+
+}  // namespace graph

@@ -1,0 +1,88 @@
+// m-separation in a mixed graph given by its edge marks: M(r, c) is the mark at
+// c's end of the edge between r and c, 0 no edge, 2 an arrowhead, 3 a tail (so
+// r -> c is M(r, c) = 2 with M(c, r) = 3, r <-> c both 2, r -- c both 3). A
+// node v is a collider on a path u *-> v <-* w when M(u, v) = 2 and
+// M(w, v) = 2; a path is open given Z when each collider lies in An(Z), Z and
+// its ancestors along directed edges, and each other node lies outside Z. A
+// circle (1) is refused: m-separation is not defined on a PAG.
+//
+// An undirected edge r -- c is read as the canonical DAG reads it, a child of
+// r and c in the conditioning set: r and c and their ancestors count as
+// ancestors of Z. In a MAG, or any graph where no end of an undirected edge
+// bears an arrowhead, no such node can be a collider and the answer is the
+// textbook one; in other graphs the reading is what makes the open walks,
+// which may pass an undirected edge both ways, agree with Lauritzen's
+// criterion on the canonical DAG.
+//
+// One set search for An(Z), then one search over the states (node, arrived
+// at an arrowhead or at a tail).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "graph/adjacency.hpp"
+#include "graph/separation_sets.hpp"
+
+namespace graph {
+
+// The first entry of an edge-mark matrix that is not a mark of a mixed graph.
+struct MarkDefect {
+  enum class Kind {
+    None,
+    Diagonal,    // a non-zero entry on the diagonal
+    Circle,      // the value 1
+    NotMark,     // any value other than 0, 1, 2, 3 (NaN included)
+    Unmirrored,  // a mark whose mirror entry (column, row) is 0
+  };
+  Kind kind;
+  std::uint64_t row, column;  // 0-based
+  double value;
+};
+
+// The first defect in column-major order; Kind::None when there is none.
+MarkDefect findMarkDefect(const DenseAdjacency<double>& marks);
+
+// For marks without a defect, X, Y and Z disjoint. out has n bytes:
+// mConnected sets out[v] = 1 for each node v outside X and Z that an open
+// path from a node of X reaches, else 0; mSeparated is true when no node of Y
+// is so reached, and stops at the first one.
+void mConnected(const DenseAdjacency<double>& marks, NodeList x, NodeList z, std::uint8_t* out);
+bool mSeparated(const DenseAdjacency<double>& marks, NodeList x, NodeList y, NodeList z);
+
+// A sparse edge-mark matrix: the pattern in the host's index type, and the
+// stored values. A stored 0 is no edge.
+template <class Index>
+struct CscMarks {
+  std::uint64_t n;
+  const Index* jc;
+  const Index* ir;
+  const double* values;
+};
+
+// A sparse edge-mark matrix checked once, with the mark at the far end of
+// each stored entry found once, so that the searches read a node's
+// neighbours and both marks of each edge along its column.
+template <class Index>
+class SparseMarks {
+ public:
+  // Reads every entry; defect() tells the first fault. Scratch while checking
+  // about 9 n + 6 m bytes; m bytes kept.
+  explicit SparseMarks(const CscMarks<Index>& marks);
+  ~SparseMarks();
+  const MarkDefect& defect() const { return defect_; }
+
+  void connected(NodeList x, NodeList z, std::uint8_t* out) const;
+  bool separated(NodeList x, NodeList y, NodeList z) const;
+
+ private:
+  bool search(NodeList x, NodeList y, NodeList z, std::uint8_t* out) const;
+
+  CscMarks<Index> marks_;
+  MarkDefect defect_;
+  // farIsHead_[k]: the entry mirroring stored entry k is an arrowhead.
+  std::unique_ptr<std::uint8_t[]> farIsHead_;
+};
+
+}  // namespace graph

@@ -1,0 +1,148 @@
+#include "separation.hpp"
+
+#include <cstring>
+#include <memory>
+#include <utility>
+
+#include "graph/detail/open_paths.hpp"
+#include "graph/detail/scratch.hpp"
+#include "graph/paths_to.hpp"
+
+namespace graph {
+namespace {
+
+// A directed graph's neighbours of v: its parents along column v (arrowhead
+// at v, tail at the parent), its children along row v (tail at v, arrowhead
+// at the child); the diagonal is skipped.
+template <class Element>
+class DenseDirected {
+ public:
+  explicit DenseDirected(const DenseAdjacency<Element>& adjacency) : a_(adjacency) {}
+
+  template <class Push>
+  void expand(NodeIndex v, bool heads, bool tails, Push& push) const {
+    if (heads) {
+      const Element* column = a_.column(v);
+      for (NodeIndex p = 0; p < a_.n; ++p)
+        if (column[p] != 0 && p != v) push(p, false);
+    }
+    if (tails) {
+      const Element* row = a_.data + v;
+      const auto stride = static_cast<std::int64_t>(a_.n);
+      for (NodeIndex c = 0; c < a_.n; ++c)
+        if (row[c * stride] != 0 && c != v) push(c, true);
+    }
+  }
+
+ private:
+  DenseAdjacency<Element> a_;
+};
+
+// A sparse graph's parents are read in place along its columns; its rows
+// (the children) are made once, when the search first needs them.
+template <class Index>
+class SparseDirected {
+ public:
+  explicit SparseDirected(const CscAdjacency<Index>& adjacency) : a_(adjacency) {}
+
+  template <class Push>
+  void expand(NodeIndex v, bool heads, bool tails, Push& push) {
+    if (heads) {
+      const std::uint64_t end = a_.columnEnd(v);
+      for (std::uint64_t k = a_.columnBegin(v); k < end; ++k) {
+        const auto p = static_cast<NodeIndex>(a_.row(k));
+        if (p != v) push(p, false);
+      }
+    }
+    if (tails) {
+      if (!starts_) makeRows();
+      const std::uint64_t end = starts_[static_cast<std::size_t>(v) + 1];
+      for (std::uint64_t k = starts_[static_cast<std::size_t>(v)]; k < end; ++k) {
+        const auto c = static_cast<NodeIndex>(children_[static_cast<std::size_t>(k)]);
+        if (c != v) push(c, true);
+      }
+    }
+  }
+
+ private:
+  // Counting sort of the entries by row: starts_[r] .. starts_[r + 1] - 1
+  // index the columns of row r.
+  void makeRows() {
+    const auto n = static_cast<std::size_t>(a_.n);
+    const auto m = static_cast<std::size_t>(a_.entryCount());
+    starts_.reset(new std::uint64_t[n + 1]());
+    children_.reset(new std::uint32_t[m == 0 ? 1 : m]);
+    for (std::size_t k = 0; k < m; ++k) ++starts_[static_cast<std::size_t>(a_.row(k)) + 1];
+    for (std::size_t r = 0; r < n; ++r) starts_[r + 1] += starts_[r];
+    Scratch<std::uint64_t> next(n);
+    std::memcpy(next.get(), starts_.get(), n * sizeof(std::uint64_t));
+    for (std::size_t c = 0; c < n; ++c) {
+      const std::uint64_t end = a_.columnStart(c + 1);
+      for (std::uint64_t k = a_.columnStart(c); k < end; ++k)
+        children_[static_cast<std::size_t>(next[static_cast<std::size_t>(a_.row(k))]++)] =
+            static_cast<std::uint32_t>(c);
+    }
+  }
+
+  CscAdjacency<Index> a_;
+  std::unique_ptr<std::uint64_t[]> starts_;
+  std::unique_ptr<std::uint32_t[]> children_;
+};
+
+// An(Z) by the set search, then the open walks from X.
+template <class Adjacency, class View>
+bool searchFrom(const Adjacency& adjacency, std::size_t n, NodeList x, NodeList y, NodeList z,
+                std::uint8_t* out, View&& view) {
+  if (x.count == 0 || (!out && y.count == 0)) return false;
+  Scratch<std::uint8_t> flags(n);
+  pathsTo(adjacency, z.nodes, z.count, flags.get());
+  detail::markSets(flags.get(), x, y, z);
+  return detail::searchOpenWalks(view, n, flags.get(), x, out, !out);
+}
+
+template <class Adjacency, class View>
+void connected(const Adjacency& adjacency, std::size_t n, NodeList x, NodeList z, std::uint8_t* out,
+               View&& view) {
+  std::memset(out, 0, n);
+  searchFrom(adjacency, n, x, NodeList{nullptr, 0}, z, out, std::forward<View>(view));
+}
+
+}  // namespace
+
+void dConnected(const DenseAdjacency<double>& adjacency, NodeList x, NodeList z, std::uint8_t* out) {
+  connected(adjacency, static_cast<std::size_t>(adjacency.n), x, z, out, DenseDirected<double>(adjacency));
+}
+
+bool dSeparated(const DenseAdjacency<double>& adjacency, NodeList x, NodeList y, NodeList z) {
+  return !searchFrom(adjacency, static_cast<std::size_t>(adjacency.n), x, y, z, nullptr,
+                     DenseDirected<double>(adjacency));
+}
+
+void dConnected(const DenseAdjacency<std::uint8_t>& adjacency, NodeList x, NodeList z, std::uint8_t* out) {
+  connected(adjacency, static_cast<std::size_t>(adjacency.n), x, z, out,
+            DenseDirected<std::uint8_t>(adjacency));
+}
+
+bool dSeparated(const DenseAdjacency<std::uint8_t>& adjacency, NodeList x, NodeList y, NodeList z) {
+  return !searchFrom(adjacency, static_cast<std::size_t>(adjacency.n), x, y, z, nullptr,
+                     DenseDirected<std::uint8_t>(adjacency));
+}
+
+template <class Index>
+void dConnected(const CscAdjacency<Index>& adjacency, NodeList x, NodeList z, std::uint8_t* out) {
+  connected(adjacency, static_cast<std::size_t>(adjacency.n), x, z, out, SparseDirected<Index>(adjacency));
+}
+
+template <class Index>
+bool dSeparated(const CscAdjacency<Index>& adjacency, NodeList x, NodeList y, NodeList z) {
+  return !searchFrom(adjacency, static_cast<std::size_t>(adjacency.n), x, y, z, nullptr,
+                     SparseDirected<Index>(adjacency));
+}
+
+#define INSTANTIATE(Index)                                                                 \
+  template void dConnected(const CscAdjacency<Index>&, NodeList, NodeList, std::uint8_t*); \
+  template bool dSeparated(const CscAdjacency<Index>&, NodeList, NodeList, NodeList);
+GRAPH_FOR_EACH_CSC_INDEX(INSTANTIATE)
+#undef INSTANTIATE
+
+}  // namespace graph
