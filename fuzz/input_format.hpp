@@ -174,6 +174,22 @@ class SeedWriter {
     return *this;
   }
 
+  // A sparse double n-by-n array storing the non-zero entries of `values`
+  // (column-major), each with its own value.
+  SeedWriter& sparseValues(mwSize n, const std::vector<double>& values) {
+    std::vector<std::uint8_t> pattern(values.size());
+    std::vector<double> stored;
+    for (std::size_t k = 0; k < values.size(); ++k) pattern[k] = values[k] != 0.0;
+    for (mwSize c = 0; c < n; ++c)
+      for (mwSize r = 0; r < n; ++r)
+        if (values[r + n * c] != 0.0) stored.push_back(values[r + n * c]);
+    sparse(n, n, pattern, false, 0.0);
+    // sparse() wrote one placeholder element per stored entry: take them back.
+    bytes_.resize(bytes_.size() - stored.size());
+    for (double v : stored) element(v);
+    return *this;
+  }
+
   const std::vector<std::uint8_t>& bytes() const { return bytes_; }
 
  private:

@@ -63,19 +63,22 @@ class SparseMarkView {
 }  // namespace
 
 MarkDefect findMarkDefect(const DenseAdjacency<double>& marks) {
+  // A value fault comes before any mirror fault; each kind in column order.
+  MarkDefect unmirrored{MarkDefect::Kind::None, 0, 0, 0.0};
   const auto n = static_cast<std::uint64_t>(marks.n);
   for (std::uint64_t c = 0; c < n; ++c) {
     const double* column = marks.column(static_cast<NodeIndex>(c));
     for (std::uint64_t r = 0; r < n; ++r) {
       const double value = column[r];
-      MarkDefect::Kind fault = entryFault(r, c, value);
-      if (fault == MarkDefect::Kind::None && value != 0.0 &&
-          marks.at(static_cast<NodeIndex>(c), static_cast<NodeIndex>(r)) == 0.0)
-        fault = MarkDefect::Kind::Unmirrored;
+      if (value == 0.0) continue;
+      const MarkDefect::Kind fault = entryFault(r, c, value);
       if (fault != MarkDefect::Kind::None) return {fault, r, c, value};
+      if (unmirrored.kind == MarkDefect::Kind::None &&
+          marks.at(static_cast<NodeIndex>(c), static_cast<NodeIndex>(r)) == 0.0)
+        unmirrored = {MarkDefect::Kind::Unmirrored, r, c, value};
     }
   }
-  return {MarkDefect::Kind::None, 0, 0, 0.0};
+  return unmirrored;
 }
 
 namespace {
@@ -154,9 +157,8 @@ SparseMarks<Index>::SparseMarks(const CscMarks<Index>& marks)
         isHead[slot] = marks.values[k] == kArrowhead ? 1 : 0;
       }
   }
-  // Column c and row c name the same neighbours exactly when every edge has
-  // both its marks: row c's marks go into `mark` by neighbour (1 + head),
-  // column c's entries take theirs from it and note the match (4).
+  // Each mark of column c finds its mirror among row c's marks, put into
+  // `mark` by neighbour (1 + head).
   farIsHead_.reset(new std::uint8_t[m == 0 ? 1 : m]);
   Scratch<std::uint8_t> mark(n);
   mark.clear(n);
@@ -172,16 +174,11 @@ SparseMarks<Index>::SparseMarks(const CscMarks<Index>& marks)
         defect_ = {MarkDefect::Kind::Unmirrored, row(k), c, marks.values[k]};
         return;
       }
-      farIsHead_[k] = static_cast<std::uint8_t>((mark[row(k)] & 3) - 1);
-      mark[row(k)] |= 4;
+      farIsHead_[k] = static_cast<std::uint8_t>(mark[row(k)] - 1);
     }
-    for (std::size_t j = rowBegin; j < rowEnd; ++j) {
-      if (!(mark[columns[j]] & 4)) {
-        defect_ = {MarkDefect::Kind::Unmirrored, c, columns[j], isHead[j] ? kArrowhead : kTail};
-        return;
-      }
-      mark[columns[j]] = 0;
-    }
+    // A mark of row c left unmatched is the entry (c, u) of a later column
+    // u, found there: faults are told in column order.
+    for (std::size_t j = rowBegin; j < rowEnd; ++j) mark[columns[j]] = 0;
   }
 }
 

@@ -41,7 +41,8 @@ struct MarkDefect {
   double value;
 };
 
-// The first defect in column-major order; Kind::None when there is none.
+// The first value fault (Diagonal, Circle, NotMark) in column-major order,
+// else the first Unmirrored mark in that order; Kind::None when there is none.
 MarkDefect findMarkDefect(const DenseAdjacency<double>& marks);
 
 // For marks without a defect, X, Y and Z disjoint. out has n bytes:
@@ -67,7 +68,8 @@ struct CscMarks {
 template <class Index>
 class SparseMarks {
  public:
-  // Reads every entry; defect() tells the first fault. Scratch while checking
+  // Reads every entry; defect() tells the first fault, as findMarkDefect
+  // orders them. Scratch while checking
   // about 9 n + 6 m bytes; m bytes kept.
   explicit SparseMarks(const CscMarks<Index>& marks);
   ~SparseMarks();

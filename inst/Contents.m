@@ -1,4 +1,4 @@
-% graphmex  Reachability on directed graphs, and index chores, as compiled plug-ins.
+% graphmex  Reachability and separation on directed and mixed graphs, and index chores, as compiled plug-ins.
 % Version 0.1.0 22-Dec-2026
 %
 % Path matrices (transitive closure without the reflexive part)
@@ -17,6 +17,12 @@
 %   pathsTo_mex         - Ancestors of a set of nodes: reachability to them in a directed graph.
 %   pathsFromMarks_mex  - Descendants of a set of nodes along the directed edges of an edge-mark matrix (PAG).
 %   pathsToMarks_mex    - Ancestors of a set of nodes along the directed edges of an edge-mark matrix (PAG).
+%
+% Conditional independence (d-separation and m-separation)
+%   dSeparated_mex      - Conditional independence by d-separation: whether X and Y are d-separated given Z in a DAG.
+%   dConnected_mex      - Conditional independence by d-separation: the nodes d-connected to X given Z in a DAG.
+%   mSeparated_mex      - Conditional independence by m-separation: whether X and Y are m-separated given Z in a MAG or ADMG.
+%   mConnected_mex      - Conditional independence by m-separation: the nodes m-connected to X given Z in a MAG or ADMG.
 %
 % Index chores
 %   coordsToLinear_mex  - Linear indices of rows of subscripts, in unsigned 32-bit arithmetic.

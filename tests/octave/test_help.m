@@ -22,6 +22,8 @@ function test_help()
   graphKinds = 'Input must be a noncomplex square matrix: sparse, or non-sparse of type ''double'' or ''logical''.';
   nodesVector = 'nodes must be a noncomplex non-sparse vector of type ''double'' (or empty).';
   nodesWhole = 'Every element of nodes must be a whole number from 1 to the number of nodes.';
+  fourInputs = '4 inputs required.';
+  markMatrix = 'M must be a noncomplex square matrix of type ''double'', sparse or not.';
 
   % Each plug-in, its call form, and every message it raises.
   plugins = {
@@ -36,6 +38,10 @@ function test_help()
     'pathsTo_mex',         'R = pathsTo_mex(G, nodes)',           {twoInputs, graphKinds, nodesVector, nodesWhole, manyDense, manySparse, memory}
     'pathsFromMarks_mex',  'R = pathsFromMarks_mex(G, nodes)',    {twoInputs, dense, nodesVector, nodesWhole, manyDense, memory}
     'pathsToMarks_mex',    'R = pathsToMarks_mex(G, nodes)',      {twoInputs, dense, nodesVector, nodesWhole, manyDense, memory}
+    'dSeparated_mex',      's = dSeparated_mex(G, X, Y, Z)',      {fourInputs, graphKinds, nodesVector, nodesWhole, manyDense, manySparse, memory}
+    'dConnected_mex',      'R = dConnected_mex(G, X, Z)',         {threeInputs, graphKinds, nodesVector, nodesWhole, manyDense, manySparse, memory}
+    'mSeparated_mex',      's = mSeparated_mex(M, X, Y, Z)',      {fourInputs, markMatrix, nodesVector, nodesWhole, manyDense, manySparse, memory}
+    'mConnected_mex',      'R = mConnected_mex(M, X, Z)',         {threeInputs, markMatrix, nodesVector, nodesWhole, manyDense, manySparse, memory}
     'coordsToLinear_mex',  'ind = coordsToLinear_mex(dims, subs)', {twoInputs}
     'linearToCoords_mex',  'subs = linearToCoords_mex(dims, ind)', {twoInputs}
     'count',               'c = count(values, n)',                {}
@@ -114,6 +120,10 @@ function test_help()
     'partial ancestral graph', {'pathMatrixMarks_mex'}
     'PAG',                     {'pathMatrixMarks_mex', 'hasPathMarks_mex'}
     'edge marks',              {'pathMatrixMarks_mex', 'hasPathMarks_mex'}
+    'separation',              {'dSeparated_mex', 'dConnected_mex', 'mSeparated_mex', 'mConnected_mex'}
+    'independence',            {'dSeparated_mex', 'dConnected_mex', 'mSeparated_mex', 'mConnected_mex'}
+    'd-separation',            {'dSeparated_mex', 'dConnected_mex'}
+    'm-separation',            {'mSeparated_mex', 'mConnected_mex'}
     'subscripts',              {'coordsToLinear_mex', 'linearToCoords_mex'}
     'counts',                  {'count'}
   };
