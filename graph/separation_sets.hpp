@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "graph/ieee_floats.hpp"
+
 namespace graph {
 
 // `count` 1-based node numbers, each a whole number from 1 to n (the gateway
