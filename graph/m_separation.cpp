@@ -39,25 +39,29 @@ class DenseMarks {
   DenseAdjacency<double> a_;
 };
 
+// The marks of each stored entry, both ends in one byte.
+constexpr std::uint8_t kEdge = 1;      // the entry is a mark, not a stored 0
+constexpr std::uint8_t kNearHead = 2;  // an arrowhead at the entry's column
+constexpr std::uint8_t kFarHead = 4;   // an arrowhead at the entry's row
+
 template <class Index>
 class SparseMarkView {
  public:
-  SparseMarkView(const CscMarks<Index>& marks, const std::uint8_t* farIsHead)
-      : m_(marks), farIsHead_(farIsHead) {}
+  SparseMarkView(const CscMarks<Index>& marks, const std::uint8_t* ends) : m_(marks), ends_(ends) {}
 
   template <class Push>
   void expand(NodeIndex v, bool heads, bool tails, Push& push) const {
     const auto end = static_cast<std::size_t>(m_.jc[static_cast<std::size_t>(v) + 1]);
     for (auto k = static_cast<std::size_t>(m_.jc[static_cast<std::size_t>(v)]); k < end; ++k) {
-      const double near = m_.values[k];
-      if (near == 0.0) continue;
-      if (near == kArrowhead ? heads : tails) push(static_cast<NodeIndex>(m_.ir[k]), farIsHead_[k] != 0);
+      const std::uint8_t e = ends_[k];
+      if (!(e & kEdge)) continue;
+      if (e & kNearHead ? heads : tails) push(static_cast<NodeIndex>(m_.ir[k]), (e & kFarHead) != 0);
     }
   }
 
  private:
   CscMarks<Index> m_;
-  const std::uint8_t* farIsHead_;
+  const std::uint8_t* ends_;
 };
 
 }  // namespace
@@ -124,24 +128,93 @@ SparseMarks<Index>::SparseMarks(const CscMarks<Index>& marks)
     : marks_(marks), defect_{MarkDefect::Kind::None, 0, 0, 0.0} {
   const auto n = static_cast<std::size_t>(marks.n);
   const auto m = static_cast<std::size_t>(marks.jc[n]);
-  const auto row = [&](std::size_t k) {
-    return static_cast<std::size_t>(marks.ir[k]);
-  };
+  ends_.reset(new std::uint8_t[m == 0 ? 1 : m]);
+  // Either leaves ends_[k] the mark of the mirror of entry k: 0 none, 1 a
+  // tail, 2 an arrowhead.
+  if (!matchSymmetric()) matchByRows();
+  if (defect_.kind != MarkDefect::Kind::None) return;
+  for (std::size_t c = 0; c < n; ++c) {
+    bool undirected = false;
+    for (std::size_t k = begin(c); k < end(c); ++k) {
+      const double near = marks.values[k];
+      const std::uint8_t far = ends_[k];
+      ends_[k] = near == 0.0 ? 0
+                             : static_cast<std::uint8_t>(kEdge | (near == kArrowhead ? kNearHead : 0) |
+                                                         (far == 2 ? kFarHead : 0));
+      undirected = undirected || (near == kTail && far == 1);
+    }
+    if (undirected) undirectedEnds_.push_back(static_cast<NodeIndex>(c));
+  }
+}
+
+// With the rows of each column increasing and no repeats, as every host
+// stores them, a matrix whose every edge has both marks has a symmetric
+// pattern, and the counting sort of its entries by row lays row c out exactly
+// as column c: the mark sorted into slot k is the mirror of entry k. False,
+// with nothing decided, when the pattern or its marks are not symmetric (a
+// fault, or rows out of order): the exact check by rows follows. Value
+// faults are found first, in column order.
+template <class Index>
+bool SparseMarks<Index>::matchSymmetric() {
+  // The row counters are read at random, one per entry: 32-bit ones where
+  // they fit take half the cache.
+  const auto m = static_cast<std::size_t>(marks_.jc[static_cast<std::size_t>(marks_.n)]);
+  if (m <= 0xFFFFFFFFu) return matchSymmetric<std::uint32_t>();
+  return matchSymmetric<std::uint64_t>();
+}
+
+template <class Index>
+template <class Slot>
+bool SparseMarks<Index>::matchSymmetric() {
+  const auto n = static_cast<std::size_t>(marks_.n);
+  const auto m = static_cast<std::size_t>(marks_.jc[n]);
+  Scratch<Slot> next(n + 1);
+  next.clear(n + 1);
   for (std::size_t c = 0; c < n; ++c)
-    for (auto k = static_cast<std::size_t>(marks.jc[c]); k < static_cast<std::size_t>(marks.jc[c + 1]); ++k) {
-      const MarkDefect::Kind fault = entryFault(row(k), c, marks.values[k]);
+    for (std::size_t k = begin(c); k < end(c); ++k) {
+      const MarkDefect::Kind fault = entryFault(row(k), c, marks_.values[k]);
       if (fault != MarkDefect::Kind::None) {
-        defect_ = {fault, row(k), c, marks.values[k]};
+        defect_ = {fault, row(k), c, marks_.values[k]};
+        return true;
+      }
+      ++next[row(k) + 1];
+    }
+  for (std::size_t r = 0; r < n; ++r)
+    if (next[r + 1] != end(r) - begin(r)) return false;
+  for (std::size_t r = 0; r < n; ++r) next[r] = static_cast<Slot>(begin(r));
+  Scratch<std::uint32_t> columns(m);
+  for (std::size_t c = 0; c < n; ++c)
+    for (std::size_t k = begin(c); k < end(c); ++k) {
+      const auto slot = static_cast<std::size_t>(next[row(k)]++);
+      const double value = marks_.values[k];
+      columns[slot] = static_cast<std::uint32_t>(c);
+      ends_[slot] = value == 0.0 ? 0 : value == kArrowhead ? 2 : 1;
+    }
+  for (std::size_t k = 0; k < m; ++k)
+    if (columns[k] != row(k) || (marks_.values[k] != 0.0) != (ends_[k] != 0)) return false;
+  return true;
+}
+
+// The exact check for any order: every value first, then each column's marks
+// against the marks of its row, made by a counting sort.
+template <class Index>
+void SparseMarks<Index>::matchByRows() {
+  const auto n = static_cast<std::size_t>(marks_.n);
+  for (std::size_t c = 0; c < n; ++c)
+    for (std::size_t k = begin(c); k < end(c); ++k) {
+      const MarkDefect::Kind fault = entryFault(row(k), c, marks_.values[k]);
+      if (fault != MarkDefect::Kind::None) {
+        defect_ = {fault, row(k), c, marks_.values[k]};
         return;
       }
     }
-  // The marks of each row, by a counting sort of the stored marks: row r's
-  // columns are columns[starts[r]] .. columns[starts[r + 1] - 1], with
-  // whether each is an arrowhead.
+  // Row r's columns are columns[starts[r]] .. columns[starts[r + 1] - 1],
+  // with whether each is an arrowhead.
   Scratch<std::uint64_t> starts(n + 1);
   starts.clear(n + 1);
-  for (std::size_t k = 0; k < m; ++k)
-    if (marks.values[k] != 0.0) ++starts[row(k) + 1];
+  for (std::size_t c = 0; c < n; ++c)
+    for (std::size_t k = begin(c); k < end(c); ++k)
+      if (marks_.values[k] != 0.0) ++starts[row(k) + 1];
   for (std::size_t r = 0; r < n; ++r) starts[r + 1] += starts[r];
   Scratch<std::uint32_t> columns(static_cast<std::size_t>(starts[n]));
   Scratch<std::uint8_t> isHead(static_cast<std::size_t>(starts[n]));
@@ -149,17 +222,15 @@ SparseMarks<Index>::SparseMarks(const CscMarks<Index>& marks)
     Scratch<std::uint64_t> next(n);
     std::memcpy(next.get(), starts.get(), n * sizeof(std::uint64_t));
     for (std::size_t c = 0; c < n; ++c)
-      for (auto k = static_cast<std::size_t>(marks.jc[c]); k < static_cast<std::size_t>(marks.jc[c + 1]);
-           ++k) {
-        if (marks.values[k] == 0.0) continue;
+      for (std::size_t k = begin(c); k < end(c); ++k) {
+        if (marks_.values[k] == 0.0) continue;
         const auto slot = static_cast<std::size_t>(next[row(k)]++);
         columns[slot] = static_cast<std::uint32_t>(c);
-        isHead[slot] = marks.values[k] == kArrowhead ? 1 : 0;
+        isHead[slot] = marks_.values[k] == kArrowhead ? 1 : 0;
       }
   }
   // Each mark of column c finds its mirror among row c's marks, put into
   // `mark` by neighbour (1 + head).
-  farIsHead_.reset(new std::uint8_t[m == 0 ? 1 : m]);
   Scratch<std::uint8_t> mark(n);
   mark.clear(n);
   for (std::size_t c = 0; c < n; ++c) {
@@ -167,14 +238,14 @@ SparseMarks<Index>::SparseMarks(const CscMarks<Index>& marks)
                rowEnd = static_cast<std::size_t>(starts[c + 1]);
     for (std::size_t j = rowBegin; j < rowEnd; ++j)
       mark[columns[j]] = static_cast<std::uint8_t>(1 + isHead[j]);
-    for (auto k = static_cast<std::size_t>(marks.jc[c]); k < static_cast<std::size_t>(marks.jc[c + 1]); ++k) {
-      farIsHead_[k] = 0;
-      if (marks.values[k] == 0.0) continue;
+    for (std::size_t k = begin(c); k < end(c); ++k) {
+      ends_[k] = 0;
+      if (marks_.values[k] == 0.0) continue;
       if (mark[row(k)] == 0) {
-        defect_ = {MarkDefect::Kind::Unmirrored, row(k), c, marks.values[k]};
+        defect_ = {MarkDefect::Kind::Unmirrored, row(k), c, marks_.values[k]};
         return;
       }
-      farIsHead_[k] = static_cast<std::uint8_t>(mark[row(k)] - 1);
+      ends_[k] = mark[row(k)];
     }
     // A mark of row c left unmatched is the entry (c, u) of a later column
     // u, found there: faults are told in column order.
@@ -192,38 +263,27 @@ bool SparseMarks<Index>::search(NodeList x, NodeList y, NodeList z, std::uint8_t
   if (x.count == 0 || (!out && y.count == 0)) return false;
   Scratch<std::uint8_t> flags(n);
   flags.clear(n);
-  detail::markSets(flags.get(), x, y, z);
   // An(Z) along the directed edges into each node, u -> v: M(u, v) = 2 with a
-  // tail at u.
+  // tail at u. The seeds: Z, and the ends of the undirected edges, as their
+  // selection child would make them in the canonical DAG.
   {
     Scratch<NodeIndex> stack(n);
     std::size_t top = 0;
-    // The seeds: Z, and the ends of the undirected edges, as their selection
-    // child would make them in the canonical DAG. Each is queued once.
-    constexpr std::uint8_t kQueued = 64;
-    const auto seed = [&](std::size_t v) {
-      if (flags[v] & kQueued) return;
-      flags[v] |= kQueued | detail::kAncestor;
+    const auto reach = [&](std::size_t v) {
+      if (flags[v] & detail::kAncestor) return;
+      flags[v] |= detail::kAncestor;
       stack[top++] = static_cast<NodeIndex>(v);
     };
-    for (std::size_t k = 0; k < z.count; ++k) seed(static_cast<std::size_t>(z.nodes[k]) - 1);
-    for (std::size_t c = 0; c < n; ++c)
-      for (auto k = static_cast<std::size_t>(marks_.jc[c]); k < static_cast<std::size_t>(marks_.jc[c + 1]);
-           ++k)
-        if (marks_.values[k] == kTail && !farIsHead_[k]) seed(c);
+    for (std::size_t k = 0; k < z.count; ++k) reach(static_cast<std::size_t>(z.nodes[k]) - 1);
+    for (NodeIndex v : undirectedEnds_) reach(static_cast<std::size_t>(v));
     while (top > 0) {
       const auto v = static_cast<std::size_t>(stack[--top]);
-      for (auto k = static_cast<std::size_t>(marks_.jc[v]); k < static_cast<std::size_t>(marks_.jc[v + 1]);
-           ++k) {
-        const auto u = static_cast<std::size_t>(marks_.ir[k]);
-        if (marks_.values[k] == kArrowhead && !farIsHead_[k] && !(flags[u] & detail::kAncestor)) {
-          flags[u] |= detail::kAncestor;
-          stack[top++] = static_cast<NodeIndex>(u);
-        }
-      }
+      for (std::size_t k = begin(v); k < end(v); ++k)
+        if ((ends_[k] & (kNearHead | kFarHead)) == kNearHead) reach(row(k));
     }
   }
-  SparseMarkView<Index> view(marks_, farIsHead_.get());
+  detail::markSets(flags.get(), x, y, z);
+  SparseMarkView<Index> view(marks_, ends_.get());
   return detail::searchOpenWalks(view, n, flags.get(), x, out, !out);
 }
 

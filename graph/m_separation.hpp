@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "graph/adjacency.hpp"
 #include "graph/separation_sets.hpp"
@@ -69,8 +70,9 @@ template <class Index>
 class SparseMarks {
  public:
   // Reads every entry; defect() tells the first fault, as findMarkDefect
-  // orders them. Scratch while checking
-  // about 9 n + 6 m bytes; m bytes kept.
+  // orders them. Keeps m bytes, and the list of the ends of the undirected
+  // edges. Scratch while checking: 8 (n + 1) + 4 m bytes for rows in
+  // increasing order, as hosts store them; about 9 n + 5 m more otherwise.
   explicit SparseMarks(const CscMarks<Index>& marks);
   ~SparseMarks();
   const MarkDefect& defect() const { return defect_; }
@@ -79,12 +81,21 @@ class SparseMarks {
   bool separated(NodeList x, NodeList y, NodeList z) const;
 
  private:
+  bool matchSymmetric();
+  template <class Slot>
+  bool matchSymmetric();
+  void matchByRows();
   bool search(NodeList x, NodeList y, NodeList z, std::uint8_t* out) const;
+  std::size_t begin(std::size_t c) const { return static_cast<std::size_t>(marks_.jc[c]); }
+  std::size_t end(std::size_t c) const { return static_cast<std::size_t>(marks_.jc[c + 1]); }
+  std::size_t row(std::size_t k) const { return static_cast<std::size_t>(marks_.ir[k]); }
 
   CscMarks<Index> marks_;
   MarkDefect defect_;
-  // farIsHead_[k]: the entry mirroring stored entry k is an arrowhead.
-  std::unique_ptr<std::uint8_t[]> farIsHead_;
+  // Both marks of stored entry k's edge, or none for a stored 0.
+  std::unique_ptr<std::uint8_t[]> ends_;
+  // The nodes at an end of an undirected edge, each once.
+  std::vector<NodeIndex> undirectedEnds_;
 };
 
 }  // namespace graph

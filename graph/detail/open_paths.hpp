@@ -27,6 +27,10 @@ constexpr std::uint8_t kInX = 4;
 constexpr std::uint8_t kInY = 8;
 constexpr std::uint8_t kArrivedAtHead = 16;
 constexpr std::uint8_t kArrivedAtTail = 32;
+// The neighbours along edges with an arrowhead, or a tail, at the node have
+// been pushed: whichever state comes to the node, they are pushed alike.
+constexpr std::uint8_t kHeadsPushed = 64;
+constexpr std::uint8_t kTailsPushed = 128;
 
 // Sets `bit` on the nodes of `set` (checked 1-based numbers).
 inline void markSet(std::uint8_t* flags, NodeList set, std::uint8_t bit) {
@@ -75,8 +79,12 @@ bool searchOpenWalks(View& view, std::size_t n, std::uint8_t* flags, NodeList x,
     // when the walk came in at an arrowhead too.
     const bool nonColliderOpen = !(f & kInZ);
     const bool colliderOpen = (f & kAncestor) != 0;
-    const bool heads = atHead ? colliderOpen : nonColliderOpen;
-    if (heads || nonColliderOpen) view.expand(v, heads, nonColliderOpen, push);
+    const bool heads = (atHead ? colliderOpen : nonColliderOpen) && !(f & kHeadsPushed);
+    const bool tails = nonColliderOpen && !(f & kTailsPushed);
+    if (!heads && !tails) continue;
+    flags[static_cast<std::size_t>(v)] =
+        static_cast<std::uint8_t>(f | (heads ? kHeadsPushed : 0) | (tails ? kTailsPushed : 0));
+    view.expand(v, heads, tails, push);
   }
   return false;
 }

@@ -7,6 +7,7 @@
 // of two million nodes on a small stack.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -476,6 +477,59 @@ TEST(Separation, MarkDefects) {
   EXPECT_EQ(graph::SparseMarks<std::uint64_t>(s.marks()).defect().kind, Kind::Unmirrored);
   s.values = {0.0, 0.0, 0.0};
   EXPECT_EQ(graph::SparseMarks<std::uint64_t>(s.marks()).defect().kind, Kind::None);
+}
+
+// A sparse edge-mark matrix is read in any row order: the check that
+// follows the rows in increasing order, as hosts store them, hands a matrix
+// out of order to the one by rows, and both name the fault the dense check
+// names. Seeded mixed graphs, some with a fault put in.
+TEST(Separation, SparseMarksInAnyRowOrder) {
+  std::mt19937_64 rng(31);
+  const double faults[] = {1.0, 4.0, kNaN, 0.0};
+  std::size_t faulty = 0;
+  for (int trial = 0; trial < 200; ++trial) {
+    const std::size_t n = 2 + rng() % 12;
+    const graphs::Pattern p = graphs::randomPattern(n, 0.3, rng);
+    std::vector<double> m = graphs::asEdgeMarks(p, n, rng);
+    for (std::size_t k = 0; k < n; ++k) {
+      const std::size_t r = rng() % n, c = rng() % n;
+      if (r != c && m[r + n * c] == 0.0) m[r + n * c] = m[c + n * r] = k % 2 ? 2.0 : 3.0;
+    }
+    if (trial % 2) {
+      // A fault: a bad value, or a mark that loses its mirror.
+      const std::size_t r = rng() % n, c = rng() % n;
+      m[r + n * c] = r == c && trial % 4 == 1 ? 2.0 : faults[rng() % 4];
+      if (m[r + n * c] == 0.0) m[c + n * r] = 3.0;
+    }
+    const graph::MarkDefect dense = graph::findMarkDefect({m.data(), static_cast<graph::NodeIndex>(n)});
+    const SparseMarkMatrix sorted = sparseMarks(n, m);
+    SparseMarkMatrix shuffled = sorted;
+    for (std::size_t c = 0; c < n; ++c) {
+      std::vector<std::size_t> order;
+      for (std::uint64_t k = sorted.jc[c]; k < sorted.jc[c + 1]; ++k) order.push_back(k);
+      std::shuffle(order.begin(), order.end(), rng);
+      for (std::size_t j = 0; j < order.size(); ++j) {
+        shuffled.ir[sorted.jc[c] + j] = sorted.ir[order[j]];
+        shuffled.values[sorted.jc[c] + j] = sorted.values[order[j]];
+      }
+    }
+    const graph::SparseMarks<std::uint64_t> a(sorted.marks()), b(shuffled.marks());
+    for (const graph::MarkDefect& d : {a.defect(), b.defect()}) {
+      EXPECT_EQ(d.kind, dense.kind);
+      EXPECT_EQ(d.row, dense.row);
+      EXPECT_EQ(d.column, dense.column);
+    }
+    faulty += dense.kind != graph::MarkDefect::Kind::None;
+    if (dense.kind != graph::MarkDefect::Kind::None) continue;
+    const std::vector<double> x = {1}, z = {static_cast<double>(n)};
+    std::vector<std::uint8_t> fromDense(n), fromSorted(n), fromShuffled(n);
+    graph::mConnected({m.data(), static_cast<graph::NodeIndex>(n)}, listOf(x), listOf(z), fromDense.data());
+    a.connected(listOf(x), listOf(z), fromSorted.data());
+    b.connected(listOf(x), listOf(z), fromShuffled.data());
+    EXPECT_EQ(fromSorted, fromDense);
+    EXPECT_EQ(fromShuffled, fromDense);
+  }
+  EXPECT_GT(faulty, 50u);
 }
 
 TEST(Separation, SharedNodeNamesBothSetsAndPositions) {
