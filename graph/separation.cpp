@@ -43,7 +43,10 @@ class DenseDirected {
 template <class Index>
 class SparseDirected {
  public:
-  explicit SparseDirected(const CscAdjacency<Index>& adjacency) : a_(adjacency) {}
+  // The search keeps to the nodes marked in `within`, an ancestral set, when
+  // it is not null: the rows need only their columns.
+  SparseDirected(const CscAdjacency<Index>& adjacency, const std::uint8_t* within)
+      : a_(adjacency), within_(within) {}
 
   template <class Push>
   void expand(NodeIndex v, bool heads, bool tails, Push& push) {
@@ -66,17 +69,23 @@ class SparseDirected {
 
  private:
   // Counting sort of the entries by row: starts_[r] .. starts_[r + 1] - 1
-  // index the columns of row r.
+  // index the columns of row r (those within the set, when there is one).
   void makeRows() {
     const auto n = static_cast<std::size_t>(a_.n);
     const auto m = static_cast<std::size_t>(a_.entryCount());
     starts_.reset(new std::uint64_t[n + 1]());
     children_.reset(new std::uint32_t[m == 0 ? 1 : m]);
-    for (std::size_t k = 0; k < m; ++k) ++starts_[static_cast<std::size_t>(a_.row(k)) + 1];
+    for (std::size_t c = 0; c < n; ++c) {
+      if (within_ && !within_[c]) continue;
+      const std::uint64_t end = a_.columnStart(c + 1);
+      for (std::uint64_t k = a_.columnStart(c); k < end; ++k)
+        ++starts_[static_cast<std::size_t>(a_.row(k)) + 1];
+    }
     for (std::size_t r = 0; r < n; ++r) starts_[r + 1] += starts_[r];
     Scratch<std::uint64_t> next(n);
     std::memcpy(next.get(), starts_.get(), n * sizeof(std::uint64_t));
     for (std::size_t c = 0; c < n; ++c) {
+      if (within_ && !within_[c]) continue;
       const std::uint64_t end = a_.columnStart(c + 1);
       for (std::uint64_t k = a_.columnStart(c); k < end; ++k)
         children_[static_cast<std::size_t>(next[static_cast<std::size_t>(a_.row(k))]++)] =
@@ -85,58 +94,88 @@ class SparseDirected {
   }
 
   CscAdjacency<Index> a_;
+  const std::uint8_t* within_;
   std::unique_ptr<std::uint64_t[]> starts_;
   std::unique_ptr<std::uint32_t[]> children_;
 };
 
-// An(Z) by the set search, then the open walks from X.
-template <class Adjacency, class View>
+// An(Z) by the set search, then the open walks from X. To tell whether X and
+// Y are separated, the walks keep to An(X u Y u Z), the three sets and their
+// ancestors: separation there is separation in G, and a sparse graph's rows
+// are needed only there. makeView(within) makes the view keeping to the
+// nodes marked in `within`, or to none when it is null.
+template <class Adjacency, class MakeView>
 bool searchFrom(const Adjacency& adjacency, std::size_t n, NodeList x, NodeList y, NodeList z,
-                std::uint8_t* out, View&& view) {
+                std::uint8_t* out, MakeView makeView) {
   if (x.count == 0 || (!out && y.count == 0)) return false;
+  Scratch<std::uint8_t> within(out ? 0 : n);
+  if (!out) {
+    Scratch<double> all(x.count + y.count + z.count);
+    std::memcpy(all.get(), x.nodes, x.count * sizeof(double));
+    std::memcpy(all.get() + x.count, y.nodes, y.count * sizeof(double));
+    std::memcpy(all.get() + x.count + y.count, z.nodes, z.count * sizeof(double));
+    const NodeList sets{all.get(), x.count + y.count + z.count};
+    pathsTo(adjacency, sets.nodes, sets.count, within.get());
+    detail::markSet(within.get(), sets, 1);
+  }
   Scratch<std::uint8_t> flags(n);
   pathsTo(adjacency, z.nodes, z.count, flags.get());
   detail::markSets(flags.get(), x, y, z);
-  return detail::searchOpenWalks(view, n, flags.get(), x, out, !out);
+  const std::uint8_t* relevant = out ? nullptr : within.get();
+  auto view = makeView(relevant);
+  return detail::searchOpenWalks(view, n, flags.get(), x, out, !out, relevant);
 }
 
-template <class Adjacency, class View>
+template <class Adjacency, class MakeView>
 void connected(const Adjacency& adjacency, std::size_t n, NodeList x, NodeList z, std::uint8_t* out,
-               View&& view) {
+               MakeView makeView) {
   std::memset(out, 0, n);
-  searchFrom(adjacency, n, x, NodeList{nullptr, 0}, z, out, std::forward<View>(view));
+  searchFrom(adjacency, n, x, NodeList{nullptr, 0}, z, out, makeView);
+}
+
+template <class Element>
+auto denseView(const DenseAdjacency<Element>& adjacency) {
+  return [&adjacency](const std::uint8_t*) {
+    return DenseDirected<Element>(adjacency);
+  };
+}
+
+template <class Index>
+auto sparseView(const CscAdjacency<Index>& adjacency) {
+  return [&adjacency](const std::uint8_t* within) {
+    return SparseDirected<Index>(adjacency, within);
+  };
 }
 
 }  // namespace
 
 void dConnected(const DenseAdjacency<double>& adjacency, NodeList x, NodeList z, std::uint8_t* out) {
-  connected(adjacency, static_cast<std::size_t>(adjacency.n), x, z, out, DenseDirected<double>(adjacency));
+  connected(adjacency, static_cast<std::size_t>(adjacency.n), x, z, out, denseView(adjacency));
 }
 
 bool dSeparated(const DenseAdjacency<double>& adjacency, NodeList x, NodeList y, NodeList z) {
   return !searchFrom(adjacency, static_cast<std::size_t>(adjacency.n), x, y, z, nullptr,
-                     DenseDirected<double>(adjacency));
+                     denseView(adjacency));
 }
 
 void dConnected(const DenseAdjacency<std::uint8_t>& adjacency, NodeList x, NodeList z, std::uint8_t* out) {
-  connected(adjacency, static_cast<std::size_t>(adjacency.n), x, z, out,
-            DenseDirected<std::uint8_t>(adjacency));
+  connected(adjacency, static_cast<std::size_t>(adjacency.n), x, z, out, denseView(adjacency));
 }
 
 bool dSeparated(const DenseAdjacency<std::uint8_t>& adjacency, NodeList x, NodeList y, NodeList z) {
   return !searchFrom(adjacency, static_cast<std::size_t>(adjacency.n), x, y, z, nullptr,
-                     DenseDirected<std::uint8_t>(adjacency));
+                     denseView(adjacency));
 }
 
 template <class Index>
 void dConnected(const CscAdjacency<Index>& adjacency, NodeList x, NodeList z, std::uint8_t* out) {
-  connected(adjacency, static_cast<std::size_t>(adjacency.n), x, z, out, SparseDirected<Index>(adjacency));
+  connected(adjacency, static_cast<std::size_t>(adjacency.n), x, z, out, sparseView(adjacency));
 }
 
 template <class Index>
 bool dSeparated(const CscAdjacency<Index>& adjacency, NodeList x, NodeList y, NodeList z) {
   return !searchFrom(adjacency, static_cast<std::size_t>(adjacency.n), x, y, z, nullptr,
-                     SparseDirected<Index>(adjacency));
+                     sparseView(adjacency));
 }
 
 #define INSTANTIATE(Index)                                                                 \

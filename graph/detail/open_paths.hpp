@@ -50,14 +50,16 @@ inline void markSets(std::uint8_t* flags, NodeList x, NodeList y, NodeList z) {
 //   whose edge bears an arrowhead at v (when `heads`) or a tail at v (when
 //   `tails`); farIsHead tells the mark at u.
 // Marks out[v] = 1 for each node reached outside X and Z when out is not null;
-// returns true as soon as a node of Y is reached, when stopAtY.
+// returns true as soon as a node of Y is reached, when stopAtY. Keeps to the
+// nodes marked in `within` when it is not null.
 template <class View>
 bool searchOpenWalks(View& view, std::size_t n, std::uint8_t* flags, NodeList x, std::uint8_t* out,
-                     bool stopAtY) {
+                     bool stopAtY, const std::uint8_t* within = nullptr) {
   // Each state is pushed at most once: 2n entries, node << 1 | arrived at head.
   Scratch<std::uint32_t> stack(2 * n);
   std::size_t top = 0;
   const auto push = [&](NodeIndex u, bool atHead) {
+    if (within && !within[static_cast<std::size_t>(u)]) return;
     const std::uint8_t seen = atHead ? kArrivedAtHead : kArrivedAtTail;
     std::uint8_t& f = flags[static_cast<std::size_t>(u)];
     if (f & seen) return;
