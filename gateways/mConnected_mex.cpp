@@ -26,11 +26,11 @@ void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[])
       plhs[0] = r;
       marks.connected(sets[0], sets[1], host::logicalData(r));
     } else {
-      const graph::DenseAdjacency<double> marks = host::getDenseAdjacency(m, n);
-      host::checkMarks(graph::findMarkDefect(marks));
+      const graph::DenseMarks marks(host::getDenseAdjacency(m, n));
+      host::checkMarks(marks.defect());
       mxArray* r = host::createLogicalMatrix(n, 1);
       plhs[0] = r;
-      graph::mConnected(marks, sets[0], sets[1], host::logicalData(r));
+      marks.connected(sets[0], sets[1], host::logicalData(r));
     }
   });
 }

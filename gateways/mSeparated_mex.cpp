@@ -26,11 +26,11 @@ void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[])
       plhs[0] = s;
       host::logicalData(s)[0] = marks.separated(sets[0], sets[1], sets[2]) ? 1 : 0;
     } else {
-      const graph::DenseAdjacency<double> marks = host::getDenseAdjacency(m, n);
-      host::checkMarks(graph::findMarkDefect(marks));
+      const graph::DenseMarks marks(host::getDenseAdjacency(m, n));
+      host::checkMarks(marks.defect());
       mxArray* s = host::createLogicalMatrix(1, 1);
       plhs[0] = s;
-      host::logicalData(s)[0] = graph::mSeparated(marks, sets[0], sets[1], sets[2]) ? 1 : 0;
+      host::logicalData(s)[0] = marks.separated(sets[0], sets[1], sets[2]) ? 1 : 0;
     }
   });
 }

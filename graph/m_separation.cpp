@@ -21,9 +21,9 @@ MarkDefect::Kind entryFault(std::uint64_t r, std::uint64_t c, double value) {
 
 // The neighbours of v along column v: the mark at v is M(u, v), the mark at u
 // is M(v, u), read only for an edge the search follows.
-class DenseMarks {
+class DenseMarkView {
  public:
-  explicit DenseMarks(const DenseAdjacency<double>& marks) : a_(marks) {}
+  explicit DenseMarkView(const DenseAdjacency<double>& marks) : a_(marks) {}
 
   template <class Push>
   void expand(NodeIndex v, bool heads, bool tails, Push& push) const {
@@ -66,62 +66,64 @@ class SparseMarkView {
 
 }  // namespace
 
-MarkDefect findMarkDefect(const DenseAdjacency<double>& marks) {
-  // A value fault comes before any mirror fault; each kind in column order.
+namespace {
+
+// The first value fault in column order, else the first mark whose mirror is
+// 0; each column with a tail whose mirror is a tail too, once, in ends.
+MarkDefect scanMarks(const DenseAdjacency<double>& marks, std::vector<double>* ends) {
   MarkDefect unmirrored{MarkDefect::Kind::None, 0, 0, 0.0};
   const auto n = static_cast<std::uint64_t>(marks.n);
   for (std::uint64_t c = 0; c < n; ++c) {
     const double* column = marks.column(static_cast<NodeIndex>(c));
+    bool undirected = false;
     for (std::uint64_t r = 0; r < n; ++r) {
       const double value = column[r];
       if (value == 0.0) continue;
       const MarkDefect::Kind fault = entryFault(r, c, value);
       if (fault != MarkDefect::Kind::None) return {fault, r, c, value};
-      if (unmirrored.kind == MarkDefect::Kind::None &&
-          marks.at(static_cast<NodeIndex>(c), static_cast<NodeIndex>(r)) == 0.0)
+      const double mirror = marks.at(static_cast<NodeIndex>(c), static_cast<NodeIndex>(r));
+      if (unmirrored.kind == MarkDefect::Kind::None && mirror == 0.0)
         unmirrored = {MarkDefect::Kind::Unmirrored, r, c, value};
+      undirected = undirected || (value == kTail && mirror == kTail);
     }
+    if (undirected && ends) ends->push_back(static_cast<double>(c) + 1.0);
   }
   return unmirrored;
 }
 
-namespace {
+}  // namespace
 
-bool denseSearch(const DenseAdjacency<double>& marks, NodeList x, NodeList y, NodeList z, std::uint8_t* out) {
-  const auto n = static_cast<std::size_t>(marks.n);
+MarkDefect findMarkDefect(const DenseAdjacency<double>& marks) { return scanMarks(marks, nullptr); }
+
+DenseMarks::DenseMarks(const DenseAdjacency<double>& marks)
+    : marks_(marks), defect_(scanMarks(marks, &undirectedEnds_)) {}
+
+bool DenseMarks::search(NodeList x, NodeList y, NodeList z, std::uint8_t* out) const {
+  const auto n = static_cast<std::size_t>(marks_.n);
   if (out) std::memset(out, 0, n);
   if (x.count == 0 || (!out && y.count == 0)) return false;
   // The ends of the undirected edges join Z as the seeds of the ancestor
   // search, as their selection child would in the canonical DAG.
-  Scratch<double> seeds(z.count + n);
-  std::memcpy(seeds.get(), z.nodes, z.count * sizeof(double));
-  std::size_t seedCount = z.count;
-  for (NodeIndex c = 0; c < marks.n; ++c) {
-    const double* column = marks.column(c);
-    for (NodeIndex r = 0; r < marks.n; ++r) {
-      if (column[r] == kTail && marks.at(c, r) == kTail) {
-        seeds[seedCount++] = static_cast<double>(c) + 1.0;
-        break;
-      }
-    }
+  NodeList seeds = z;
+  Scratch<double> joined(undirectedEnds_.empty() ? 0 : z.count + undirectedEnds_.size());
+  if (!undirectedEnds_.empty()) {
+    std::memcpy(joined.get(), z.nodes, z.count * sizeof(double));
+    std::memcpy(joined.get() + z.count, undirectedEnds_.data(), undirectedEnds_.size() * sizeof(double));
+    seeds = {joined.get(), z.count + undirectedEnds_.size()};
   }
   Scratch<std::uint8_t> flags(n);
-  pathsToMarks(marks, seeds.get(), seedCount, flags.get());
-  detail::markSet(flags.get(), NodeList{seeds.get(), seedCount}, detail::kAncestor);
+  pathsToMarks(marks_, seeds.nodes, seeds.count, flags.get());
+  detail::markSet(flags.get(), seeds, detail::kAncestor);
   detail::markSets(flags.get(), x, y, z);
-  DenseMarks view(marks);
+  DenseMarkView view(marks_);
   return detail::searchOpenWalks(view, n, flags.get(), x, out, !out);
 }
 
-}  // namespace
-
-void mConnected(const DenseAdjacency<double>& marks, NodeList x, NodeList z, std::uint8_t* out) {
-  denseSearch(marks, x, NodeList{nullptr, 0}, z, out);
+void DenseMarks::connected(NodeList x, NodeList z, std::uint8_t* out) const {
+  search(x, NodeList{nullptr, 0}, z, out);
 }
 
-bool mSeparated(const DenseAdjacency<double>& marks, NodeList x, NodeList y, NodeList z) {
-  return !denseSearch(marks, x, y, z, nullptr);
-}
+bool DenseMarks::separated(NodeList x, NodeList y, NodeList z) const { return !search(x, y, z, nullptr); }
 
 template <class Index>
 SparseMarks<Index>::SparseMarks(const CscMarks<Index>& marks)

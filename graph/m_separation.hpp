@@ -46,12 +46,26 @@ struct MarkDefect {
 // else the first Unmirrored mark in that order; Kind::None when there is none.
 MarkDefect findMarkDefect(const DenseAdjacency<double>& marks);
 
-// For marks without a defect, X, Y and Z disjoint. out has n bytes:
-// mConnected sets out[v] = 1 for each node v outside X and Z that an open
-// path from a node of X reaches, else 0; mSeparated is true when no node of Y
-// is so reached, and stops at the first one.
-void mConnected(const DenseAdjacency<double>& marks, NodeList x, NodeList z, std::uint8_t* out);
-bool mSeparated(const DenseAdjacency<double>& marks, NodeList x, NodeList y, NodeList z);
+// A dense edge-mark matrix checked once (findMarkDefect's order), with the
+// ends of its undirected edges noted. For marks without a defect, X, Y and Z
+// disjoint, out of n bytes: connected sets out[v] = 1 for each node v outside
+// X and Z that an open path from a node of X reaches, else 0; separated is
+// true when no node of Y is so reached, and stops at the first one.
+class DenseMarks {
+ public:
+  explicit DenseMarks(const DenseAdjacency<double>& marks);
+  const MarkDefect& defect() const { return defect_; }
+
+  void connected(NodeList x, NodeList z, std::uint8_t* out) const;
+  bool separated(NodeList x, NodeList y, NodeList z) const;
+
+ private:
+  bool search(NodeList x, NodeList y, NodeList z, std::uint8_t* out) const;
+
+  DenseAdjacency<double> marks_;
+  std::vector<double> undirectedEnds_;  // 1-based, each once
+  MarkDefect defect_;
+};
 
 // A sparse edge-mark matrix: the pattern in the host's index type, and the
 // stored values. A stored 0 is no edge.
@@ -65,7 +79,8 @@ struct CscMarks {
 
 // A sparse edge-mark matrix checked once, with the mark at the far end of
 // each stored entry found once, so that the searches read a node's
-// neighbours and both marks of each edge along its column.
+// neighbours and both marks of each edge along its column; the searches as
+// DenseMarks's.
 template <class Index>
 class SparseMarks {
  public:

@@ -114,24 +114,28 @@ struct DigraphForms {
 
 struct MarkForms {
   std::vector<double> dense;
+  graph::DenseMarks checked;
   SparseMarkMatrix sparseMatrix;
   graph::SparseMarks<std::uint64_t> sparse;
   std::vector<Form> forms;
 
   MarkForms(std::size_t n, const std::vector<double>& m)
-      : dense(m), sparseMatrix(sparseMarks(n, m)), sparse(sparseMatrix.marks()) {
-    const graph::DenseAdjacency<double> d{dense.data(), static_cast<graph::NodeIndex>(n)};
-    EXPECT_EQ(graph::findMarkDefect(d).kind, graph::MarkDefect::Kind::None);
+      : dense(m),
+        checked({dense.data(), static_cast<graph::NodeIndex>(n)}),
+        sparseMatrix(sparseMarks(n, m)),
+        sparse(sparseMatrix.marks()) {
+    const graph::DenseMarks* d = &checked;
+    EXPECT_EQ(checked.defect().kind, graph::MarkDefect::Kind::None);
     EXPECT_EQ(sparse.defect().kind, graph::MarkDefect::Kind::None);
     const graph::SparseMarks<std::uint64_t>* s = &sparse;
     forms.push_back({"dense marks",
                      [=](graph::NodeList x, graph::NodeList z) {
                        std::vector<std::uint8_t> out(n, 9);
-                       graph::mConnected(d, x, z, out.data());
+                       d->connected(x, z, out.data());
                        return out;
                      },
                      [=](graph::NodeList x, graph::NodeList y, graph::NodeList z) {
-                       return graph::mSeparated(d, x, y, z);
+                       return d->separated(x, y, z);
                      }});
     forms.push_back({"sparse marks",
                      [=](graph::NodeList x, graph::NodeList z) {
@@ -523,7 +527,8 @@ TEST(Separation, SparseMarksInAnyRowOrder) {
     if (dense.kind != graph::MarkDefect::Kind::None) continue;
     const std::vector<double> x = {1}, z = {static_cast<double>(n)};
     std::vector<std::uint8_t> fromDense(n), fromSorted(n), fromShuffled(n);
-    graph::mConnected({m.data(), static_cast<graph::NodeIndex>(n)}, listOf(x), listOf(z), fromDense.data());
+    graph::DenseMarks({m.data(), static_cast<graph::NodeIndex>(n)})
+        .connected(listOf(x), listOf(z), fromDense.data());
     a.connected(listOf(x), listOf(z), fromSorted.data());
     b.connected(listOf(x), listOf(z), fromShuffled.data());
     EXPECT_EQ(fromSorted, fromDense);

@@ -46,7 +46,9 @@ function test_separation()
   check_equal('undirected chain', mSeparated_mex(U, 1, 3, []), false);
   check_equal('undirected chain given the middle', mSeparated_mex(U, 1, 3, 2), true);
 
-  % Seeded random graphs against the moralization criterion.
+  % Seeded random graphs against the moralization criterion, written in
+  % bench/octave/, where the host benchmark times it beside the plug-ins.
+  addpath(fullfile(fileparts(fileparts(fileparts(mfilename('fullpath')))), 'bench', 'octave'));
   rand('seed', 27);
   randn('seed', 27);
   cases = 0;
@@ -123,53 +125,6 @@ function test_separation()
   check_equal('dSeparated on a chain of 2e6', dSeparated_mex(deep, n, 1, []), false);
   marks = sparse([1:n - 1, 2:n], [2:n, 1:n - 1], [2 * ones(1, n - 1), 3 * ones(1, n - 1)], n, n);
   check_equal('mConnected on a chain of 2e6', nnz(mConnected_mex(marks, n, [])), n - 1);
-end
-
-function s = separated_by_moralization(directed, bidirected, undirected, x, y, z)
-% Lauritzen's criterion on the canonical DAG: a latent parent for each
-% bidirected edge, a child in Z for each undirected one; then the moral graph
-% of the ancestral set of X, Y and Z, without Z, must separate X from Y.
-  n = rows(directed);
-  G = logical(directed);
-  G(1:n + 1:end) = false;
-  if ~isempty(bidirected)
-    [a, b] = find(triu(bidirected, 1));
-    [c, d] = find(triu(undirected, 1));
-    k = numel(a);
-    m = numel(c);
-    G(n + k + m, n + k + m) = false;
-    for e = 1:k
-      G(n + e, [a(e) b(e)]) = true;
-    end
-    for e = 1:m
-      G([c(e) d(e)], n + k + e) = true;
-    end
-    z = [z, n + k + (1:m)];
-  end
-  N = rows(G);
-  inA = false(N, 1);
-  inA([x(:); y(:); z(:)]) = true;
-  while true
-    grown = inA | any(G(:, inA), 2);
-    if isequal(grown, inA)
-      break;
-    end
-    inA = grown;
-  end
-  H = G & (inA * inA.');
-  moral = H | H.' | (double(H) * double(H).' > 0);
-  blocked = false(N, 1);
-  blocked(z) = true;
-  reached = false(N, 1);
-  reached(x) = true;
-  while true
-    grown = (reached | any(moral(:, reached), 2)) & ~blocked;
-    if isequal(grown, reached)
-      break;
-    end
-    reached = grown;
-  end
-  s = ~any(reached(y));
 end
 
 function check_refusal(fn, call, id, message)
