@@ -2,7 +2,8 @@
 // of 10^6 nodes and 4 * 10^6 edges, X and Y one node each, Z 10 or 1000
 // random nodes: dConnected and dSeparated on its pattern, mConnected and
 // mSeparated on its edge marks (checked and read in full inside the timing,
-// as the plug-in does), and on the marks with 10^5 bidirected edges added.
+// as the plug-in does; the check also alone), and on the marks with 10^5
+// bidirected edges added.
 // The floor: one search over the whole graph, pathsFrom from X on the same
 // graph with every edge made two-way, which the open paths of a sparse graph
 // given a small Z nearly are.
@@ -149,6 +150,15 @@ void registerSparse(int n) {
       benchmark::DoNotOptimize(out[0]);
     }
     countReached(state, out, n);
+  });
+  // The check of the edge marks alone, which mConnected and mSeparated make
+  // before they search.
+  add(caseName("mConnected", "check", "marks", n), ms, Pace::Long, [=](benchmark::State& state) {
+    const SeparationGraph& g = separationGraph(n);
+    for (auto _ : state) {
+      const graph::SparseMarks<std::uint64_t> marks(g.marks.marks());
+      benchmark::DoNotOptimize(marks.defect().kind);
+    }
   });
   for (int zSize : {10, 1000}) {
     const std::string z = "-z" + std::to_string(zSize);

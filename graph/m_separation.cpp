@@ -1,5 +1,6 @@
 #include "m_separation.hpp"
 
+#include <algorithm>
 #include <cstring>
 
 #include "graph/detail/edge_marks.hpp"
@@ -107,8 +108,8 @@ bool DenseMarks::search(NodeList x, NodeList y, NodeList z, std::uint8_t* out) c
   NodeList seeds = z;
   Scratch<double> joined(undirectedEnds_.empty() ? 0 : z.count + undirectedEnds_.size());
   if (!undirectedEnds_.empty()) {
-    std::memcpy(joined.get(), z.nodes, z.count * sizeof(double));
-    std::memcpy(joined.get() + z.count, undirectedEnds_.data(), undirectedEnds_.size() * sizeof(double));
+    // copy_n, not memcpy: an empty Z may come as a null pointer.
+    std::copy(undirectedEnds_.begin(), undirectedEnds_.end(), std::copy_n(z.nodes, z.count, joined.get()));
     seeds = {joined.get(), z.count + undirectedEnds_.size()};
   }
   Scratch<std::uint8_t> flags(n);

@@ -1,5 +1,6 @@
 #include "separation.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -111,9 +112,8 @@ bool searchFrom(const Adjacency& adjacency, std::size_t n, NodeList x, NodeList 
   Scratch<std::uint8_t> within(out ? 0 : n);
   if (!out) {
     Scratch<double> all(x.count + y.count + z.count);
-    std::memcpy(all.get(), x.nodes, x.count * sizeof(double));
-    std::memcpy(all.get() + x.count, y.nodes, y.count * sizeof(double));
-    std::memcpy(all.get() + x.count + y.count, z.nodes, z.count * sizeof(double));
+    // copy_n, not memcpy: an empty set may come as a null pointer.
+    std::copy_n(z.nodes, z.count, std::copy_n(y.nodes, y.count, std::copy_n(x.nodes, x.count, all.get())));
     const NodeList sets{all.get(), x.count + y.count + z.count};
     pathsTo(adjacency, sets.nodes, sets.count, within.get());
     detail::markSet(within.get(), sets, 1);
