@@ -69,8 +69,9 @@ if awk -v v="$cmake_version" 'BEGIN { split(v, p, "."); exit !(p[1] * 1000 + p[2
     >"$apple/refused.log" 2>&1
   status=$?
   check "macOS, CMake $cmake_version: an arm64 MATLAB is refused" test $status -ne 0
+  # CMake wraps a message's lines: they are joined before the search.
   check "macOS, CMake $cmake_version: the refusal names the CMake needed" \
-    grep -q "need CMake 3.25 or newer" "$apple/refused.log"
+    grep -q "need CMake 3.25 or newer" <(tr -s ' \n' '  ' <"$apple/refused.log")
 else
   check "macOS: the matlab on the PATH is the root, arm64" \
     test "$(PATH=$apple/arm/bin:$PATH apple_choice)" = "$apple/arm arm64 arm64"
