@@ -59,11 +59,18 @@ inline int zeroQuad(const double* values) {
   return maskOf(_mm_cmpeq_epi32(rest, _mm_setzero_si128()));
 }
 
-// isExactly on four entries; `wanted` holds the value's halves.
+// The halves of a value's bits, for exactQuad.
 inline Halves wantedHalves(double value) {
   const std::uint64_t bits = bitsOf(value);
   return {_mm_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(bits))),
           _mm_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(bits >> 32)))};
+}
+
+// isExactly on four entries; `wanted` holds the value's halves.
+inline int exactQuad(const double* values, const Halves& wanted) {
+  const Halves halves = halvesOf(values);
+  return maskOf(
+      _mm_and_si128(_mm_cmpeq_epi32(halves.low, wanted.low), _mm_cmpeq_epi32(halves.high, wanted.high)));
 }
 
 // A first filter, two entries at a time: bit k when the high half of
@@ -75,12 +82,6 @@ inline __m128i wantedBits(double value) { return _mm_set1_epi64x(static_cast<std
 inline int highHalfPair(const double* values, __m128i wanted) {
   const __m128i pair = _mm_loadu_si128(reinterpret_cast<const __m128i*>(values));
   return _mm_movemask_pd(_mm_castsi128_pd(_mm_cmpeq_epi32(pair, wanted)));
-}
-
-inline int exactQuad(const double* values, const Halves& wanted) {
-  const Halves halves = halvesOf(values);
-  return maskOf(
-      _mm_and_si128(_mm_cmpeq_epi32(halves.low, wanted.low), _mm_cmpeq_epi32(halves.high, wanted.high)));
 }
 #endif
 
