@@ -16,18 +16,7 @@ cleanup() {
   rm -rf "$scratch"
 }
 trap cleanup EXIT
-passed=0
-failed=0
-check() {  # label, then a command that must succeed
-  local label=$1
-  shift
-  if "$@"; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    echo "FAIL $label"
-  fi
-}
+. "$(dirname "$0")/tally.sh"
 
 # 1. deps.sh with a mistyped job: status 2 and every job named, before any
 # package is looked at.

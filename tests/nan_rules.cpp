@@ -57,26 +57,24 @@ struct Reach {
   bool pathMatrix, pathsFrom, pathsTo;
 };
 
-Reach reachByEntries(const std::vector<double>& g, NodeIndex n) {
-  const DenseAdjacency<double> adjacency{g.data(), n};
-  std::vector<double> p(g.size());
-  graph::pathMatrix(adjacency, p.data());
-  std::vector<std::uint8_t> from(static_cast<std::size_t>(n)), to(static_cast<std::size_t>(n));
-  const double first = 1.0, last = n;
-  graph::pathsFrom(adjacency, &first, 1, from.data());
-  graph::pathsTo(adjacency, &last, 1, to.data());
-  return {p[static_cast<std::size_t>(n) * static_cast<std::size_t>(n - 1)] == 1.0, from.back() == 1,
-          to.front() == 1};
-}
+// The kernels of one edge rule: a path matrix, descendants, ancestors.
+struct Kernels {
+  void (*pathMatrix)(const DenseAdjacency<double>&, double*);
+  void (*pathsFrom)(const DenseAdjacency<double>&, const double*, std::size_t, std::uint8_t*);
+  void (*pathsTo)(const DenseAdjacency<double>&, const double*, std::size_t, std::uint8_t*);
+};
 
-Reach reachByMarks(const std::vector<double>& g, NodeIndex n) {
+const Kernels kByEntries{graph::pathMatrix, graph::pathsFrom, graph::pathsTo};
+const Kernels kByMarks{graph::pathMatrixMarks, graph::pathsFromMarks, graph::pathsToMarks};
+
+Reach reach(const Kernels& kernels, const std::vector<double>& g, NodeIndex n) {
   const DenseAdjacency<double> adjacency{g.data(), n};
   std::vector<double> p(g.size());
-  graph::pathMatrixMarks(adjacency, p.data());
+  kernels.pathMatrix(adjacency, p.data());
   std::vector<std::uint8_t> from(static_cast<std::size_t>(n)), to(static_cast<std::size_t>(n));
   const double first = 1.0, last = n;
-  graph::pathsFromMarks(adjacency, &first, 1, from.data());
-  graph::pathsToMarks(adjacency, &last, 1, to.data());
+  kernels.pathsFrom(adjacency, &first, 1, from.data());
+  kernels.pathsTo(adjacency, &last, 1, to.data());
   return {p[static_cast<std::size_t>(n) * static_cast<std::size_t>(n - 1)] == 1.0, from.back() == 1,
           to.front() == 1};
 }
@@ -120,7 +118,7 @@ int main() {
       const std::vector<double> g = chain(n, c.entry, 0.0);
       char entries[64];
       std::snprintf(entries, sizeof entries, "entry %g", c.entry);
-      expectReach(reachByEntries(g, n), c.edge, "an entry other than 0 is an edge", entries, n);
+      expectReach(reach(kByEntries, g, n), c.edge, "an entry other than 0 is an edge", entries, n);
       expect(hasPathByEntries(g, n) == c.hasPathEdge, "hasPath: only an entry equal to 1 is an edge", entries,
              n);
     }
@@ -134,7 +132,7 @@ int main() {
       const std::vector<double> g = chain(n, c.head, c.tail);
       char entries[64];
       std::snprintf(entries, sizeof entries, "head %g, tail %g", c.head, c.tail);
-      expectReach(reachByMarks(g, n), c.edge, "the edge marks are 2 and 3 exactly", entries, n);
+      expectReach(reach(kByMarks, g, n), c.edge, "the edge marks are 2 and 3 exactly", entries, n);
       expect(hasPathByMarks(g, n) == c.edge, "hasPathMarks: the edge marks are 2 and 3 exactly", entries, n);
     }
   }

@@ -2,18 +2,7 @@
 # parts of a stand-in MATLAB tree that every system has, and the checks of
 # the plug-ins that build lands in one folder. Sourced, not run.
 
-passed=0
-failed=0
-check() {  # label, then a command that must succeed
-  local label=$1
-  shift
-  if "$@"; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    echo "FAIL $label"
-  fi
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../tally.sh"
 
 # standin_matlab_tree ROOT TREE: the stand-in host's headers where FindMatlab
 # looks for MATLAB's, the API version sources like MATLAB's (the C one, and
