@@ -262,6 +262,18 @@ const std::vector<Row>& rows() {
   return table;
 }
 
+// The out-of-memory text of a call: a path matrix says the bytes it needs
+// (the result, the packed predecessor bits and 41 bytes a node), the others
+// the fixed text.
+std::string outOfMemoryText(const std::string& plugin, const std::vector<const mxArray*>& in) {
+  if (plugin.rfind("pathMatrix", 0) != 0) return host::kOutOfMemory.text;
+  const std::uint64_t n = mxGetN(in[0]), perElement = plugin == "pathMatrixBool_mex" ? 1 : 8;
+  if (n == 0) return host::kOutOfMemory.text;
+  const std::uint64_t bytes = n * n * perElement + (n + 63) / 64 * 8 * n + 41 * n;
+  return std::string(host::kNoRoomForPathMatrix.text) + " This call needs " + std::to_string(bytes) +
+         " bytes for " + std::to_string(n) + " nodes.";
+}
+
 std::vector<const mxArray*> pointers(const std::vector<ArrayPtr>& arrays) {
   std::vector<const mxArray*> all;
   for (const ArrayPtr& a : arrays) all.push_back(a.get());
@@ -307,7 +319,8 @@ TEST(AllocationFailure, EveryFailedAllocationEndsInTheOutOfMemoryErrorAndLeaksNo
         continue;
       }
       EXPECT_TRUE(result.raised);
-      EXPECT_EQ(result.message, host::kOutOfMemory.text);
+      EXPECT_EQ(result.message, outOfMemoryText(row.plugin, in));
+      EXPECT_EQ(result.identifier, expectedIdentifier(row.plugin, host::kOutOfMemory.id));
       EXPECT_FALSE(result.output);
       EXPECT_EQ(standin::liveCount(), liveBefore) << "host arrays left behind";
     }
@@ -331,7 +344,8 @@ TEST(AllocationFailure, WhenTheFallbackFailsTooTheOutOfMemoryErrorComes) {
       standin::CallResult result = callCounting(row.plugin, in, k, true);
       EXPECT_EQ(counter.releases, counter.allocations) << "heap blocks left behind";
       EXPECT_TRUE(result.raised);
-      EXPECT_EQ(result.message, host::kOutOfMemory.text);
+      EXPECT_EQ(result.message, outOfMemoryText(row.plugin, in));
+      EXPECT_EQ(result.identifier, expectedIdentifier(row.plugin, host::kOutOfMemory.id));
       EXPECT_FALSE(result.output);
       EXPECT_EQ(standin::liveCount(), liveBefore) << "host arrays left behind";
     }

@@ -82,16 +82,16 @@ TEST(PathMatrixCscMex, RefusesWhatIsNotASquareRealSparseMatrix) {
   refused.push_back(sparse(2, 3, {0, 1, 0, 0, 0, 0}));
   refused.push_back(sparse(0, 3, {}));
   refused.push_back(sparse(2, 2, {0, 1, 0, 0}, false, 1.0, true));
-  for (const ArrayPtr& a : refused) expectRaises("pathMatrixCsc_mex", {a.get()}, kSparseMessage);
+  for (const ArrayPtr& a : refused) expectRaises("pathMatrixCsc_mex", {a.get()}, "notSparse", kSparseMessage);
 }
 
 TEST(PathMatrixCscMex, NeedsExactlyOneInput) {
   ArrayPtr g = sparse(2, 2, {0, 1, 0, 0});
-  expectRaises("pathMatrixCsc_mex", {}, "1 input required.");
-  expectRaises("pathMatrixCsc_mex", args(g, g), "1 input required.");
+  expectRaises("pathMatrixCsc_mex", {}, "inputCount", "1 input required.");
+  expectRaises("pathMatrixCsc_mex", args(g, g), "inputCount", "1 input required.");
   // The count is checked before any input is looked at.
   ArrayPtr bad = doubles(2, 3);
-  expectRaises("pathMatrixCsc_mex", args(bad, bad), "1 input required.");
+  expectRaises("pathMatrixCsc_mex", args(bad, bad), "inputCount", "1 input required.");
 }
 
 TEST(PathMatrixCscMex, FillsTheOutputEvenWhenNoneIsRequested) {
