@@ -85,7 +85,7 @@ inline constexpr std::uint64_t kSetQueryHintNodes = 4096;
 // large graph, the calls that answer without one.
 inline void sayNoRoomForPathMatrix(const PathMatrixNeed& need, const char* setQueries, char (&text)[320]) {
   char size[40] = "";
-  if (need.bytes >= 1e9) std::snprintf(size, sizeof size, " (%.3g GB)", need.bytes / 1e9);
+  if (need.bytes >= 1e9) std::snprintf(size, sizeof size, " (%.1f GB)", need.bytes / 1e9);
   const int used =
       std::snprintf(text, sizeof text, "%s This call needs %.0f bytes%s for %llu nodes.",
                     kNoRoomForPathMatrix.text, need.bytes, size, static_cast<unsigned long long>(need.nodes));
