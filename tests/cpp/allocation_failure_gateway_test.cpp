@@ -254,6 +254,15 @@ const std::vector<Row>& rows() {
            for (mwSize c = 0; c + 1 < 300; ++c) pattern[(c + 1) + 300 * c] = 1;
            return inputs(sparse(300, 300, pattern), scalar(300));
          }},
+        // A logical mask: its node numbers are gathered into scratch of their own.
+        {"pathsFrom_mex", "logical mask",
+         [] {
+           return inputs(chain(6), logicals(1, 6, {1, 0, 1, 0, 0, 0}));
+         }},
+        {"pathsToMarks_mex", "logical mask",
+         [] {
+           return inputs(markChain(6), logicals(6, 1, {0, 0, 0, 0, 0, 1}));
+         }},
     };
     for (mwSize n : {1, 6, 300})
       for (Row& row : graphRows(n)) all.push_back(std::move(row));
