@@ -28,7 +28,7 @@ for name in "$@"; do
     echo "FAIL $name $wrong"; status=1
   fi
   imports=$(nm -D --undefined-only "$file" | awk '{print $2}')
-  for unbound in mxCreateDoubleMatrix mxCreateLogicalMatrix mxGetIr mxGetJc; do
+  for unbound in mxCreateDoubleMatrix mxCreateLogicalMatrix mxGetIr mxGetJc mxGetNumberOfDimensions mxGetDimensions; do
     if grep -qx "$unbound" <<<"$imports"; then
       echo "FAIL $name binds $unbound instead of ${unbound}_730"; status=1
     fi
