@@ -8,6 +8,7 @@
 #include "host/graph_inputs.hpp"
 #include "host/messages.hpp"
 #include "host/mex_api.hpp"
+#include "host/node_sets.hpp"
 #include "host/separation_inputs.hpp"
 
 void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
@@ -16,7 +17,9 @@ void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[])
     const mxArray* m = prhs[0];
     host::checkSquareMarks(m);
     const std::uint64_t n = host::getGraphNodeCount(m);
-    const graph::NodeList sets[] = {host::getNodeList(prhs[1], n), host::getNodeList(prhs[2], n)};
+    // Every node number is checked before the result exists.
+    const host::NodeSet x = host::getNodeSet(prhs[1], n), z = host::getNodeSet(prhs[2], n);
+    const graph::NodeList sets[] = {host::nodeList(x), host::nodeList(z)};
     const char* const names[] = {"X", "Z"};
     host::checkDisjoint(n, sets, names, 2);
     if (host::isSparse(m)) {

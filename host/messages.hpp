@@ -1,6 +1,9 @@
-// Every message a plug-in raises, each with the last part of its identifier:
-// an error is raised as graphmex:<function>:<id>, so that a caller's catch
-// can tell one refusal from another. The first six texts are the library's
+// Every message a plug-in raises, each with the last part of its identifier.
+// The path matrices, path queries and index conversions raise their texts
+// alone, through mexErrMsgTxt, as they always have; the set queries and every
+// later function raise graphmex:<function>:<id>, so that a caller's catch can
+// tell one refusal from another, and go on after the text to say what the call
+// received (host/received.hpp). The first six texts are the library's
 // documented messages; the rest refuse inputs that would otherwise read or
 // write outside an array or divide by zero.
 #pragma once
@@ -32,26 +35,32 @@ inline constexpr Message kBadNode{"badNode",
 inline constexpr Message kGraphMatrix{
     "notGraphMatrix",
     "Input must be a noncomplex square matrix: sparse, or non-sparse of type 'double' or 'logical'."};
-inline constexpr Message kNodesNotVector{
-    "nodesNotVector", "nodes must be a noncomplex non-sparse vector of type 'double' (or empty)."};
-inline constexpr Message kBadNodeInSet{
-    "nodeOutOfRange", "Every element of nodes must be a whole number from 1 to the number of nodes."};
+// A node set is node numbers or a logical mask of one element per node; the
+// first two share their text, their identifiers tell the class from the shape.
+inline constexpr const char* kNodeSetText =
+    "nodes must be a noncomplex non-sparse vector of type 'double' (or empty), or a logical vector with "
+    "one element per node.";
+inline constexpr Message kNodesNotDouble{"nodesNotDouble", kNodeSetText};
+inline constexpr Message kNodesNotVector{"nodesNotVector", kNodeSetText};
+inline constexpr Message kMaskLength{"maskLength", kNodeSetText};
+inline constexpr const char* kNodeNumberText =
+    "Every element of nodes must be a whole number from 1 to the number of nodes.";
+inline constexpr Message kNodeNotWhole{"nodeNotWhole", kNodeNumberText};
+inline constexpr Message kNodeOutOfRange{"nodeOutOfRange", kNodeNumberText};
 inline constexpr Message kMarkMatrix{"notMarkMatrix",
                                      "M must be a noncomplex square matrix of type 'double', sparse or not."};
-
-// The separation plug-ins' texts name what they received: each is a printf
-// format, filled in by refuseSaying.
-inline constexpr Message kSetsOverlap{
-    "setsOverlap", "Node %llu is in both %s and %s (%s(%llu) and %s(%llu)); the node sets must be disjoint."};
+// The separation plug-ins' texts go on to say what the call received.
+inline constexpr Message kSetsOverlap{"setsOverlap",
+                                      "The node sets must be disjoint: no node may lie in two of them."};
 inline constexpr Message kCircleMark{
-    "circleMark",
-    "M(%llu,%llu) is 1, a circle: m-separation is not defined on a PAG; resolve its circles first."};
+    "circleMark", "M holds a circle (1): m-separation is not defined on a PAG; resolve its circles first."};
 inline constexpr Message kNotEdgeMark{
-    "notEdgeMark", "M(%llu,%llu) is %s; an edge mark must be 0 (no edge), 2 (arrowhead) or 3 (tail)."};
-inline constexpr Message kUnmirroredMark{
-    "unmirroredMark", "M(%llu,%llu) is %s but M(%llu,%llu) is 0: an edge needs a mark at both ends."};
-inline constexpr Message kDiagonalMark{
-    "diagonalMark", "M(%llu,%llu) is %s: the diagonal must be 0 (a node has no edge to itself)."};
+    "notEdgeMark", "Every entry of M must be an edge mark: 0 (no edge), 2 (arrowhead) or 3 (tail)."};
+inline constexpr Message kUnmirroredMark{"unmirroredMark",
+                                         "Every edge of M needs a mark at both ends: M(r,c) and M(c,r) are "
+                                         "both 0 or both marks."};
+inline constexpr Message kDiagonalMark{"diagonalMark",
+                                       "The diagonal of M must be 0: a node has no edge to itself."};
 
 inline constexpr Message kNotFullDouble{"notFullDouble",
                                         "Inputs must be full (non-sparse) arrays of type 'double'."};
@@ -72,6 +81,10 @@ inline constexpr Message kResultTooLarge{"resultTooLarge",
                                          "The result would have more elements than any host can hold."};
 inline constexpr Message kOutOfMemory{"outOfMemory",
                                       "Out of memory: no room for the plug-in's scratch space."};
+// A path matrix's result or scratch that cannot be had; followed by the bytes
+// the call needs, and for a large graph by the calls that need no path matrix.
+inline constexpr Message kNoRoomForPathMatrix{"outOfMemory",
+                                              "Out of memory: no room for the path matrix and its scratch."};
 inline constexpr Message kInternal{"internal", "Out of memory or internal failure inside the plug-in."};
 
 }  // namespace host

@@ -1,5 +1,5 @@
 function varargout = dConnected_mex(varargin)
-% dConnected_mex  Conditional independence by d-separation: the nodes d-connected to X given Z in a DAG.
+% Conditional independence by d-separation: the nodes d-connected to X given Z.
 %   R = dConnected_mex(G, X, Z) returns the n-by-1 logical column that is
 %   true at each node v outside X and Z that an open path from a node of X
 %   reaches given Z in the directed graph whose adjacency matrix is G: the
@@ -21,7 +21,8 @@ function varargout = dConnected_mex(varargin)
 %            no error.
 %     X, Z   the 1-based node numbers of each set: full real double vectors
 %            of whole numbers from 1 to n, in any orientation; repeats count
-%            once; each may be empty. No node may lie in both.
+%            once; each may be empty; or a logical vector of n elements,
+%            true at the nodes of the set. No node may lie in both.
 %
 %   Result
 %     R  n-by-1 logical, false on X and on Z; all false for an empty X.
@@ -35,23 +36,37 @@ function varargout = dConnected_mex(varargin)
 %     an edge forwards. No recursion, no depth limit.
 %
 %   Messages
-%     "3 inputs required."
+%     Each error carries the identifier graphmex:dConnected_mex:<what>, the
+%     <what> named first below, for try/catch (err.identifier); its text
+%     is the sentence quoted, followed by what the call received.
+%     inputCount      "3 inputs required."
 %         when called with any other number of inputs.
-%     "Input must be a noncomplex square matrix: sparse, or non-sparse of type 'double' or 'logical'."
-%         when G is not square, is complex, or is full of another class.
-%     "nodes must be a noncomplex non-sparse vector of type 'double' (or empty)."
-%         when X or Z is of another class, complex, sparse, or a matrix.
-%     "Every element of nodes must be a whole number from 1 to the number of nodes."
-%         when an element of X or Z is not a whole number, lies outside
-%         1..n, or is NaN or Inf.
-%     Node 2 is in both X and Z (X(1) and Z(3)); the node sets must be disjoint.
-%         when a node lies in both sets, naming the node and its place in
-%         each (identifier graphmex:dConnected_mex:setsOverlap).
-%     "Input has more than 2147483647 nodes, the most this function serves."
-%         for a full G.
-%     "Input has more than 2147483648 nodes, the most this function serves."
-%         for a sparse G.
-%     "Out of memory: no room for the plug-in's scratch space."
+%     notGraphMatrix  "Input must be a noncomplex square matrix: sparse, or non-sparse of type 'double' or 'logical'."
+%         when G is not square, is complex, or is full of another class;
+%         followed by what G is (G is a 2-by-3 double array).
+%     nodesNotDouble  "nodes must be a noncomplex non-sparse vector of type 'double' (or empty), or a logical vector with one element per node."
+%         when X or Z is of another class, complex, or sparse (a
+%         logical vector of n elements marks its nodes); followed by what
+%         it is (nodes is a 1-by-1 int32 array).
+%     nodesNotVector  the same text, when a set is not empty and has more
+%         than one dimension other than 1; followed by its size.
+%     maskLength      the same text, when a set is logical and has other
+%         than n elements; followed by numel(nodes) and n.
+%     nodeNotWhole    "Every element of nodes must be a whole number from 1 to the number of nodes."
+%         when an element is a fraction or NaN; followed by which one and
+%         its value (nodes(2) is 1.5).
+%     nodeOutOfRange  the same text, when an element is a whole number
+%         outside 1..n, Inf included; followed by which one, its value
+%         and n (nodes(2) is 4 and G has 3 nodes).
+%     setsOverlap     "The node sets must be disjoint: no node may lie in two of them."
+%         followed by the node, the two sets and its place in each (Node 2
+%         is in both X and Z (X(1) and Z(3)).): libraries differ on what
+%         such a question means, and a silent answer would mislead.
+%     tooManyNodes    "Input has more than 2147483647 nodes, the most this function serves."
+%         for a full G, followed by n;
+%                     "Input has more than 2147483648 nodes, the most this function serves."
+%         for a sparse G, followed by n.
+%     outOfMemory     "Out of memory: no room for the plug-in's scratch space."
 %
 %   Differs on purpose from the other functions
 %     An edge of a full double G is any entry other than 0, as for
@@ -101,4 +116,4 @@ end
 %!error <noncomplex square matrix> dConnected_mex (G * 1i, 1, [])
 %!error <nodes must be a noncomplex non-sparse vector> dConnected_mex (G, [1 2; 3 4], [])
 %!error <Every element of nodes must be a whole number> dConnected_mex (G, 1, NaN)
-%!error <Node 3 is in both X and Z \(X\(2\) and Z\(1\)\)> dConnected_mex (G, [1 3], 3)
+%!error <disjoint.* Node 3 is in both X and Z \(X\(2\) and Z\(1\)\)\.> dConnected_mex (G, [1 3], 3)

@@ -1,5 +1,5 @@
 function varargout = dSeparated_mex(varargin)
-% dSeparated_mex  Conditional independence by d-separation: whether X and Y are d-separated given Z in a DAG.
+% Conditional independence by d-separation: X, Y separated given Z in a DAG.
 %   s = dSeparated_mex(G, X, Y, Z) returns logical true when the node sets X
 %   and Y are d-separated given Z in the directed graph whose adjacency
 %   matrix is G, so that every distribution that factorizes along G (a
@@ -23,7 +23,8 @@ function varargout = dSeparated_mex(varargin)
 %              no check and no error.
 %     X, Y, Z  the 1-based node numbers of each set: full real double
 %              vectors of whole numbers from 1 to n, in any orientation;
-%              repeats count once; each may be empty. No node may lie in
+%              repeats count once; each may be empty; or a logical
+%              vector of n elements, true at the nodes of the set. No node may lie in
 %              two of the sets. An empty X or Y is d-separated from
 %              anything.
 %
@@ -39,25 +40,37 @@ function varargout = dSeparated_mex(varargin)
 %     an edge forwards. No recursion, no depth limit.
 %
 %   Messages
-%     "4 inputs required."
+%     Each error carries the identifier graphmex:dSeparated_mex:<what>, the
+%     <what> named first below, for try/catch (err.identifier); its text
+%     is the sentence quoted, followed by what the call received.
+%     inputCount      "4 inputs required."
 %         when called with any other number of inputs.
-%     "Input must be a noncomplex square matrix: sparse, or non-sparse of type 'double' or 'logical'."
-%         when G is not square, is complex, or is full of another class.
-%     "nodes must be a noncomplex non-sparse vector of type 'double' (or empty)."
-%         when X, Y or Z is of another class, complex, sparse, or a matrix.
-%     "Every element of nodes must be a whole number from 1 to the number of nodes."
-%         when an element of X, Y or Z is not a whole number, lies outside
-%         1..n, or is NaN or Inf.
-%     Node 2 is in both X and Z (X(1) and Z(3)); the node sets must be disjoint.
-%         when a node lies in two of the sets, naming the node, the two
-%         sets and its place in each (identifier
-%         graphmex:dSeparated_mex:setsOverlap): libraries differ on what
+%     notGraphMatrix  "Input must be a noncomplex square matrix: sparse, or non-sparse of type 'double' or 'logical'."
+%         when G is not square, is complex, or is full of another class;
+%         followed by what G is (G is a 2-by-3 double array).
+%     nodesNotDouble  "nodes must be a noncomplex non-sparse vector of type 'double' (or empty), or a logical vector with one element per node."
+%         when X, Y or Z is of another class, complex, or sparse (a
+%         logical vector of n elements marks its nodes); followed by what
+%         it is (nodes is a 1-by-1 int32 array).
+%     nodesNotVector  the same text, when a set is not empty and has more
+%         than one dimension other than 1; followed by its size.
+%     maskLength      the same text, when a set is logical and has other
+%         than n elements; followed by numel(nodes) and n.
+%     nodeNotWhole    "Every element of nodes must be a whole number from 1 to the number of nodes."
+%         when an element is a fraction or NaN; followed by which one and
+%         its value (nodes(2) is 1.5).
+%     nodeOutOfRange  the same text, when an element is a whole number
+%         outside 1..n, Inf included; followed by which one, its value
+%         and n (nodes(2) is 4 and G has 3 nodes).
+%     setsOverlap     "The node sets must be disjoint: no node may lie in two of them."
+%         followed by the node, the two sets and its place in each (Node 2
+%         is in both X and Z (X(1) and Z(3)).): libraries differ on what
 %         such a question means, and a silent answer would mislead.
-%     "Input has more than 2147483647 nodes, the most this function serves."
-%         for a full G.
-%     "Input has more than 2147483648 nodes, the most this function serves."
-%         for a sparse G.
-%     "Out of memory: no room for the plug-in's scratch space."
+%     tooManyNodes    "Input has more than 2147483647 nodes, the most this function serves."
+%         for a full G, followed by n;
+%                     "Input has more than 2147483648 nodes, the most this function serves."
+%         for a sparse G, followed by n.
+%     outOfMemory     "Out of memory: no room for the plug-in's scratch space."
 %
 %   Differs on purpose from the other functions
 %     An edge of a full double G is any entry other than 0, as for
@@ -119,5 +132,5 @@ end
 %!error <noncomplex square matrix> dSeparated_mex (single (G), 1, 2, [])
 %!error <nodes must be a noncomplex non-sparse vector> dSeparated_mex (G, int32 (1), 2, [])
 %!error <Every element of nodes must be a whole number> dSeparated_mex (G, 1, 2, 5)
-%!error <Node 2 is in both Y and Z \(Y\(1\) and Z\(2\)\); the node sets must be disjoint\.> dSeparated_mex (G, 1, 2, [3 2])
+%!error <Node 2 is in both Y and Z \(Y\(1\) and Z\(2\)\)\.> dSeparated_mex (G, 1, 2, [3 2])
 %!error <Node 1 is in both X and Y> dSeparated_mex (G, [4 1], [1 2], [])

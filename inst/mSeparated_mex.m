@@ -1,5 +1,5 @@
 function varargout = mSeparated_mex(varargin)
-% mSeparated_mex  Conditional independence by m-separation: whether X and Y are m-separated given Z in a MAG or ADMG.
+% Conditional independence by m-separation: X, Y separated given Z, MAG/ADMG.
 %   s = mSeparated_mex(M, X, Y, Z) returns logical true when the node sets X
 %   and Y are m-separated given Z in the mixed graph (a maximal ancestral
 %   graph, MAG, or an acyclic directed mixed graph, ADMG) whose edge marks
@@ -22,7 +22,8 @@ function varargout = mSeparated_mex(varargin)
 %              must be resolved first (into a MAG of its class).
 %     X, Y, Z  the 1-based node numbers of each set: full real double
 %              vectors of whole numbers from 1 to n, in any orientation;
-%              repeats count once; each may be empty. No node may lie in
+%              repeats count once; each may be empty; or a logical
+%              vector of n elements, true at the nodes of the set. No node may lie in
 %              two of the sets. An empty X or Y is m-separated from
 %              anything.
 %
@@ -48,34 +49,49 @@ function varargout = mSeparated_mex(varargin)
 %     depth limit.
 %
 %   Messages
-%     "4 inputs required."
+%     Each error carries the identifier graphmex:mSeparated_mex:<what>, the
+%     <what> named first below, for try/catch (err.identifier); its text
+%     is the sentence quoted, followed by what the call received.
+%     inputCount      "4 inputs required."
 %         when called with any other number of inputs.
-%     "M must be a noncomplex square matrix of type 'double', sparse or not."
-%         when M is not square, is complex, or is not double.
-%     "nodes must be a noncomplex non-sparse vector of type 'double' (or empty)."
-%         when X, Y or Z is of another class, complex, sparse, or a matrix.
-%     "Every element of nodes must be a whole number from 1 to the number of nodes."
-%         when an element of X, Y or Z is not a whole number, lies outside
-%         1..n, or is NaN or Inf.
-%     Node 2 is in both X and Z (X(1) and Z(3)); the node sets must be disjoint.
-%         when a node lies in two of the sets (identifier
-%         graphmex:mSeparated_mex:setsOverlap).
-%     M(2,1) is 1, a circle: m-separation is not defined on a PAG; resolve its circles first.
-%         (identifier graphmex:mSeparated_mex:circleMark)
-%     M(2,1) is 4; an edge mark must be 0 (no edge), 2 (arrowhead) or 3 (tail).
-%         for any other value, NaN and Inf included (notEdgeMark).
-%     M(2,1) is 2 but M(1,2) is 0: an edge needs a mark at both ends.
-%         (unmirroredMark)
-%     M(2,2) is 3: the diagonal must be 0 (a node has no edge to itself).
-%         (diagonalMark)
-%         Each names the entry, row, column and value: the first value
-%         other than 0, 2 and 3 in column order, else the first mark in
-%         column order whose mirror is 0.
-%     "Input has more than 2147483647 nodes, the most this function serves."
-%         for a full M.
-%     "Input has more than 2147483648 nodes, the most this function serves."
-%         for a sparse M.
-%     "Out of memory: no room for the plug-in's scratch space."
+%     notMarkMatrix   "M must be a noncomplex square matrix of type 'double', sparse or not."
+%         when M is not square, is complex, or is not double; followed by
+%         what M is (M is a 2-by-2 logical array).
+%     nodesNotDouble  "nodes must be a noncomplex non-sparse vector of type 'double' (or empty), or a logical vector with one element per node."
+%         when X, Y or Z is of another class, complex, or sparse (a
+%         logical vector of n elements marks its nodes); followed by what
+%         it is (nodes is a 1-by-1 int32 array).
+%     nodesNotVector  the same text, when a set is not empty and has more
+%         than one dimension other than 1; followed by its size.
+%     maskLength      the same text, when a set is logical and has other
+%         than n elements; followed by numel(nodes) and n.
+%     nodeNotWhole    "Every element of nodes must be a whole number from 1 to the number of nodes."
+%         when an element is a fraction or NaN; followed by which one and
+%         its value (nodes(2) is 1.5).
+%     nodeOutOfRange  the same text, when an element is a whole number
+%         outside 1..n, Inf included; followed by which one, its value
+%         and n (nodes(2) is 4 and G has 3 nodes).
+%     setsOverlap     "The node sets must be disjoint: no node may lie in two of them."
+%         followed by the node, the two sets and its place in each (Node 2
+%         is in both X and Z (X(1) and Z(3)).): libraries differ on what
+%         such a question means, and a silent answer would mislead.
+%     circleMark      "M holds a circle (1): m-separation is not defined on a PAG; resolve its circles first."
+%         followed by the entry (M(2,1) is 1.).
+%     notEdgeMark     "Every entry of M must be an edge mark: 0 (no edge), 2 (arrowhead) or 3 (tail)."
+%         for any other value, NaN and Inf included; followed by the entry
+%         and its value (M(1,2) is NaN.).
+%     unmirroredMark  "Every edge of M needs a mark at both ends: M(r,c) and M(c,r) are both 0 or both marks."
+%         followed by the entry and its mirror (M(1,2) is 2 but M(2,1) is 0.).
+%     diagonalMark    "The diagonal of M must be 0: a node has no edge to itself."
+%         followed by the entry (M(2,2) is 3.).
+%         The entry named is the first value other than 0, 2 and 3 in
+%         column order, else the first mark in column order whose mirror
+%         is 0. Every set is checked before M's entries.
+%     tooManyNodes    "Input has more than 2147483647 nodes, the most this function serves."
+%         for a full M, followed by n;
+%                     "Input has more than 2147483648 nodes, the most this function serves."
+%         for a sparse M, followed by n.
+%     outOfMemory     "Out of memory: no room for the plug-in's scratch space."
 %
 %   Differs on purpose from the other functions
 %     Every edge counts, bidirected and undirected too, where the other
@@ -134,9 +150,9 @@ end
 %!assert (mSeparated_mex (zeros (3), 1, 3, 2), true)
 %!error <4 inputs required\.> mSeparated_mex (M, 1, 2)
 %!error <M must be a noncomplex square matrix> mSeparated_mex (M ~= 0, 1, 2, [])
-%!error <M\(2,1\) is 1, a circle> mSeparated_mex ([0 1; 1 0], 1, 2, [])
-%!error <M\(1,2\) is NaN; an edge mark must be 0> mSeparated_mex ([0 NaN; 3 0], 1, 2, [])
-%!error <M\(1,2\) is 2 but M\(2,1\) is 0> mSeparated_mex ([0 2; 0 0], 1, 2, [])
-%!error <M\(1,2\) is 2 but M\(2,1\) is 0> mSeparated_mex (sparse ([0 2; 0 0]), 1, 2, [])
-%!error <M\(2,2\) is 3: the diagonal must be 0> mSeparated_mex ([0 0; 0 3], 1, 2, [])
+%!error <M holds a circle \(1\).* M\(2,1\) is 1\.> mSeparated_mex ([0 1; 1 0], 1, 2, [])
+%!error <must be an edge mark.* M\(1,2\) is NaN\.> mSeparated_mex ([0 NaN; 3 0], 1, 2, [])
+%!error <M\(1,2\) is 2 but M\(2,1\) is 0\.> mSeparated_mex ([0 2; 0 0], 1, 2, [])
+%!error <M\(1,2\) is 2 but M\(2,1\) is 0\.> mSeparated_mex (sparse ([0 2; 0 0]), 1, 2, [])
+%!error <The diagonal of M must be 0.* M\(2,2\) is 3\.> mSeparated_mex ([0 0; 0 3], 1, 2, [])
 %!error <Node 1 is in both X and Z> mSeparated_mex (M, 1, 2, 1)

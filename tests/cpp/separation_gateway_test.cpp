@@ -51,6 +51,23 @@ ArrayPtr graphOf(const Plugin& p) {
 ArrayPtr row(const std::vector<double>& values) { return doubles(1, values.size(), values); }
 ArrayPtr none() { return doubles(0, 0); }
 
+// The call raised `message`: its identifier, and its fixed sentence followed
+// by what the call received.
+void expectRefused(const std::string& name, const std::vector<const mxArray*>& inputs,
+                   const host::Message& message) {
+  standin::CallResult result = call(name, inputs);
+  EXPECT_TRUE(result.raised) << name << " should raise \"" << message.text << "\"";
+  EXPECT_EQ(result.message.compare(0, std::string(message.text).size() + 1, std::string(message.text) + " "),
+            0)
+      << result.message;
+  EXPECT_EQ(result.identifier, std::string("graphmex:") + name + ":" + message.id);
+}
+
+// A fixed sentence followed by what the call received.
+std::string saying(const host::Message& message, const std::string& detail) {
+  return std::string(message.text) + " " + detail;
+}
+
 // The plug-in's inputs for X, Y and Z (Y left out where it takes none).
 std::vector<const mxArray*> question(const Plugin& p, const ArrayPtr& g, const ArrayPtr& x, const ArrayPtr& y,
                                      const ArrayPtr& z) {
@@ -101,7 +118,7 @@ TEST(SeparationMex, RefusesGraphsOfOtherClassesBeforeTheSets) {
       refused.push_back(sparse(2, 2, {0, 1, 1, 0}, true));
     }
     ArrayPtr bad = row({kNaN});
-    for (const ArrayPtr& g : refused) expectRaises(p.name, question(p, g, bad, bad, bad), p.graphClass);
+    for (const ArrayPtr& g : refused) expectRefused(p.name, question(p, g, bad, bad, bad), p.graphClass);
   }
 }
 
@@ -113,23 +130,24 @@ TEST(SeparationMex, RefusesNodeSetsInTheOrderGiven) {
       ArrayPtr set;
       host::Message message;
     } bad[] = {
-        {row({0}), host::kBadNodeInSet},
-        {row({5}), host::kBadNodeInSet},
-        {row({1.5}), host::kBadNodeInSet},
-        {row({kNaN}), host::kBadNodeInSet},
-        {row({kInf}), host::kBadNodeInSet},
-        {row({-1}), host::kBadNodeInSet},
+        {row({0}), host::kNodeOutOfRange},
+        {row({5}), host::kNodeOutOfRange},
+        {row({1.5}), host::kNodeNotWhole},
+        {row({kNaN}), host::kNodeNotWhole},
+        {row({kInf}), host::kNodeOutOfRange},
+        {row({-1}), host::kNodeOutOfRange},
         {doubles(2, 2, {1, 2, 3, 4}), host::kNodesNotVector},
-        {dense(ClassId::Int32, {1, 1}), host::kNodesNotVector},
-        {dense(ClassId::Double, {1, 1}, true), host::kNodesNotVector},
-        {sparse(1, 1, {1}), host::kNodesNotVector},
+        {dense(ClassId::Int32, {1, 1}), host::kNodesNotDouble},
+        {dense(ClassId::Double, {1, 1}, true), host::kNodesNotDouble},
+        {sparse(1, 1, {1}), host::kNodesNotDouble},
+        {logicals(1, 3), host::kMaskLength},
     };
     for (const auto& b : bad) {
       // In each place; an earlier bad set is named before a later one, and
       // before any shared node.
-      expectRaises(p.name, question(p, g, b.set, two, one), b.message);
-      if (p.withY) expectRaises(p.name, question(p, g, one, b.set, one), b.message);
-      expectRaises(p.name, question(p, g, one, one, b.set), b.message);
+      expectRefused(p.name, question(p, g, b.set, two, one), b.message);
+      if (p.withY) expectRefused(p.name, question(p, g, one, b.set, one), b.message);
+      expectRefused(p.name, question(p, g, one, one, b.set), b.message);
     }
   }
 }
@@ -140,14 +158,14 @@ TEST(SeparationMex, NamesTheNodeTwoSetsShare) {
     ArrayPtr g = graphOf(p);
     if (p.withY) {
       expectRaises(p.name, args(g, row({4, 1}), row({1, 2}), none()), "setsOverlap",
-                   "Node 1 is in both X and Y (X(2) and Y(1)); the node sets must be disjoint.");
+                   saying(host::kSetsOverlap, "Node 1 is in both X and Y (X(2) and Y(1))."));
       expectRaises(p.name, args(g, row({1}), row({2}), row({3, 2})), "setsOverlap",
-                   "Node 2 is in both Y and Z (Y(1) and Z(2)); the node sets must be disjoint.");
+                   saying(host::kSetsOverlap, "Node 2 is in both Y and Z (Y(1) and Z(2))."));
       expectRaises(p.name, args(g, row({3, 1}), row({2}), row({4, 4, 1})), "setsOverlap",
-                   "Node 1 is in both X and Z (X(2) and Z(3)); the node sets must be disjoint.");
+                   saying(host::kSetsOverlap, "Node 1 is in both X and Z (X(2) and Z(3))."));
     } else {
       expectRaises(p.name, args(g, row({1, 3}), row({3})), "setsOverlap",
-                   "Node 3 is in both X and Z (X(2) and Z(1)); the node sets must be disjoint.");
+                   saying(host::kSetsOverlap, "Node 3 is in both X and Z (X(2) and Z(1))."));
     }
     // Repeats within one set are no overlap.
     EXPECT_FALSE(call(p.name, question(p, g, row({1, 1}), row({2, 2}), row({3, 3}))).raised);
@@ -160,32 +178,22 @@ TEST(SeparationMex, NamesTheFaultyEdgeMark) {
   struct Case {
     std::vector<double> m;  // 2-by-2
     const char* id;
-    const char* message;
+    std::string message;
   };
   const Case cases[] = {
-      {{0, 1, 1, 0},
-       "circleMark",
-       "M(2,1) is 1, a circle: m-separation is not defined on a PAG; resolve its circles first."},
-      {{0, 3, kNaN, 0},
-       "notEdgeMark",
-       "M(1,2) is NaN; an edge mark must be 0 (no edge), 2 (arrowhead) or 3 (tail)."},
-      {{0, -kInf, 2, 0},
-       "notEdgeMark",
-       "M(2,1) is -Inf; an edge mark must be 0 (no edge), 2 (arrowhead) or 3 (tail)."},
-      {{0, 2.5, 3, 0},
-       "notEdgeMark",
-       "M(2,1) is 2.5; an edge mark must be 0 (no edge), 2 (arrowhead) or 3 (tail)."},
-      {{0, 0.1, 3, 0},
-       "notEdgeMark",
-       "M(2,1) is 0.1; an edge mark must be 0 (no edge), 2 (arrowhead) or 3 (tail)."},
+      {{0, 1, 1, 0}, "circleMark", saying(host::kCircleMark, "M(2,1) is 1.")},
+      {{0, 3, kNaN, 0}, "notEdgeMark", saying(host::kNotEdgeMark, "M(1,2) is NaN.")},
+      {{0, -kInf, 2, 0}, "notEdgeMark", saying(host::kNotEdgeMark, "M(2,1) is -Inf.")},
+      {{0, 2.5, 3, 0}, "notEdgeMark", saying(host::kNotEdgeMark, "M(2,1) is 2.5.")},
+      {{0, 0.1, 3, 0}, "notEdgeMark", saying(host::kNotEdgeMark, "M(2,1) is 0.1.")},
       {{0, std::nextafter(2.0, 3.0), 3, 0},
        "notEdgeMark",
-       "M(2,1) is 2.0000000000000004; an edge mark must be 0 (no edge), 2 (arrowhead) or 3 (tail)."},
-      {{0, 0, 2, 0}, "unmirroredMark", "M(1,2) is 2 but M(2,1) is 0: an edge needs a mark at both ends."},
-      {{0, 3, 0, 0}, "unmirroredMark", "M(2,1) is 3 but M(1,2) is 0: an edge needs a mark at both ends."},
-      {{0, 0, 0, 2}, "diagonalMark", "M(2,2) is 2: the diagonal must be 0 (a node has no edge to itself)."},
+       saying(host::kNotEdgeMark, "M(2,1) is 2.0000000000000004.")},
+      {{0, 0, 2, 0}, "unmirroredMark", saying(host::kUnmirroredMark, "M(1,2) is 2 but M(2,1) is 0.")},
+      {{0, 3, 0, 0}, "unmirroredMark", saying(host::kUnmirroredMark, "M(2,1) is 3 but M(1,2) is 0.")},
+      {{0, 0, 0, 2}, "diagonalMark", saying(host::kDiagonalMark, "M(2,2) is 2.")},
       // A value fault is named before an earlier mark without its mirror.
-      {{0, 3, 0, 4}, "diagonalMark", "M(2,2) is 4: the diagonal must be 0 (a node has no edge to itself)."},
+      {{0, 3, 0, 4}, "diagonalMark", saying(host::kDiagonalMark, "M(2,2) is 4.")},
   };
   for (const Plugin& p : plugins()) {
     if (!p.marks) continue;
@@ -201,10 +209,10 @@ TEST(SeparationMex, NamesTheFaultyEdgeMark) {
       for (const ArrayPtr* form : {&full, &stored}) {
         const ArrayPtr& m = *form;
         expectRaises(p.name, question(p, m, row({1}), row({2}), none()), c.id, c.message);
-        expectRaises(p.name, question(p, m, row({3}), row({2}), none()), host::kBadNodeInSet);
+        expectRefused(p.name, question(p, m, row({3}), row({2}), none()), host::kNodeOutOfRange);
         expectRaises(p.name, question(p, m, row({1}), row({1}), row({1})), "setsOverlap",
-                     p.withY ? "Node 1 is in both X and Y (X(1) and Y(1)); the node sets must be disjoint."
-                             : "Node 1 is in both X and Z (X(1) and Z(1)); the node sets must be disjoint.");
+                     p.withY ? saying(host::kSetsOverlap, "Node 1 is in both X and Y (X(1) and Y(1)).")
+                             : saying(host::kSetsOverlap, "Node 1 is in both X and Z (X(1) and Z(1))."));
       }
     }
   }
