@@ -104,18 +104,22 @@ function test_separation()
 
   % What the messages name, with their identifiers.
   G = full(collider);
+  disjoint = 'The node sets must be disjoint: no node may lie in two of them.';
+  notMark = 'Every entry of M must be an edge mark: 0 (no edge), 2 (arrowhead) or 3 (tail).';
   check_refusal('dSeparated_mex', @() dSeparated_mex(G, [4 1], [1 2], []), 'setsOverlap', ...
-                'Node 1 is in both X and Y (X(2) and Y(1)); the node sets must be disjoint.');
+                [disjoint ' Node 1 is in both X and Y (X(2) and Y(1)).']);
   check_refusal('dConnected_mex', @() dConnected_mex(G, [1 3], 3), 'setsOverlap', ...
-                'Node 3 is in both X and Z (X(2) and Z(1)); the node sets must be disjoint.');
+                [disjoint ' Node 3 is in both X and Z (X(2) and Z(1)).']);
   check_refusal('mSeparated_mex', @() mSeparated_mex([0 1; 1 0], 1, 2, []), 'circleMark', ...
-                'M(2,1) is 1, a circle: m-separation is not defined on a PAG; resolve its circles first.');
+                ['M holds a circle (1): m-separation is not defined on a PAG; resolve its circles first.' ...
+                 ' M(2,1) is 1.']);
   check_refusal('mConnected_mex', @() mConnected_mex(sparse([0 2; 0 0]), 1, []), 'unmirroredMark', ...
-                'M(1,2) is 2 but M(2,1) is 0: an edge needs a mark at both ends.');
+                ['Every edge of M needs a mark at both ends: M(r,c) and M(c,r) are both 0 or both marks.' ...
+                 ' M(1,2) is 2 but M(2,1) is 0.']);
   check_refusal('mConnected_mex', @() mConnected_mex([0 3; 2 + eps(2) 0], 1, []), 'notEdgeMark', ...
-                'M(2,1) is 2.0000000000000004; an edge mark must be 0 (no edge), 2 (arrowhead) or 3 (tail).');
+                [notMark ' M(2,1) is 2.0000000000000004.']);
   check_refusal('mSeparated_mex', @() mSeparated_mex([0 3; 2 NaN], 1, 2, []), 'diagonalMark', ...
-                'M(2,2) is NaN: the diagonal must be 0 (a node has no edge to itself).');
+                'The diagonal of M must be 0: a node has no edge to itself. M(2,2) is NaN.');
 
   % A chain of 2,000,000 nodes: no depth limit.
   n = 2000000;
