@@ -594,13 +594,7 @@ function [lines, report] = per_call(cfg, report)
   }';
   for k = 1:size(cases, 1)
     call = cases{k, 1};
-    empty = regexprep(call, '^\w+', 'empty_mex');
-    ns = ns_per_call({['h_ = ' call], ['h_ = ' empty]}, vars, cfg.calls, cfg.callBatches);
-    altNs = ns_per_call({cases{k, 2}}, vars, cfg.altCalls, cfg.altBatches);
-    [actual, expected] = run_both(vars, call, cases{k, 2});
-    report = agree(report, ['one call: ' call], actual, expected);
-    lines{end + 1} = sprintf('| `%s` | %s | %s | %s | %s | %s |', call, time_text(ns(1)), time_text(ns(2)), ...
-                             ratio_text(ns(1) / ns(2)), time_text(altNs), ratio_text(ns(1) / altNs));
+    [lines{end + 1}, report, ns] = call_row(cfg, report, vars, call, cases{k, 2});
     if strncmp(call, 'hasPath', 7)
       report = target(report, sprintf('%s on a 10-node graph at most 2x the empty plug-in', call), ...
                       ns(1) / ns(2), 2);
@@ -658,17 +652,23 @@ function [lines, report] = separation_calls(cfg, report)
   }';
   for k = 1:size(cases, 1)
     call = cases{k, 1};
-    empty = regexprep(call, '^\w+', 'empty_mex');
-    ns = ns_per_call({['h_ = ' call], ['h_ = ' empty]}, vars, cfg.calls, cfg.callBatches);
-    altNs = ns_per_call({cases{k, 2}}, vars, cfg.altCalls, cfg.altBatches);
-    [actual, expected] = run_both(vars, call, cases{k, 2});
-    report = agree(report, ['one call: ' call], actual, expected);
-    lines{end + 1} = sprintf('| `%s` | %s | %s | %s | %s | %s |', call, time_text(ns(1)), time_text(ns(2)), ...
-                             ratio_text(ns(1) / ns(2)), time_text(altNs), ratio_text(ns(1) / altNs));
+    [lines{end + 1}, report, ns] = call_row(cfg, report, vars, call, cases{k, 2});
     if ~isempty(regexp(call, '^[dm]Separated', 'once'))
       report = target(report, sprintf('%s at most 2x the empty plug-in', call), ns(1) / ns(2), 2);
     end
   end
+end
+
+function [line, report, ns] = call_row(cfg, report, vars, call, alternative)
+% One row of a per-call table: the plug-in call and empty_mex on the same
+% inputs (ns, both), the alternative, and whether their results agree.
+  empty = regexprep(call, '^\w+', 'empty_mex');
+  ns = ns_per_call({['h_ = ' call], ['h_ = ' empty]}, vars, cfg.calls, cfg.callBatches);
+  altNs = ns_per_call({alternative}, vars, cfg.altCalls, cfg.altBatches);
+  [actual, expected] = run_both(vars, call, alternative);
+  report = agree(report, ['one call: ' call], actual, expected);
+  line = sprintf('| `%s` | %s | %s | %s | %s | %s |', call, time_text(ns(1)), time_text(ns(2)), ...
+                 ratio_text(ns(1) / ns(2)), time_text(altNs), ratio_text(ns(1) / altNs));
 end
 
 function B = off_diagonal(A)

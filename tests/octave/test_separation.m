@@ -100,7 +100,7 @@ function test_separation()
       check_equal(['mConnected ' label], mConnected_mex(sparse(M), x, z), R);
     end
   end
-  check_true('a few hundred random cases', cases >= 300);
+  check_equal('a few hundred random cases', cases >= 300, true);
 
   % What the messages name, with their identifiers.
   G = full(collider);
@@ -143,10 +143,3 @@ function check_refusal(fn, call, id, message)
   end
 end
 
-function check_true(label, condition)
-  if condition
-    tally('pass', label);
-  else
-    tally('fail', label, 'does not hold');
-  end
-end
