@@ -6,7 +6,8 @@ function report = bench_host(mode, outdir, verbose)
 %   repository root.
 %   BENCH_HOST('quick') is a smoke run on tiny inputs (seconds).
 %   BENCH_HOST('floor') runs only the path matrices against the host's floor,
-%   at the full run's sizes.
+%   at the full run's sizes; BENCH_HOST('separation') only the separation
+%   plug-ins' calls.
 %   BENCH_HOST(MODE, OUTDIR) writes OUTDIR/host_table.md instead.
 %   BENCH_HOST(MODE, OUTDIR, false) prints nothing.
 %   REPORT = BENCH_HOST(...) returns the table (REPORT.text), the file it was
@@ -70,6 +71,9 @@ function report = bench_host(mode, outdir, verbose)
   if strcmp(mode, 'floor')
     [section, report] = path_matrix_floor(cfg, report);
     lines = [lines, section, targets_section(report.targets)];
+  elseif strcmp(mode, 'separation')
+    [section, report] = separation_calls(cfg, report);
+    lines = [lines, section, targets_section(report.targets), checks_line(report.checks)];
   else
     [section, report] = index_functions(cfg, report);
     lines = [lines, section];
@@ -133,6 +137,8 @@ function cfg = settings(mode)
       cfg.callBatches = 10;
       cfg.altCalls = 1e3;     % the same for the Octave alternatives
       cfg.altBatches = 5;
+    case 'separation'
+      cfg = settings('full');
     case 'floor'
       cfg = settings('full');
       % A whole call at 8000 nodes moves half a gigabyte through the host's
@@ -162,7 +168,7 @@ function cfg = settings(mode)
       cfg.altCalls = 10;
       cfg.altBatches = 2;
     otherwise
-      error('bench_host:mode', 'bench_host: mode must be ''full'', ''quick'' or ''floor'', not ''%s''', mode);
+      error('bench_host:mode', 'bench_host: mode must be ''full'', ''quick'', ''floor'' or ''separation'', not ''%s''', mode);
   end
   cfg.mode = mode;
 end
