@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "graph/detail/edge_marks.hpp"
+#include "graph/detail/entry_words.hpp"
 #include "graph/detail/open_paths.hpp"
 #include "graph/detail/scratch.hpp"
 #include "graph/paths_to_marks.hpp"
@@ -12,13 +13,19 @@ namespace graph {
 namespace {
 
 // The fault of one entry (r, c) taken alone, or Kind::None.
+// Every test reads the bits of the entry (detail::isNonZero, isExactly), so
+// that no floating-point option changes what NaN is.
 MarkDefect::Kind entryFault(std::uint64_t r, std::uint64_t c, double value) {
-  if (value == 0.0) return MarkDefect::Kind::None;
+  if (!detail::isNonZero(value)) return MarkDefect::Kind::None;
   if (r == c) return MarkDefect::Kind::Diagonal;
-  if (value == 1.0) return MarkDefect::Kind::Circle;
-  if (value != kArrowhead && value != kTail) return MarkDefect::Kind::NotMark;
+  if (detail::isExactly(value, 1.0)) return MarkDefect::Kind::Circle;
+  if (!detail::isExactly(value, kArrowhead) && !detail::isExactly(value, kTail))
+    return MarkDefect::Kind::NotMark;
   return MarkDefect::Kind::None;
 }
+
+bool isHead(double value) { return detail::isExactly(value, kArrowhead); }
+bool isTail(double value) { return detail::isExactly(value, kTail); }
 
 // The neighbours of v along column v: the mark at v is M(u, v), the mark at u
 // is M(v, u), read only for an edge the search follows.
@@ -29,10 +36,12 @@ class DenseMarkView {
   template <class Push>
   void expand(NodeIndex v, bool heads, bool tails, Push& push) const {
     const double* column = a_.column(v);
-    for (NodeIndex u = 0; u < a_.n; ++u) {
-      const double near = column[u];
-      if (near == 0.0) continue;
-      if (near == kArrowhead ? heads : tails) push(u, a_.at(v, u) == kArrowhead);
+    for (NodeIndex first = 0; first < a_.n; first += kWordBits) {
+      const int count = static_cast<int>(std::min<std::int64_t>(kWordBits, a_.n - first));
+      for (std::uint64_t word = detail::nonZeroWord(column + first, count); word != 0; word &= word - 1) {
+        const NodeIndex u = first + static_cast<NodeIndex>(lowestBit(word));
+        if (isHead(column[u]) ? heads : tails) push(u, isHead(a_.at(v, u)));
+      }
     }
   }
 
@@ -77,15 +86,19 @@ MarkDefect scanMarks(const DenseAdjacency<double>& marks, std::vector<double>* e
   for (std::uint64_t c = 0; c < n; ++c) {
     const double* column = marks.column(static_cast<NodeIndex>(c));
     bool undirected = false;
-    for (std::uint64_t r = 0; r < n; ++r) {
-      const double value = column[r];
-      if (value == 0.0) continue;
-      const MarkDefect::Kind fault = entryFault(r, c, value);
-      if (fault != MarkDefect::Kind::None) return {fault, r, c, value};
-      const double mirror = marks.at(static_cast<NodeIndex>(c), static_cast<NodeIndex>(r));
-      if (unmirrored.kind == MarkDefect::Kind::None && mirror == 0.0)
-        unmirrored = {MarkDefect::Kind::Unmirrored, r, c, value};
-      undirected = undirected || (value == kTail && mirror == kTail);
+    // Most entries are 0: a word of 64 tests finds the others.
+    for (std::uint64_t first = 0; first < n; first += kWordBits) {
+      const int count = static_cast<int>(std::min<std::uint64_t>(kWordBits, n - first));
+      for (std::uint64_t word = detail::nonZeroWord(column + first, count); word != 0; word &= word - 1) {
+        const std::uint64_t r = first + static_cast<std::uint64_t>(lowestBit(word));
+        const double value = column[r];
+        const MarkDefect::Kind fault = entryFault(r, c, value);
+        if (fault != MarkDefect::Kind::None) return {fault, r, c, value};
+        const double mirror = marks.at(static_cast<NodeIndex>(c), static_cast<NodeIndex>(r));
+        if (unmirrored.kind == MarkDefect::Kind::None && !detail::isNonZero(mirror))
+          unmirrored = {MarkDefect::Kind::Unmirrored, r, c, value};
+        undirected = undirected || (isTail(value) && isTail(mirror));
+      }
     }
     if (undirected && ends) ends->push_back(static_cast<double>(c) + 1.0);
   }
@@ -141,10 +154,11 @@ SparseMarks<Index>::SparseMarks(const CscMarks<Index>& marks)
     for (std::size_t k = begin(c); k < end(c); ++k) {
       const double near = marks.values[k];
       const std::uint8_t far = ends_[k];
-      ends_[k] = near == 0.0 ? 0
-                             : static_cast<std::uint8_t>(kEdge | (near == kArrowhead ? kNearHead : 0) |
-                                                         (far == 2 ? kFarHead : 0));
-      undirected = undirected || (near == kTail && far == 1);
+      ends_[k] =
+          !detail::isNonZero(near)
+              ? 0
+              : static_cast<std::uint8_t>(kEdge | (isHead(near) ? kNearHead : 0) | (far == 2 ? kFarHead : 0));
+      undirected = undirected || (isTail(near) && far == 1);
     }
     if (undirected) undirectedEnds_.push_back(static_cast<NodeIndex>(c));
   }
@@ -191,10 +205,10 @@ bool SparseMarks<Index>::matchSymmetric() {
       const auto slot = static_cast<std::size_t>(next[row(k)]++);
       const double value = marks_.values[k];
       columns[slot] = static_cast<std::uint32_t>(c);
-      ends_[slot] = value == 0.0 ? 0 : value == kArrowhead ? 2 : 1;
+      ends_[slot] = !detail::isNonZero(value) ? 0 : isHead(value) ? 2 : 1;
     }
   for (std::size_t k = 0; k < m; ++k)
-    if (columns[k] != row(k) || (marks_.values[k] != 0.0) != (ends_[k] != 0)) return false;
+    if (columns[k] != row(k) || detail::isNonZero(marks_.values[k]) != (ends_[k] != 0)) return false;
   return true;
 }
 
@@ -217,19 +231,19 @@ void SparseMarks<Index>::matchByRows() {
   starts.clear(n + 1);
   for (std::size_t c = 0; c < n; ++c)
     for (std::size_t k = begin(c); k < end(c); ++k)
-      if (marks_.values[k] != 0.0) ++starts[row(k) + 1];
+      if (detail::isNonZero(marks_.values[k])) ++starts[row(k) + 1];
   for (std::size_t r = 0; r < n; ++r) starts[r + 1] += starts[r];
   Scratch<std::uint32_t> columns(static_cast<std::size_t>(starts[n]));
-  Scratch<std::uint8_t> isHead(static_cast<std::size_t>(starts[n]));
+  Scratch<std::uint8_t> headAt(static_cast<std::size_t>(starts[n]));
   {
     Scratch<std::uint64_t> next(n);
     std::memcpy(next.get(), starts.get(), n * sizeof(std::uint64_t));
     for (std::size_t c = 0; c < n; ++c)
       for (std::size_t k = begin(c); k < end(c); ++k) {
-        if (marks_.values[k] == 0.0) continue;
+        if (!detail::isNonZero(marks_.values[k])) continue;
         const auto slot = static_cast<std::size_t>(next[row(k)]++);
         columns[slot] = static_cast<std::uint32_t>(c);
-        isHead[slot] = marks_.values[k] == kArrowhead ? 1 : 0;
+        headAt[slot] = isHead(marks_.values[k]) ? 1 : 0;
       }
   }
   // Each mark of column c finds its mirror among row c's marks, put into
@@ -240,10 +254,10 @@ void SparseMarks<Index>::matchByRows() {
     const auto rowBegin = static_cast<std::size_t>(starts[c]),
                rowEnd = static_cast<std::size_t>(starts[c + 1]);
     for (std::size_t j = rowBegin; j < rowEnd; ++j)
-      mark[columns[j]] = static_cast<std::uint8_t>(1 + isHead[j]);
+      mark[columns[j]] = static_cast<std::uint8_t>(1 + headAt[j]);
     for (std::size_t k = begin(c); k < end(c); ++k) {
       ends_[k] = 0;
-      if (marks_.values[k] == 0.0) continue;
+      if (!detail::isNonZero(marks_.values[k])) continue;
       if (mark[row(k)] == 0) {
         defect_ = {MarkDefect::Kind::Unmirrored, row(k), c, marks_.values[k]};
         return;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "graph/detail/entry_words.hpp"
 #include "graph/detail/open_paths.hpp"
 #include "graph/detail/scratch.hpp"
 #include "graph/paths_to.hpp"
@@ -24,14 +25,19 @@ class DenseDirected {
   void expand(NodeIndex v, bool heads, bool tails, Push& push) const {
     if (heads) {
       const Element* column = a_.column(v);
-      for (NodeIndex p = 0; p < a_.n; ++p)
-        if (column[p] != 0 && p != v) push(p, false);
+      for (NodeIndex first = 0; first < a_.n; first += kWordBits) {
+        const int count = static_cast<int>(std::min<std::int64_t>(kWordBits, a_.n - first));
+        for (std::uint64_t word = detail::nonZeroWord(column + first, count); word != 0; word &= word - 1) {
+          const NodeIndex p = first + static_cast<NodeIndex>(lowestBit(word));
+          if (p != v) push(p, false);
+        }
+      }
     }
     if (tails) {
       const Element* row = a_.data + v;
       const auto stride = static_cast<std::int64_t>(a_.n);
       for (NodeIndex c = 0; c < a_.n; ++c)
-        if (row[c * stride] != 0 && c != v) push(c, true);
+        if (detail::isNonZero(row[c * stride]) && c != v) push(c, true);
     }
   }
 
