@@ -6,6 +6,7 @@
 #include "host/graph_inputs.hpp"
 #include "host/messages.hpp"
 #include "host/mex_api.hpp"
+#include "host/results.hpp"
 
 void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   host::runGateway([&] {
@@ -13,7 +14,7 @@ void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[])
     const mxArray* g = prhs[0];
     host::checkSquareDenseLogical(g);
     const std::uint64_t n = host::getDenseNodeCount(g);
-    mxArray* p = host::createLogicalMatrix(n, n);
+    mxArray* p = host::createLogicalResult(n, n);
     plhs[0] = p;
     graph::pathMatrixBool(host::getDenseLogicalAdjacency(g, n), host::logicalData(p));
   });

@@ -7,6 +7,7 @@
 #include "host/graph_inputs.hpp"
 #include "host/messages.hpp"
 #include "host/mex_api.hpp"
+#include "host/results.hpp"
 
 void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   host::runGateway([&] {
@@ -16,7 +17,7 @@ void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[])
     const std::uint64_t n = host::getSparseNodeCount(g);
     // A sparse graph of 2^30 nodes or more asks for a dense result whose byte count wraps.
     host::checkResultFits(n, n);
-    mxArray* p = host::createDoubleMatrix(n, n);
+    mxArray* p = host::createDoubleResult(n, n);
     plhs[0] = p;
     graph::pathMatrixCsc(host::getCscAdjacency(g, n), host::doubleData(p));
   });

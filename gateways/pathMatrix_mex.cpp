@@ -6,6 +6,7 @@
 #include "host/graph_inputs.hpp"
 #include "host/messages.hpp"
 #include "host/mex_api.hpp"
+#include "host/results.hpp"
 
 void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   host::runGateway([&] {
@@ -13,7 +14,7 @@ void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[])
     const mxArray* g = prhs[0];
     host::checkSquareDenseDouble(g);
     const std::uint64_t n = host::getDenseNodeCount(g);
-    mxArray* p = host::createDoubleMatrix(n, n);
+    mxArray* p = host::createDoubleResult(n, n);
     plhs[0] = p;
     graph::pathMatrix(host::getDenseAdjacency(g, n), host::doubleData(p));
   });

@@ -53,6 +53,7 @@ inline constexpr Message kResultTooLarge{"resultTooLarge",
                                          "The result would have more elements than any host can hold."};
 inline constexpr Message kOutOfMemory{"outOfMemory",
                                       "Out of memory: no room for the plug-in's scratch space."};
+inline constexpr Message kNoRoomForResult{"outOfMemory", "Out of memory: no room for the result."};
 inline constexpr Message kInternal{"internal", "Out of memory or internal failure inside the plug-in."};
 
 }  // namespace host

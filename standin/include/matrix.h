@@ -23,10 +23,12 @@ typedef enum { mxREAL = 0, mxCOMPLEX = 1 } mxComplexity;
 #define mxCreateLogicalMatrix mxCreateLogicalMatrix_730
 #define mxGetIr mxGetIr_730
 #define mxGetJc mxGetJc_730
+#define mxGetNumberOfDimensions mxGetNumberOfDimensions_730
 
 mwSize mxGetM(const mxArray* array);
 mwSize mxGetN(const mxArray* array);
 mwSize mxGetNumberOfElements(const mxArray* array);
+mwSize mxGetNumberOfDimensions_730(const mxArray* array);
 bool mxIsSparse(const mxArray* array);
 bool mxIsDouble(const mxArray* array);
 bool mxIsLogical(const mxArray* array);
@@ -37,6 +39,9 @@ mwIndex* mxGetIr_730(const mxArray* array);
 mwIndex* mxGetJc_730(const mxArray* array);
 mxArray* mxCreateDoubleMatrix_730(mwSize m, mwSize n, mxComplexity complexity);
 mxArray* mxCreateLogicalMatrix_730(mwSize m, mwSize n);
+mxArray* mxCreateDoubleScalar(double value);
+mxArray* mxCreateString(const char* text);
+void mxDestroyArray(mxArray* array);
 
 #ifdef __cplusplus
 }
