@@ -505,7 +505,7 @@ function [lines, report] = path_matrix_floor(cfg, report)
         A = inputs{f, 2};
         if paired
           t = time_interleaved({@() feval(plugin, A), @() feval(['base_' plugin], A), @() floor_mex(A)}, ...
-                               rounds, cfg.minBatch);
+                               rounds, cfg.minBatch, true);
           lines{end + 1} = sprintf('| %d | %s | `%s` | %s | %s | %s | %s | %s |', n, name, plugin, ...
                                    time_text(1e3 * t(1)), time_text(1e3 * t(2)), time_text(1e3 * t(3)), ...
                                    ratio_text(t(1) / t(2)), ratio_text(t(1) / t(3)));
@@ -515,7 +515,7 @@ function [lines, report] = path_matrix_floor(cfg, report)
           end
           t = t([1 3]);
         else
-          t = time_interleaved({@() feval(plugin, A), @() floor_mex(A)}, rounds, cfg.minBatch);
+          t = time_interleaved({@() feval(plugin, A), @() floor_mex(A)}, rounds, cfg.minBatch, true);
           lines{end + 1} = sprintf('| %d | %s | `%s` | %s | %s | %s |', n, name, plugin, time_text(1e3 * t(1)), ...
                                    time_text(1e3 * t(2)), ratio_text(t(1) / t(2)));
         end
@@ -565,7 +565,7 @@ function [lines, report] = small_calls_against_baseline(cfg, report)
       for f = 1:size(inputs, 1)
         plugin = inputs{f, 1};
         A = inputs{f, 2};
-        t = time_interleaved({@() feval(plugin, A), @() feval(['base_' plugin], A)}, rounds, cfg.minBatch);
+        t = time_interleaved({@() feval(plugin, A), @() feval(['base_' plugin], A)}, rounds, cfg.minBatch, true);
         lines{end + 1} = sprintf('| `%s`, n = %d | %s | %s | %s | %s |', plugin, n, name, time_text(1e6 * t(1)), ...
                                  time_text(1e6 * t(2)), ratio_text(t(1) / t(2)));
         report = target(report, sprintf('%s, n = %d, %s, at most 1.05x the baseline', plugin, n, name), ...
@@ -582,7 +582,8 @@ function [lines, report] = small_calls_against_baseline(cfg, report)
            'pathsTo_mex', R, 1, sprintf('random out-degree 10, n = %s', count_text(n / 10))};
   for c = 1:size(cases, 1)
     [plugin, G, v, name] = cases{c, :};
-    t = time_interleaved({@() feval(plugin, G, v), @() feval(['base_' plugin], G, v)}, cfg.rounds, cfg.minBatch);
+    t = time_interleaved({@() feval(plugin, G, v), @() feval(['base_' plugin], G, v)}, cfg.rounds, cfg.minBatch, ...
+                         true);
     lines{end + 1} = sprintf('| `%s(G, %d)` | %s | %s | %s | %s |', plugin, v, name, time_text(1e6 * t(1)), ...
                              time_text(1e6 * t(2)), ratio_text(t(1) / t(2)));
     report = target(report, sprintf('%s, %s, at most 1.05x the baseline', plugin, name), t(1) / t(2), 1.05);
