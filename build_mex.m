@@ -1,7 +1,7 @@
 function build_mex(outdir)
 % BUILD_MEX  Compile every plug-in of the library for the running host.
-%   BUILD_MEX compiles one plug-in per gateway source in gateways/ (all ten
-%   functions) into the folder mex/ beside this file.
+%   BUILD_MEX compiles every plug-in, one per gateway source in gateways/,
+%   into the folder mex/ beside this file.
 %   BUILD_MEX(OUTDIR) compiles them into OUTDIR, created when missing.
 %
 %   Works in GNU Octave (through mkoctfile --mex) and in MATLAB on Linux,

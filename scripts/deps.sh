@@ -85,9 +85,23 @@ for pkg in "${want[@]}"; do
   dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
+# What the install is for, said before it starts: the cross tools (about 2 GB
+# with wine) are the large part of the test job.
+purpose() {
+  case " ${missing[*]} " in
+    *" qemu-user "* | *" wine64 "* | *" g++-aarch64-linux-gnu "* | *" g++-mingw-w64-x86-64-posix "*)
+      echo "the tools, cross compilers and emulators (qemu-user, wine64) of the test suites" ;;
+    *) echo "what this job needs" ;;
+  esac
+}
 if $as_root; then
-  echo "Installing: ${missing[*]}"
   "${apt[@]}" update -qq
+  # apt's own summary of the download and the disk space, without installing.
+  size=$(LC_ALL=C "${apt[@]}" install --assume-no --no-install-recommends "${missing[@]}" 2>/dev/null |
+    sed -n 's/^Need to get \([0-9.,]* [kMG]*B\).*/\1 to download/p
+            s/^After this operation, \([0-9.,]* [kMG]*B\) of additional disk space.*/\1 on disk/p' |
+    paste -sd ';' - | sed 's/;/, /g' || true)
+  echo "Installing $(purpose): ${missing[*]} (${size:-size unknown})"
   DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 else
   echo "Missing packages: ${missing[*]}" >&2

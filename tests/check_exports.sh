@@ -11,7 +11,7 @@ for name in "$@"; do
     echo "FAIL $name exports: $exports"; status=1
   fi
   imports=$(nm -D --undefined-only "$file" | awk '{print $2}')
-  for unbound in mxCreateDoubleMatrix mxCreateLogicalMatrix mxGetIr mxGetJc; do
+  for unbound in mxCreateDoubleMatrix mxCreateLogicalMatrix mxGetIr mxGetJc mxGetNumberOfDimensions mxGetDimensions; do
     if grep -qx "$unbound" <<<"$imports"; then
       echo "FAIL $name binds $unbound instead of ${unbound}_730"; status=1
     fi
