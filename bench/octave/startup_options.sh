@@ -32,7 +32,7 @@ settings=(
 echo "n = $n, GNU Octave $(octave-cli --version | head -n 1 | sed 's/.*version //'), medians of 7 rounds in turn"
 echo
 echo "$header"
-echo "$header" | sed 's/[^|]*|/---|/g'
+echo "$header" | sed 's/[^|][^|]*/---/g'
 for setting in "${settings[@]}"; do
   GLIBC_TUNABLES=$setting octave-cli -H --no-gui --norc --eval "
     cd('$root'); addpath('bench/octave'); addpath('$out/mex'); addpath('$out/base');
