@@ -8,6 +8,14 @@
 #   native: the test stages that run on the machine itself (no cross suites).
 set -euo pipefail
 job=${1:-run}
+jobs="run native test bench cross-aarch64 cross-windows debian-root"
+case " $jobs " in
+  *" $job "*) ;;
+  *)
+    echo "deps.sh: no job named '$job'; the jobs are: $jobs" >&2
+    exit 2
+    ;;
+esac
 as_root=false
 [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null && as_root=true
 apt=(apt-get -o DPkg::Lock::Timeout=900)   # another install may hold dpkg's lock a while
@@ -77,8 +85,10 @@ case "${1:-run}" in
     ;;
   cross-aarch64) want=("${cross_aarch64[@]}") ;;
   cross-windows) want=("${cross_windows[@]}") ;;
-  # The fresh Debian root that CI runs a new user's commands in.
-  debian-root) want=(debootstrap) ;;
+  # The fresh Debian root that CI runs a new user's commands in, from the
+  # Debian archive itself on a system that is not Debian (its keys), and
+  # wget to ask the archive whether it still serves the suite.
+  debian-root) want=(debootstrap debian-archive-keyring wget) ;;
 esac
 missing=()
 for pkg in "${want[@]}"; do
