@@ -497,40 +497,60 @@ function [lines, report] = path_matrix_floor(cfg, report)
   end
   for n = cfg.floorNodes
     rounds = rounds_for(cfg, n);
-    for k = 1:graph_class()
-      [name, G] = graph_class(k, n);
-      inputs = path_matrix_inputs(G);
-      for f = 1:size(inputs, 1)
-        plugin = inputs{f, 1};
-        A = inputs{f, 2};
-        if paired
-          t = time_interleaved({@() feval(plugin, A), @() feval(['base_' plugin], A), @() floor_mex(A)}, ...
-                               rounds, cfg.minBatch, true);
-          lines{end + 1} = sprintf('| %d | %s | `%s` | %s | %s | %s | %s | %s |', n, name, plugin, ...
-                                   time_text(1e3 * t(1)), time_text(1e3 * t(2)), time_text(1e3 * t(3)), ...
-                                   ratio_text(t(1) / t(2)), ratio_text(t(1) / t(3)));
-          if n >= 2000
-            report = target(report, sprintf('%s, n = %d, %s, at most 0.6x the baseline', plugin, n, name), ...
-                            t(1) / t(2), 0.6);
-          end
-          t = t([1 3]);
-        else
-          t = time_interleaved({@() feval(plugin, A), @() floor_mex(A)}, rounds, cfg.minBatch, true);
-          lines{end + 1} = sprintf('| %d | %s | `%s` | %s | %s | %s |', n, name, plugin, time_text(1e3 * t(1)), ...
-                                   time_text(1e3 * t(2)), ratio_text(t(1) / t(2)));
-        end
-        if n >= 2000
-          report = target(report, sprintf('%s, n = %d, %s, at most 1.2x the host''s floor', plugin, n, name), ...
-                          t(1) / t(2), 1.2);
-        end
-      end
-      clear inputs A G;
-    end
+    [lines, report] = over_path_matrix_calls(n, lines, report, @(name, plugin, A, lines, report) ...
+                                             floor_row(cfg, n, rounds, paired, name, plugin, A, lines, report));
   end
   if paired
     [section, report] = small_calls_against_baseline(cfg, report);
     lines = [lines, section];
   end
+end
+
+% Calls visit(name, plugin, A, lines, report) for every path matrix on every
+% class of graph of n nodes, one class's inputs alive at a time.
+function [lines, report] = over_path_matrix_calls(n, lines, report, visit)
+  for k = 1:graph_class()
+    [name, G] = graph_class(k, n);
+    inputs = path_matrix_inputs(G);
+    clear G;
+    for f = 1:size(inputs, 1)
+      [lines, report] = visit(name, inputs{f, 1}, inputs{f, 2}, lines, report);
+    end
+    clear inputs;
+  end
+end
+
+% One row of the floor table: the plug-in, the baseline's when paired, the floor.
+function [lines, report] = floor_row(cfg, n, rounds, paired, name, plugin, A, lines, report)
+  if paired
+    t = time_interleaved({@() feval(plugin, A), @() feval(['base_' plugin], A), @() floor_mex(A)}, ...
+                         rounds, cfg.minBatch, true);
+    lines{end + 1} = sprintf('| %d | %s | `%s` | %s | %s | %s | %s | %s |', n, name, plugin, ...
+                             time_text(1e3 * t(1)), time_text(1e3 * t(2)), time_text(1e3 * t(3)), ...
+                             ratio_text(t(1) / t(2)), ratio_text(t(1) / t(3)));
+    if n >= 2000
+      report = target(report, sprintf('%s, n = %d, %s, at most 0.6x the baseline', plugin, n, name), ...
+                      t(1) / t(2), 0.6);
+    end
+    t = t([1 3]);
+  else
+    t = time_interleaved({@() feval(plugin, A), @() floor_mex(A)}, rounds, cfg.minBatch, true);
+    lines{end + 1} = sprintf('| %d | %s | `%s` | %s | %s | %s |', n, name, plugin, time_text(1e3 * t(1)), ...
+                             time_text(1e3 * t(2)), ratio_text(t(1) / t(2)));
+  end
+  if n >= 2000
+    report = target(report, sprintf('%s, n = %d, %s, at most 1.2x the host''s floor', plugin, n, name), ...
+                    t(1) / t(2), 1.2);
+  end
+end
+
+% One row of the small calls: the plug-in against the baseline's.
+function [lines, report] = small_row(cfg, n, rounds, name, plugin, A, lines, report)
+  t = time_interleaved({@() feval(plugin, A), @() feval(['base_' plugin], A)}, rounds, cfg.minBatch, true);
+  lines{end + 1} = sprintf('| `%s`, n = %d | %s | %s | %s | %s |', plugin, n, name, time_text(1e6 * t(1)), ...
+                           time_text(1e6 * t(2)), ratio_text(t(1) / t(2)));
+  report = target(report, sprintf('%s, n = %d, %s, at most 1.05x the baseline', plugin, n, name), ...
+                  t(1) / t(2), 1.05);
 end
 
 function paired = has_baseline()
@@ -559,19 +579,8 @@ function [lines, report] = small_calls_against_baseline(cfg, report)
   }';
   rounds = 2 * cfg.rounds + 1;
   for n = cfg.smallNodes
-    for k = 1:graph_class()
-      [name, G] = graph_class(k, n);
-      inputs = path_matrix_inputs(G);
-      for f = 1:size(inputs, 1)
-        plugin = inputs{f, 1};
-        A = inputs{f, 2};
-        t = time_interleaved({@() feval(plugin, A), @() feval(['base_' plugin], A)}, rounds, cfg.minBatch, true);
-        lines{end + 1} = sprintf('| `%s`, n = %d | %s | %s | %s | %s |', plugin, n, name, time_text(1e6 * t(1)), ...
-                                 time_text(1e6 * t(2)), ratio_text(t(1) / t(2)));
-        report = target(report, sprintf('%s, n = %d, %s, at most 1.05x the baseline', plugin, n, name), ...
-                        t(1) / t(2), 1.05);
-      end
-    end
+    [lines, report] = over_path_matrix_calls(n, lines, report, @(name, plugin, A, lines, report) ...
+                                             small_row(cfg, n, rounds, name, plugin, A, lines, report));
   end
   n = cfg.longColumn;
   S = sparse(1:n - 1, 2:n, 1, n, n);

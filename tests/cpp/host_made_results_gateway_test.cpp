@@ -46,25 +46,9 @@ struct Row {
   mwSize below;
 };
 
-// A chain 0 -> 1 -> ... -> n-1 in each input form.
-std::vector<std::uint8_t> chainPattern(mwSize n) {
-  std::vector<std::uint8_t> pattern(n * n, 0);
-  for (mwSize r = 0; r + 1 < n; ++r) pattern[r + n * (r + 1)] = 1;
-  return pattern;
-}
-
 ArrayPtr doubleChain(mwSize n) {
   const std::vector<std::uint8_t> pattern = chainPattern(n);
   return doubles(n, n, std::vector<double>(pattern.begin(), pattern.end()));
-}
-
-ArrayPtr markChain(mwSize n) {
-  std::vector<double> g(n * n, 0.0);
-  for (mwSize r = 0; r + 1 < n; ++r) {
-    g[r + n * (r + 1)] = 2.0;
-    g[(r + 1) + n * r] = 3.0;
-  }
-  return doubles(n, n, g);
 }
 
 // A sparse chain without the n-by-n pattern, for the set searches' long columns.
