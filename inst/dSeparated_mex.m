@@ -32,12 +32,13 @@ function varargout = dSeparated_mex(varargin)
 %     s  logical scalar: true when X and Y are d-separated given Z.
 %
 %   Cost
-%     One search for An(Z), then one search over the at most 2 n states
-%     (node, entered along an edge into it or out of it), each entered once:
-%     time O(n + m) for a sparse G with m stored entries, O(n^2) reads for
-%     a full one. Peak scratch about 9 n bytes; for a sparse G also its
-%     rows, 8 (n + 1) + 4 m bytes, made once when the search first follows
-%     an edge forwards. No recursion, no depth limit.
+%     One search for An(Z), one for An(X u Y u Z), within which separation
+%     is decided, then one search there over the at most 2 n states (node,
+%     entered along an edge into it or out of it), each entered once: time
+%     O(n + m) for a sparse G with m stored entries, O(n^2) reads for a full
+%     one. Peak scratch about 10 n bytes; for a sparse G also its rows within
+%     An(X u Y u Z), at most 8 (n + 1) + 4 m bytes, made once when the search
+%     first follows an edge forwards. No recursion, no depth limit.
 %
 %   Messages
 %     Each error carries the identifier graphmex:dSeparated_mex:<what>, the
