@@ -154,7 +154,7 @@ class FrontierSearch {
         seen_(n),
         expanded_(n),
         mask_(queueCapacity(sweepFrom_) - 1),
-        queue_(mask_ + 1) {}
+        queue_(mask_ + 2) {}
 
   // The nodes reached along one or more edges so far: the result.
   const NodeBits& reached() const { return reached_; }
@@ -174,7 +174,9 @@ class FrontierSearch {
     if (!reached_.insert(w)) return;
     --unreached_;
     ++frontier_;
-    if (w < sweepAt_ && tail_ - head_ <= mask_) queue_[tail_++ & mask_] = w;
+    const bool queued = w < sweepAt_ && tail_ - head_ <= mask_;
+    queue_[queued ? tail_ & mask_ : mask_ + 1] = w;
+    tail_ += queued ? 1 : 0;
   }
 
   // Pushes along the successors' view from the start nodes until the
@@ -263,14 +265,17 @@ class FrontierSearch {
   void sweep(const Successors& successors) {
     head_ = tail_;  // the sweep finds the queue's nodes
     for (std::size_t w = 0; w < reached_.wordCount() && unreached_ != 0; ++w) {
+      std::uint64_t expanded = expanded_.word(w);
       // Expanding a node may reach nodes after it in this very word.
-      for (std::uint64_t word; unreached_ != 0 && (word = reached_.word(w) & ~expanded_.word(w)) != 0;) {
-        const NodeIndex v = nodeAt(w, lowestBit(word));
-        expanded_.add(v);
+      for (std::uint64_t word; unreached_ != 0 && (word = reached_.word(w) & ~expanded) != 0;) {
+        const int b = lowestBit(word);
+        expanded |= std::uint64_t{1} << b;
         --frontier_;
+        const NodeIndex v = nodeAt(w, b);
         sweepAt_ = v;
         successors.expand(v, *this);
       }
+      expanded_.setWord(w, expanded);
     }
     sweepAt_ = kNoSweep;
   }
