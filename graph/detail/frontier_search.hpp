@@ -169,7 +169,10 @@ class FrontierSearch {
     }
   }
 
-  // An edge to w: w is reached, and joins the frontier the first time.
+  // An edge to w: w is reached, and joins the frontier the first time;
+  // queued if it lies behind a running sweep and the queue has room. The
+  // slot past the ring takes the write of a node not queued, so that the
+  // write needs no branch.
   void reach(NodeIndex w) {
     if (!reached_.insert(w)) return;
     --unreached_;
