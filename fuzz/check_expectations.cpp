@@ -10,6 +10,7 @@
 
 #include "expectations.hpp"
 #include "host/messages.hpp"
+#include "support/error_identifiers.hpp"
 
 namespace {
 
@@ -58,6 +59,7 @@ struct Example {
   std::vector<ArrayPtr> inputs;
   ArrayPtr output;
   const char* error = nullptr;
+  const char* id = nullptr;  // the last part of the error's identifier
 };
 
 void judge(Example& e) {
@@ -66,9 +68,11 @@ void judge(Example& e) {
   for (const ArrayPtr& a : e.inputs) inputs.push_back(a.get());
   const fuzzexpect::Deliverable* d = fuzzexpect::find(e.plugin);
   standin::CallResult result;
+  result.plugin = e.plugin;
   if (e.error != nullptr) {
     result.raised = true;
     result.message = e.error;
+    result.identifier = fixtures::expectedIdentifier(e.plugin, e.id);
   } else {
     result.output = std::move(e.output);
   }
@@ -104,8 +108,12 @@ void result(const char* plugin, const char* what, std::vector<ArrayPtr> inputs, 
   Example e{plugin, what, std::move(inputs), std::move(output)};
   judge(e);
 }
-void error(const char* plugin, const char* what, std::vector<ArrayPtr> inputs, const char* message) {
-  Example e{plugin, what, std::move(inputs), nullptr, message};
+// The error `message`, its text followed by `detail` where the function says
+// what it received.
+void error(const char* plugin, const char* what, std::vector<ArrayPtr> inputs, const host::Message& message,
+           const char* detail = nullptr) {
+  const std::string text = detail != nullptr ? std::string(message.text) + " " + detail : message.text;
+  Example e{plugin, what, std::move(inputs), nullptr, text.c_str(), message.id};
   judge(e);
 }
 
@@ -122,14 +130,14 @@ void graphs() {
   result("pathMatrix_mex", "cycle", in(doubles(3, 3, kCycle)), doubles(3, 3, kAll));
   result("pathMatrix_mex", "NaN edge", in(doubles(2, 2, {0, 0, kNaN, 0})), doubles(2, 2, {0, 0, 1, 0}));
   result("pathMatrix_mex", "[-2]", in(doubles(1, 1, {-2})), doubles(1, 1, {1}));
-  error("pathMatrix_mex", "2-by-3", in(doubles(2, 3)), host::kDenseDouble.text);
-  error("pathMatrix_mex", "no input", in(), host::kOneInput.text);
+  error("pathMatrix_mex", "2-by-3", in(doubles(2, 3)), host::kDenseDouble);
+  error("pathMatrix_mex", "no input", in(), host::kOneInput);
   result("pathMatrixBool_mex", "cycle", in(logicals(3, kCycle)), logicals(3, kAll));
   result("pathMatrixBool_mex", "self-loop", in(logicals(3, kSelfLoop)), logicals(3, kSelfLoop));
-  error("pathMatrixBool_mex", "double", in(doubles(3, 3, kChain)), host::kDenseLogical.text);
+  error("pathMatrixBool_mex", "double", in(doubles(3, 3, kChain)), host::kDenseLogical);
   result("pathMatrixCsc_mex", "chain", in(sparse(3, kChain)), doubles(3, 3, kChainClosure));
   result("pathMatrixCsc_mex", "self-loop", in(sparse(3, kSelfLoop)), doubles(3, 3, kSelfLoop));
-  error("pathMatrixCsc_mex", "dense", in(doubles(3, 3, kChain)), host::kSparse.text);
+  error("pathMatrixCsc_mex", "dense", in(doubles(3, 3, kChain)), host::kSparse);
   result("pathMatrixMarks_mex", "worked example", in(doubles(3, 3, kMarks)),
          doubles(3, 3, {0, 0, 0, 1, 0, 0, 0, 0, 0}));
   result("pathMatrixMarks_mex", "directed 2 -> 3", in(doubles(3, 3, kMarksDirected)),
@@ -142,15 +150,15 @@ void graphs() {
   result("hasPath_mex", "edge of 2", in(doubles(2, 2, {0, 0, 2, 0}), row({1}), row({2})), row({0}));
   result("hasPath_mex", "x 1.9", in(doubles(3, 3, kChain), row({1.9}), row({3})), row({1}));
   result("hasPath_mex", "x [1 2]", in(doubles(3, 3, kChain), row({1, 2}), row({3})), row({1}));
-  error("hasPath_mex", "x 0", in(doubles(3, 3, kChain), row({0}), row({3})), host::kBadNode.text);
-  error("hasPath_mex", "y 4", in(doubles(3, 3, kChain), row({1}), row({4})), host::kBadNode.text);
-  error("hasPath_mex", "no nodes", in(doubles(0, 0), row({1}), row({1})), host::kBadNode.text);
-  error("hasPath_mex", "two inputs", in(doubles(3, 3, kChain), row({1})), host::kThreeInputs.text);
+  error("hasPath_mex", "x 0", in(doubles(3, 3, kChain), row({0}), row({3})), host::kBadNode);
+  error("hasPath_mex", "y 4", in(doubles(3, 3, kChain), row({1}), row({4})), host::kBadNode);
+  error("hasPath_mex", "no nodes", in(doubles(0, 0), row({1}), row({1})), host::kBadNode);
+  error("hasPath_mex", "two inputs", in(doubles(3, 3, kChain), row({1})), host::kThreeInputs);
   result("hasPathCsc_mex", "cycle 2, 2", in(sparse(3, kCycle), row({2}), row({2})), row({1}));
   result("hasPathCsc_mex", "self-loop 2, 2", in(sparse(3, kSelfLoop), row({2}), row({2})), row({1}));
   result("hasPathCsc_mex", "self-loop 1, 1", in(sparse(3, kSelfLoop), row({1}), row({1})), row({0}));
   result("hasPathCsc_mex", "chain 2, 1", in(sparse(3, kChain), row({2}), row({1})), row({0}));
-  error("hasPathCsc_mex", "dense", in(doubles(3, 3, kChain), row({1}), row({3})), host::kSparse.text);
+  error("hasPathCsc_mex", "dense", in(doubles(3, 3, kChain), row({1}), row({3})), host::kSparse);
   result("hasPathMarks_mex", "worked 1, 2", in(doubles(3, 3, kMarks), row({1}), row({2})), row({1}));
   result("hasPathMarks_mex", "worked 1, 3", in(doubles(3, 3, kMarks), row({1}), row({3})), row({0}));
   result("hasPathMarks_mex", "directed 1, 3", in(doubles(3, 3, kMarksDirected), row({1}), row({3})),
@@ -162,24 +170,28 @@ void graphs() {
   result("pathsFrom_mex", "node 2 on a cycle", in(doubles(4, 4, g), row({2})), logicalColumn({0, 1, 1, 0}));
   result("pathsFrom_mex", "self-loop", in(logicals(4, g), column({4, 4})), logicalColumn({0, 0, 0, 1}));
   result("pathsFrom_mex", "empty set", in(sparse(4, g), doubles(0, 0)), logicalColumn({0, 0, 0, 0}));
-  error("pathsFrom_mex", "node 1.5", in(sparse(4, g), row({1.5})), host::kBadNodeInSet.text);
-  error("pathsFrom_mex", "node 5", in(doubles(4, 4, g), row({1, 5})), host::kBadNodeInSet.text);
+  error("pathsFrom_mex", "node 1.5", in(sparse(4, g), row({1.5})), host::kNodeNotWhole, "nodes(1) is 1.5.");
+  error("pathsFrom_mex", "node 5", in(doubles(4, 4, g), row({1, 5})), host::kNodeOutOfRange,
+        "nodes(2) is 5 and G has 4 nodes.");
   error("pathsFrom_mex", "nodes a matrix", in(doubles(4, 4, g), doubles(2, 2, {1, 1, 1, 1})),
-        host::kNodesNotVector.text);
-  error("pathsFrom_mex", "2-by-3", in(doubles(2, 3), row({1})), host::kGraphMatrix.text);
+        host::kNodesNotVector, "nodes is a 2-by-2 double array; nodes(:) lists its elements.");
+  error("pathsFrom_mex", "2-by-3", in(doubles(2, 3), row({1})), host::kGraphMatrix,
+        "G is a 2-by-3 double array.");
   result("pathsTo_mex", "node 1", in(sparse(4, g), row({1})), logicalColumn({0, 0, 0, 0}));
   result("pathsTo_mex", "node 3", in(doubles(4, 4, g), row({3})), logicalColumn({1, 1, 1, 0}));
   result("pathsTo_mex", "self-loop and 2", in(logicals(4, g), row({4, 2})), logicalColumn({1, 1, 1, 1}));
-  error("pathsTo_mex", "one input", in(sparse(4, g)), host::kTwoInputs.text);
+  error("pathsTo_mex", "one input", in(sparse(4, g)), host::kTwoInputs);
   result("pathsFromMarks_mex", "worked example", in(doubles(3, 3, kMarks), row({1})),
          logicalColumn({0, 1, 0}));
   result("pathsFromMarks_mex", "directed", in(doubles(3, 3, kMarksDirected), row({1})),
          logicalColumn({0, 1, 1}));
-  error("pathsFromMarks_mex", "sparse", in(sparse(3, kChain), row({1})), host::kDenseDouble.text);
+  error("pathsFromMarks_mex", "sparse", in(sparse(3, kChain), row({1})), host::kDenseDouble,
+        "G is a sparse 3-by-3 double array; full(G) is the same matrix.");
   result("pathsToMarks_mex", "directed", in(doubles(3, 3, kMarksDirected), row({3})),
          logicalColumn({1, 1, 0}));
   result("pathsToMarks_mex", "worked example", in(doubles(3, 3, kMarks), row({3})), logicalColumn({0, 0, 0}));
-  error("pathsToMarks_mex", "node NaN", in(doubles(3, 3, kMarks), row({kNaN})), host::kBadNodeInSet.text);
+  error("pathsToMarks_mex", "node NaN", in(doubles(3, 3, kMarks), row({kNaN})), host::kNodeNotWhole,
+        "nodes(1) is NaN.");
 }
 
 void indexing() {
@@ -200,7 +212,7 @@ void indexing() {
   result(c2l, "[1.5 1]", in(row({3, 4}), row({1.5, 1})), column({1}));
   result(c2l, "[2.7 1]", in(row({3, 4}), row({2.7, 1})), column({2}));
   result(c2l, "dims [2.5 4]", in(row({2.5, 4}), row({1, 2})), column({3}));
-  error(c2l, "one input", in(row({3})), host::kTwoInputs.text);
+  error(c2l, "one input", in(row({3})), host::kTwoInputs);
 
   const char* l2c = "linearToCoords_mex";
   result(l2c, "8", in(row({3, 4, 2}), row({8})), row({2, 3, 1}));
@@ -217,7 +229,7 @@ void indexing() {
   result(l2c, "dims [2 4]", in(row({2, 4}), row({5})), row({1, 3}));
   result(l2c, "empty dims", in(doubles(0, 0), row({5})), doubles(1, 0));
   result(l2c, "empty ind", in(row({3, 4, 2}), doubles(0, 0)), doubles(0, 3));
-  error(l2c, "three inputs", in(row({3}), row({1}), row({1})), host::kTwoInputs.text);
+  error(l2c, "three inputs", in(row({3}), row({1}), row({1})), host::kTwoInputs);
 
   result("count", "[1 3 3], 4", in(row({1, 3, 3}), row({4})), column({1, 0, 2, 0}));
   result("count", "[], 3", in(doubles(0, 0), row({3})), column({0, 0, 0}));
