@@ -251,7 +251,7 @@ TEST(PathsFromTo, TwoMillionNodeChainsOnASmallStack) {
 // holds: the count of nodes must stay 64-bit through the search. The column
 // starts sit in untouched pages, which read as 0 without taking memory (16
 // GiB of them); only the last two columns hold entries: 0 -> n-2 -> n-1 and
-// a self-loop at n-1, the last node. The results take 2 GiB each.
+// a self-loop at n-1, the last node. The result takes 2 GiB.
 TEST(PathsFromTo, SparseGraphOfTwoToThe31Nodes) {
   const std::uint64_t n = std::uint64_t{1} << 31;
   const zeropages::Mapping starts((n + 1) * sizeof(std::uint64_t)), result(n);
