@@ -18,7 +18,7 @@ namespace {
 #if GRAPHMEX_SSE2()
 // Bits r ... r+63 of the bits, those of rows n and on undefined: across two
 // words unless r is a multiple of 64, the second only if it holds rows.
-std::uint64_t wordAt(const std::uint64_t* bits, std::int64_t r, std::int64_t n) {
+GRAPHMEX_ALWAYS_INLINE std::uint64_t wordAt(const std::uint64_t* bits, std::int64_t r, std::int64_t n) {
   const std::uint64_t* word = bits + r / kWordBits;
   const int shift = static_cast<int>(r % kWordBits);
   std::uint64_t value = word[0] >> shift;
@@ -26,7 +26,7 @@ std::uint64_t wordAt(const std::uint64_t* bits, std::int64_t r, std::int64_t n) 
   return value;
 }
 
-bool bitAt(const std::uint64_t* bits, std::int64_t r) {
+GRAPHMEX_ALWAYS_INLINE bool bitAt(const std::uint64_t* bits, std::int64_t r) {
   return ((bits[r / kWordBits] >> (r % kWordBits)) & 1u) != 0;
 }
 
@@ -46,7 +46,7 @@ constexpr QuadTable makeQuadTable() {
 constexpr QuadTable kQuads = makeQuadTable();
 
 template <bool kStream>
-void storePair(double* out, const double* pair) {
+GRAPHMEX_ALWAYS_INLINE void storePair(double* out, const double* pair) {
   if (kStream)
     _mm_stream_pd(out, _mm_load_pd(pair));
   else
@@ -54,7 +54,7 @@ void storePair(double* out, const double* pair) {
 }
 
 template <bool kStream>
-void storeOne(double* out, bool one) {
+GRAPHMEX_ALWAYS_INLINE void storeOne(double* out, bool one) {
   // A single streaming store takes an integer: the bits of 1.0 or of 0.0.
   [[maybe_unused]] const long long value = one ? 0x3FF0000000000000 : 0;
 #if defined(__x86_64__) || defined(_M_X64)
@@ -106,7 +106,7 @@ void writeColumn(const std::uint64_t* bits, NodeIndex n, double* out) {
 // bits taken at any row; the rows before the first boundary and after the
 // last whole four one by one.
 template <bool kStream>
-GRAPHMEX_AVX2_FUNCTION void storeQuad(double* out, const double* quad) {
+GRAPHMEX_ALWAYS_INLINE GRAPHMEX_AVX2_FUNCTION void storeQuad(double* out, const double* quad) {
   const __m256d rows = _mm256_load_pd(quad);
   if (kStream)
     _mm256_stream_pd(out, rows);
@@ -146,7 +146,7 @@ void writeColumn(const std::uint64_t* bits, NodeIndex n, double* out) {
 // below no vector is passed or returned, which would need the stack aligned
 // to the vector if the compiler left the call in.
 template <bool kStream>
-void storeSixteenRows(std::uint8_t* out, std::uint64_t word) {
+GRAPHMEX_ALWAYS_INLINE void storeSixteenRows(std::uint8_t* out, std::uint64_t word) {
   // A load rather than _mm_cvtsi64_si128, which 32-bit x86 lacks.
   __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&word));
   bytes = _mm_unpacklo_epi8(bytes, bytes);
@@ -164,7 +164,7 @@ void storeSixteenRows(std::uint8_t* out, std::uint64_t word) {
 #if GRAPHMEX_AVX2()
 // The same for the 32 rows of the low 32 bits, on a 32-byte boundary.
 template <bool kStream>
-GRAPHMEX_AVX2_FUNCTION void storeThirtyTwoRows(std::uint8_t* out, std::uint64_t word) {
+GRAPHMEX_ALWAYS_INLINE GRAPHMEX_AVX2_FUNCTION void storeThirtyTwoRows(std::uint8_t* out, std::uint64_t word) {
   const __m256i copies =
       _mm256_shuffle_epi8(_mm256_set1_epi32(static_cast<int>(word & 0xFFFFFFFFu)),
                           _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2,
@@ -179,27 +179,28 @@ GRAPHMEX_AVX2_FUNCTION void storeThirtyTwoRows(std::uint8_t* out, std::uint64_t 
 }
 #endif
 
-// Rows `kRows` at a time from the first `kRows`-byte boundary of out on, the
-// rows before it and after the last whole group byte by byte.
-template <int kRows, void (*kStore)(std::uint8_t*, std::uint64_t)>
-GRAPHMEX_ALWAYS_INLINE void writeBytes(const std::uint64_t* bits, NodeIndex n, std::uint8_t* out) {
-  const auto misalignment = static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(out) % kRows);
-  const std::int64_t head = std::min<std::int64_t>(n, misalignment == 0 ? 0 : kRows - misalignment);
+// Sixteen rows a store from the first 16-byte boundary of out on, the rows
+// before it and after the last whole sixteen byte by byte.
+template <bool kStream>
+void writeColumn(const std::uint64_t* bits, NodeIndex n, std::uint8_t* out) {
+  const auto misalignment = static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(out) & 15u);
+  const std::int64_t head = std::min<std::int64_t>(n, misalignment == 0 ? 0 : 16 - misalignment);
   std::int64_t r = 0;
   for (; r < head; ++r) out[r] = bitAt(bits, r) ? 1 : 0;
-  for (; n - r >= kRows; r += kRows) kStore(out + r, wordAt(bits, r, n));
+  for (; n - r >= 16; r += 16) storeSixteenRows<kStream>(out + r, wordAt(bits, r, n));
   for (; r < n; ++r) out[r] = bitAt(bits, r) ? 1 : 0;
 }
 
-template <bool kStream>
-void writeColumn(const std::uint64_t* bits, NodeIndex n, std::uint8_t* out) {
-  writeBytes<16, storeSixteenRows<kStream>>(bits, n, out);
-}
-
 #if GRAPHMEX_AVX2()
+// The same with 32 rows a store, from the first 32-byte boundary on.
 template <bool kStream>
 GRAPHMEX_AVX2_FUNCTION void writeColumnWide(const std::uint64_t* bits, NodeIndex n, std::uint8_t* out) {
-  writeBytes<32, storeThirtyTwoRows<kStream>>(bits, n, out);
+  const auto misalignment = static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(out) & 31u);
+  const std::int64_t head = std::min<std::int64_t>(n, misalignment == 0 ? 0 : 32 - misalignment);
+  std::int64_t r = 0;
+  for (; r < head; ++r) out[r] = bitAt(bits, r) ? 1 : 0;
+  for (; n - r >= 32; r += 32) storeThirtyTwoRows<kStream>(out + r, wordAt(bits, r, n));
+  for (; r < n; ++r) out[r] = bitAt(bits, r) ? 1 : 0;
 }
 #endif
 #else
