@@ -38,6 +38,24 @@ inline int lowestBit(std::uint64_t word) {
 #endif
 }
 
+// The position of the highest set bit; word must not be 0.
+inline int highestBit(std::uint64_t word) {
+#if defined(__GNUC__) || defined(__clang__)
+  return 63 - __builtin_clzll(word);
+#elif defined(_MSC_VER)
+  unsigned long index;
+  _BitScanReverse64(&index, word);
+  return static_cast<int>(index);
+#else
+  int index = 63;
+  while (!(word >> 63)) {
+    word <<= 1;
+    --index;
+  }
+  return index;
+#endif
+}
+
 // Without a population count instruction the compiler's builtin is a library
 // call; the shifts and masks of a word at a time are faster than that.
 inline int bitCount(std::uint64_t word) {

@@ -15,6 +15,12 @@ namespace {
 // a store that misses first reads the line it fills.
 constexpr std::size_t kStreamBytes = std::size_t{32} << 20;
 
+// A column is copied from the one before and mended when their sets differ
+// in under a half of the words, and started as zeros and mended when under a
+// quarter of its set's words hold nodes: mending a word costs about what
+// writing it from the bits does, so past these shares little would be saved.
+constexpr std::size_t kCopyShare = 2, kZeroShare = 4;
+
 bool has(const std::uint64_t* set, NodeIndex v) {
   return (set[static_cast<std::size_t>(v) / kWordBits] & bitOf(v)) != 0;
 }
@@ -172,12 +178,14 @@ void Closure::seedFromLatest(std::uint64_t* set, const Frame& root) {
 }
 
 // Each predecessor p outside the set brings p and p's component's set; one
-// already inside needs nothing, since its component's set is inside too.
+// already inside needs nothing, since its component's set is inside too. The
+// predecessors are taken from the highest node down: where edges mostly go
+// from lower to higher nodes, the first sets taken in then hold the others.
 void Closure::joinAncestors(std::uint64_t* set, const std::uint64_t* predecessors) {
-  for (std::size_t w = 0; w < words_; ++w) {
+  for (std::size_t w = words_; w-- != 0;) {
     for (std::uint64_t outside = predecessors[w] & ~set[w]; outside != 0;
          outside = predecessors[w] & ~set[w]) {
-      const NodeIndex p = nodeAt(w, outside);
+      const auto p = static_cast<NodeIndex>(w * kWordBits + static_cast<std::size_t>(highestBit(outside)));
       const std::uint64_t* theirs =
           ancestors_[static_cast<std::size_t>(component_[static_cast<std::size_t>(p)])];
       for (std::size_t v = 0; v < words_; ++v) set[v] |= theirs[v];
@@ -187,8 +195,9 @@ void Closure::joinAncestors(std::uint64_t* set, const std::uint64_t* predecessor
 }
 
 // Column s of P is the set of s's component. A result that stays in the
-// caches writes a component's first column from its set and copies it to the
-// component's other columns; a larger one streams every column from the bits.
+// caches writes a component's first column from its set (writeSet) and copies
+// it to the component's other columns; a larger one streams every column
+// from the bits.
 template <class Element>
 void Closure::writeColumns(Element* out) {
   const auto n = static_cast<std::size_t>(n_);
@@ -198,14 +207,62 @@ void Closure::writeColumns(Element* out) {
   for (NodeIndex s = 0; s < n_; ++s) {
     const auto c = static_cast<std::size_t>(component_[static_cast<std::size_t>(s)]);
     Element* const column = out + static_cast<std::size_t>(s) * n;
-    if (!stream && firstColumn_[c] >= 0) {
+    if (stream) {
+      writeColumn(ancestors_[c], n_, column);
+    } else if (firstColumn_[c] >= 0) {
       std::memcpy(column, out + static_cast<std::size_t>(firstColumn_[c]) * n, n * sizeof(Element));
     } else {
-      writeColumn(ancestors_[c], n_, column);
+      writeSet(writeColumn, s, column);
       firstColumn_[c] = s;
     }
   }
   if (stream) detail::endStreaming();
+}
+
+// Column s from its set: as a copy of column s - 1 mended where their sets
+// differ, if they differ in few words; else as zeros mended where the set
+// holds nodes, if few words do; else from the bits.
+template <class Element>
+void Closure::writeSet(detail::ColumnWriter<Element> writeColumn, NodeIndex s, Element* column) {
+  const auto n = static_cast<std::size_t>(n_);
+  const std::uint64_t* set = ancestors_[static_cast<std::size_t>(component_[static_cast<std::size_t>(s)])];
+  const std::uint64_t* before =
+      s == 0 ? nullptr : ancestors_[static_cast<std::size_t>(component_[static_cast<std::size_t>(s - 1)])];
+  const std::size_t copyLimit = (words_ + kCopyShare - 1) / kCopyShare;
+  const std::size_t zeroLimit = (words_ + kZeroShare - 1) / kZeroShare;
+  if (before != nullptr && differingWords(set, before, copyLimit) < copyLimit) {
+    std::memcpy(column, column - n, n * sizeof(Element));
+    mend(writeColumn, set, before, column);
+  } else if (differingWords(set, nullptr, zeroLimit) < zeroLimit) {
+    std::memset(column, 0, n * sizeof(Element));
+    mend(writeColumn, set, nullptr, column);
+  } else {
+    writeColumn(set, n_, column);
+  }
+}
+
+// The words in which set differs from base (from the empty set if base is
+// null), counted up to limit.
+std::size_t Closure::differingWords(const std::uint64_t* set, const std::uint64_t* base,
+                                    std::size_t limit) const {
+  std::size_t count = 0;
+  for (std::size_t w = 0; w < words_ && count < limit; ++w) count += set[w] != (base ? base[w] : 0) ? 1 : 0;
+  return count;
+}
+
+// Rewrites from the bits, in a column that holds base, each run of words in
+// which set differs from base.
+template <class Element>
+void Closure::mend(detail::ColumnWriter<Element> writeColumn, const std::uint64_t* set,
+                   const std::uint64_t* base, Element* column) const {
+  for (std::size_t w = 0; w < words_; ++w) {
+    if (set[w] == (base ? base[w] : 0)) continue;
+    const std::size_t start = w;
+    while (w + 1 < words_ && set[w + 1] != (base ? base[w + 1] : 0)) ++w;
+    const std::size_t row = start * kWordBits;
+    const std::size_t end = std::min(static_cast<std::size_t>(n_), (w + 1) * kWordBits);
+    writeColumn(set + start, static_cast<NodeIndex>(end - row), column + row);
+  }
 }
 
 }  // namespace graph

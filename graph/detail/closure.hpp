@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "graph/adjacency.hpp"
+#include "graph/detail/column_writer.hpp"
 #include "graph/detail/predecessor_bits.hpp"
 #include "graph/detail/scratch.hpp"
 
@@ -48,6 +49,12 @@ class Closure {
   void joinAncestors(std::uint64_t* set, const std::uint64_t* predecessors);
   template <class Element>
   void writeColumns(Element* out);
+  template <class Element>
+  void writeSet(detail::ColumnWriter<Element> writeColumn, NodeIndex s, Element* column);
+  std::size_t differingWords(const std::uint64_t* set, const std::uint64_t* base, std::size_t limit) const;
+  template <class Element>
+  void mend(detail::ColumnWriter<Element> writeColumn, const std::uint64_t* set, const std::uint64_t* base,
+            Element* column) const;
   std::uint64_t* column(NodeIndex v) { return bits_.get() + static_cast<std::size_t>(v) * words_; }
 
   NodeIndex n_;                                 // nodes
