@@ -56,8 +56,8 @@ inline int highestBit(std::uint64_t word) {
 #endif
 }
 
-// Without a population count instruction the compiler's builtin is a library
-// call; the shifts and masks of a word at a time are faster than that.
+// The set bits of a word: the processor's count where the compiler may use
+// it, else shifts and masks inline rather than the builtin's library call.
 inline int bitCount(std::uint64_t word) {
 #if defined(__POPCNT__) || defined(__aarch64__)
   return __builtin_popcountll(word);

@@ -17,8 +17,8 @@ constexpr std::size_t kStreamBytes = std::size_t{32} << 20;
 
 // A column is copied from the one before and mended when their sets differ
 // in under a half of the words, and started as zeros and mended when under a
-// quarter of its set's words hold nodes: mending a word costs about what
-// writing it from the bits does, so past these shares little would be saved.
+// quarter of its set's words hold nodes: past these shares the mending would
+// write most of the column from the bits anyway.
 constexpr std::size_t kCopyShare = 2, kZeroShare = 4;
 
 bool has(const std::uint64_t* set, NodeIndex v) {
@@ -31,6 +31,13 @@ void remove(std::uint64_t* set, NodeIndex v) { set[static_cast<std::size_t>(v) /
 
 NodeIndex nodeAt(std::size_t word, std::uint64_t bits) {
   return static_cast<NodeIndex>(word * kWordBits + static_cast<std::size_t>(lowestBit(bits)));
+}
+
+// Sets bit w of the summary when words[w] is not 0, for w < count.
+void summarize(const std::uint64_t* words, std::size_t count, std::uint64_t* summary) {
+  std::fill_n(summary, wordsFor(static_cast<std::int64_t>(count)), std::uint64_t{0});
+  for (std::size_t w = 0; w < count; ++w)
+    summary[w / kWordBits] |= std::uint64_t{words[w] != 0} << (w % kWordBits);
 }
 
 }  // namespace
@@ -50,6 +57,10 @@ Closure::Closure(PredecessorBits predecessors)
       onStack_(words_),
       gathered_(words_),
       firstSet_(words_),
+      summaryWords_(wordsFor(static_cast<std::int64_t>(words_))),
+      summaries_(static_cast<std::size_t>(n_) * summaryWords_),
+      summed_(static_cast<std::size_t>(n_)),
+      gatheredSummary_(summaryWords_),
       spare_(firstSet_.get()),
       stackSize_(0),
       entered_(0),
@@ -71,6 +82,7 @@ void Closure::write(std::uint8_t* out) {
 void Closure::search() {
   fillFirst(unentered_.get(), static_cast<std::size_t>(n_));
   onStack_.clear(words_);
+  summed_.clear(static_cast<std::size_t>(n_));
   for (std::size_t startWord = 0; startWord < words_; ++startWord) {
     while (unentered_[startWord] != 0) {
       std::size_t depth = 0;
@@ -104,6 +116,24 @@ void Closure::enter(NodeIndex v, std::size_t& depth) {
   frames_[depth++] = {v, 0, emitted_};
 }
 
+// The first word from w on of v's column that may hold a predecessor: any
+// word until the scan meets an empty one; then the column is summed up, and
+// from there on only the words that hold predecessors are.
+inline std::size_t Closure::nextWord(NodeIndex v, std::size_t w) {
+  std::uint64_t* const summary = summaries_.get() + static_cast<std::size_t>(v) * summaryWords_;
+  if (summed_[static_cast<std::size_t>(v)] == 0) {
+    if (w >= words_ || column(v)[w] != 0) return w;
+    summarize(column(v), words_, summary);
+    summed_[static_cast<std::size_t>(v)] = 1;
+  }
+  std::size_t s = w / kWordBits;
+  if (s >= summaryWords_) return words_;
+  for (std::uint64_t bits = summary[s] & bitsFrom(static_cast<int>(w % kWordBits));; bits = summary[s]) {
+    if (bits != 0) return s * kWordBits + static_cast<std::size_t>(lowestBit(bits));
+    if (++s == summaryWords_) return words_;
+  }
+}
+
 // The frame node's first unentered predecessor from the frame's word on, or
 // -1; the predecessors on Tarjan's stack in the words passed lower its low
 // link. They are of its component, so their own low links, which are entry
@@ -112,7 +142,8 @@ void Closure::enter(NodeIndex v, std::size_t& depth) {
 NodeIndex Closure::nextUnentered(Frame& frame, std::int32_t lowest) {
   const std::uint64_t* predecessors = column(frame.node);
   std::int32_t& low = low_[static_cast<std::size_t>(frame.node)];
-  for (auto w = static_cast<std::size_t>(frame.word); w < words_; ++w) {
+  for (std::size_t w = nextWord(frame.node, static_cast<std::size_t>(frame.word)); w < words_;
+       w = nextWord(frame.node, w + 1)) {
     const std::uint64_t fresh = predecessors[w] & unentered_[w];
     if (fresh != 0) {
       frame.word = static_cast<std::int32_t>(w);
@@ -120,9 +151,31 @@ NodeIndex Closure::nextUnentered(Frame& frame, std::int32_t lowest) {
     }
     for (std::uint64_t held = predecessors[w] & onStack_[w]; held != 0 && low > lowest; held &= held - 1)
       low = std::min(low, low_[static_cast<std::size_t>(nodeAt(w, held))]);
+    // At the lowest low link with every node entered nothing is left to find.
+    if (low == lowest && entered_ == n_) break;
   }
   frame.word = static_cast<std::int32_t>(words_);
   return -1;
+}
+
+// v's column summary if it is summed up, else null.
+const std::uint64_t* Closure::summaryOf(NodeIndex v) const {
+  return summed_[static_cast<std::size_t>(v)] != 0
+             ? summaries_.get() + static_cast<std::size_t>(v) * summaryWords_
+             : nullptr;
+}
+
+// Calls f(w) for each word w, from the last down, that the summary marks, or
+// for every word if the summary is null.
+template <class F>
+void Closure::forEachWord(const std::uint64_t* summary, F f) const {
+  if (summary == nullptr) {
+    for (std::size_t w = words_; w-- != 0;) f(w);
+    return;
+  }
+  for (std::size_t s = summaryWords_; s-- != 0;)
+    for (std::uint64_t bits = summary[s]; bits != 0; bits &= ~bitOf(highestBit(bits)))
+      f(s * kWordBits + static_cast<std::size_t>(highestBit(bits)));
 }
 
 // Emits the component whose root is the frame's node, the nodes above it on
@@ -135,7 +188,8 @@ void Closure::emit(const Frame& root) {
   const NodeIndex* members = stack_.get() + first;
   const std::size_t count = stackSize_ - first;
   stackSize_ = first;
-  const std::uint64_t* predecessors = predecessorsOutside(members, count);
+  const std::uint64_t* summary = nullptr;
+  const std::uint64_t* predecessors = predecessorsOutside(members, count, summary);
   const std::int32_t id = emitted_++;
   for (std::size_t k = 0; k < count; ++k) {
     component_[static_cast<std::size_t>(members[k])] = id;
@@ -146,22 +200,43 @@ void Closure::emit(const Frame& root) {
   // A component reaches itself unless it is one node without a self-loop.
   if (count > 1 || has(predecessors, root.node))
     for (std::size_t k = 0; k < count; ++k) add(set, members[k]);
-  joinAncestors(set, predecessors);
+  joinAncestors(set, predecessors, summary);
   ancestors_[static_cast<std::size_t>(id)] = set;
   spare_ = column(root.node);
 }
 
-// The predecessors of the members: a lone node's own column, else the union
-// of the members' columns without the members, gathered aside.
-const std::uint64_t* Closure::predecessorsOutside(const NodeIndex* members, std::size_t count) {
+// The predecessors of the members, and their summary (null for every word):
+// a lone node's own column, else the union of the members' columns without
+// the members, gathered aside. A summed-up column adds its words that hold
+// predecessors; any other adds every word, and once the union holds every
+// node, the members left can add none.
+const std::uint64_t* Closure::predecessorsOutside(const NodeIndex* members, std::size_t count,
+                                                  const std::uint64_t*& summary) {
+  summary = summaryOf(members[0]);
   if (count == 1) return column(members[0]);
   std::uint64_t* const gathered = gathered_.get();
   std::fill_n(gathered, words_, std::uint64_t{0});
+  std::fill_n(gatheredSummary_.get(), summaryWords_, std::uint64_t{0});
+  const std::size_t last = words_ - 1;
+  const std::uint64_t everyNodeOfLast = ~bitsFrom(rowsInWord(n_, last) - 1) | bitOf(rowsInWord(n_, last) - 1);
+  bool allSummed = true;
   for (std::size_t k = 0; k < count; ++k) {
     const std::uint64_t* predecessors = column(members[k]);
-    for (std::size_t w = 0; w < words_; ++w) gathered[w] |= predecessors[w];
+    if (const std::uint64_t* theirs = summaryOf(members[k])) {
+      forEachWord(theirs, [&](std::size_t w) {
+        gathered[w] |= predecessors[w];
+      });
+      for (std::size_t s = 0; s < summaryWords_; ++s) gatheredSummary_[s] |= theirs[s];
+      continue;
+    }
+    allSummed = false;
+    std::uint64_t everyNode = ~std::uint64_t{0};
+    for (std::size_t w = 0; w < last; ++w) everyNode &= gathered[w] |= predecessors[w];
+    gathered[last] |= predecessors[last];
+    if (everyNode == ~std::uint64_t{0} && gathered[last] == everyNodeOfLast) break;
   }
   for (std::size_t k = 0; k < count; ++k) remove(gathered, members[k]);
+  summary = allSummed ? gatheredSummary_.get() : nullptr;
   return gathered;
 }
 
@@ -181,8 +256,9 @@ void Closure::seedFromLatest(std::uint64_t* set, const Frame& root) {
 // already inside needs nothing, since its component's set is inside too. The
 // predecessors are taken from the highest node down: where edges mostly go
 // from lower to higher nodes, the first sets taken in then hold the others.
-void Closure::joinAncestors(std::uint64_t* set, const std::uint64_t* predecessors) {
-  for (std::size_t w = words_; w-- != 0;) {
+void Closure::joinAncestors(std::uint64_t* set, const std::uint64_t* predecessors,
+                            const std::uint64_t* summary) {
+  forEachWord(summary, [&](std::size_t w) {
     for (std::uint64_t outside = predecessors[w] & ~set[w]; outside != 0;
          outside = predecessors[w] & ~set[w]) {
       const auto p = static_cast<NodeIndex>(w * kWordBits + static_cast<std::size_t>(highestBit(outside)));
@@ -191,7 +267,7 @@ void Closure::joinAncestors(std::uint64_t* set, const std::uint64_t* predecessor
       for (std::size_t v = 0; v < words_; ++v) set[v] |= theirs[v];
       add(set, p);
     }
-  }
+  });
 }
 
 // Column s of P is the set of s's component. A result that stays in the

@@ -22,7 +22,7 @@ namespace graph {
 
 class Closure {
  public:
-  // Takes the bits over and all further scratch, about 40 bytes a node: a
+  // Takes the bits over and all further scratch, about 49 bytes a node (57 past 4096 nodes): a
   // failed allocation throws here, before any result is written.
   explicit Closure(PredecessorBits predecessors);
 
@@ -43,10 +43,15 @@ class Closure {
   void search();
   void enter(NodeIndex v, std::size_t& depth);
   NodeIndex nextUnentered(Frame& frame, std::int32_t lowest);
+  std::size_t nextWord(NodeIndex v, std::size_t w);
+  const std::uint64_t* summaryOf(NodeIndex v) const;
+  template <class F>
+  void forEachWord(const std::uint64_t* summary, F f) const;
   void emit(const Frame& root);
-  const std::uint64_t* predecessorsOutside(const NodeIndex* members, std::size_t count);
+  const std::uint64_t* predecessorsOutside(const NodeIndex* members, std::size_t count,
+                                           const std::uint64_t*& summary);
   void seedFromLatest(std::uint64_t* set, const Frame& root);
-  void joinAncestors(std::uint64_t* set, const std::uint64_t* predecessors);
+  void joinAncestors(std::uint64_t* set, const std::uint64_t* predecessors, const std::uint64_t* summary);
   template <class Element>
   void writeColumns(Element* out);
   template <class Element>
@@ -69,6 +74,10 @@ class Closure {
   Scratch<std::uint64_t> unentered_, onStack_;  // as bits: nodes not yet entered, nodes on the stack
   Scratch<std::uint64_t> gathered_;             // as bits: the predecessors of a component
   Scratch<std::uint64_t> firstSet_;             // where the first ancestor set is built
+  std::size_t summaryWords_;                    // words of a column's summary, one bit a word
+  Scratch<std::uint64_t> summaries_;            // per column, once summed up: which words hold predecessors
+  Scratch<std::uint8_t> summed_;                // per column: whether it is summed up
+  Scratch<std::uint64_t> gatheredSummary_;      // which words of gathered_ may hold predecessors
   std::uint64_t* spare_;                        // where the next ancestor set is built
   std::size_t stackSize_;                       // nodes on Tarjan's stack
   std::int32_t entered_, emitted_;              // nodes entered, components emitted

@@ -179,14 +179,19 @@ GRAPHMEX_ALWAYS_INLINE GRAPHMEX_AVX2_FUNCTION void storeThirtyTwoRows(std::uint8
 }
 #endif
 
-// Sixteen rows a store from the first 16-byte boundary of out on, the rows
-// before it and after the last whole sixteen byte by byte.
+// Sixteen rows a store from the first 16-byte boundary of out on, a word of
+// the bits for each 64; the rows before the boundary and after the last whole
+// sixteen byte by byte.
 template <bool kStream>
 void writeColumn(const std::uint64_t* bits, NodeIndex n, std::uint8_t* out) {
   const auto misalignment = static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(out) & 15u);
   const std::int64_t head = std::min<std::int64_t>(n, misalignment == 0 ? 0 : 16 - misalignment);
   std::int64_t r = 0;
   for (; r < head; ++r) out[r] = bitAt(bits, r) ? 1 : 0;
+  for (; n - r >= kWordBits; r += kWordBits) {
+    const std::uint64_t word = wordAt(bits, r, n);
+    for (int b = 0; b < kWordBits; b += 16) storeSixteenRows<kStream>(out + r + b, word >> b);
+  }
   for (; n - r >= 16; r += 16) storeSixteenRows<kStream>(out + r, wordAt(bits, r, n));
   for (; r < n; ++r) out[r] = bitAt(bits, r) ? 1 : 0;
 }
@@ -199,7 +204,15 @@ GRAPHMEX_AVX2_FUNCTION void writeColumnWide(const std::uint64_t* bits, NodeIndex
   const std::int64_t head = std::min<std::int64_t>(n, misalignment == 0 ? 0 : 32 - misalignment);
   std::int64_t r = 0;
   for (; r < head; ++r) out[r] = bitAt(bits, r) ? 1 : 0;
-  for (; n - r >= 32; r += 32) storeThirtyTwoRows<kStream>(out + r, wordAt(bits, r, n));
+  for (; n - r >= kWordBits; r += kWordBits) {
+    const std::uint64_t word = wordAt(bits, r, n);
+    storeThirtyTwoRows<kStream>(out + r, word);
+    storeThirtyTwoRows<kStream>(out + r + 32, word >> 32);
+  }
+  if (n - r >= 32) {
+    storeThirtyTwoRows<kStream>(out + r, wordAt(bits, r, n));
+    r += 32;
+  }
   for (; r < n; ++r) out[r] = bitAt(bits, r) ? 1 : 0;
 }
 #endif
