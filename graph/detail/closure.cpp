@@ -35,10 +35,39 @@ NodeIndex nodeAt(std::size_t word, std::uint64_t bits) {
 
 // Sets bit w of the summary when words[w] is not 0, for w < count.
 void summarize(const std::uint64_t* words, std::size_t count, std::uint64_t* summary) {
-  std::fill_n(summary, wordsFor(static_cast<std::int64_t>(count)), std::uint64_t{0});
-  for (std::size_t w = 0; w < count; ++w)
-    summary[w / kWordBits] |= std::uint64_t{words[w] != 0} << (w % kWordBits);
+  for (std::size_t s = 0, w = 0; w < count; ++s) {
+    std::uint64_t bits = 0;
+    for (const std::size_t end = std::min(count, w + kWordBits); w < end; ++w)
+      bits |= std::uint64_t{words[w] != 0} << (w % kWordBits);
+    summary[s] = bits;
+  }
 }
+
+// The words of a column that a scan of it passes: every word until the scan
+// meets an empty one; then the column is summed up, and from there on only
+// the words that hold predecessors. Its fields are copies, so that the scan
+// keeps them at hand whatever it writes.
+struct ColumnWords {
+  const std::uint64_t* column;
+  std::uint64_t* summary;
+  std::uint8_t* summed;
+  std::size_t words, summaryWords;
+
+  // The first word from w on that may hold a predecessor, or words.
+  std::size_t next(std::size_t w) const {
+    if (*summed == 0) {
+      if (w >= words || column[w] != 0) return w;
+      summarize(column, words, summary);
+      *summed = 1;
+    }
+    for (std::size_t s = w / kWordBits; s < summaryWords; ++s) {
+      const std::uint64_t bits =
+          s == w / kWordBits ? summary[s] & bitsFrom(static_cast<int>(w % kWordBits)) : summary[s];
+      if (bits != 0) return s * kWordBits + static_cast<std::size_t>(lowestBit(bits));
+    }
+    return words;
+  }
+};
 
 }  // namespace
 
@@ -116,46 +145,35 @@ void Closure::enter(NodeIndex v, std::size_t& depth) {
   frames_[depth++] = {v, 0, emitted_};
 }
 
-// The first word from w on of v's column that may hold a predecessor: any
-// word until the scan meets an empty one; then the column is summed up, and
-// from there on only the words that hold predecessors are.
-inline std::size_t Closure::nextWord(NodeIndex v, std::size_t w) {
-  std::uint64_t* const summary = summaries_.get() + static_cast<std::size_t>(v) * summaryWords_;
-  if (summed_[static_cast<std::size_t>(v)] == 0) {
-    if (w >= words_ || column(v)[w] != 0) return w;
-    summarize(column(v), words_, summary);
-    summed_[static_cast<std::size_t>(v)] = 1;
-  }
-  std::size_t s = w / kWordBits;
-  if (s >= summaryWords_) return words_;
-  for (std::uint64_t bits = summary[s] & bitsFrom(static_cast<int>(w % kWordBits));; bits = summary[s]) {
-    if (bits != 0) return s * kWordBits + static_cast<std::size_t>(lowestBit(bits));
-    if (++s == summaryWords_) return words_;
-  }
-}
-
 // The frame node's first unentered predecessor from the frame's word on, or
 // -1; the predecessors on Tarjan's stack in the words passed lower its low
 // link. They are of its component, so their own low links, which are entry
 // numbers of that component, serve as well as their entry numbers, and often
 // reach the lowest possible at once, after which they are not looked at.
 NodeIndex Closure::nextUnentered(Frame& frame, std::int32_t lowest) {
-  const std::uint64_t* predecessors = column(frame.node);
-  std::int32_t& low = low_[static_cast<std::size_t>(frame.node)];
-  for (std::size_t w = nextWord(frame.node, static_cast<std::size_t>(frame.word)); w < words_;
-       w = nextWord(frame.node, w + 1)) {
-    const std::uint64_t fresh = predecessors[w] & unentered_[w];
-    if (fresh != 0) {
-      frame.word = static_cast<std::int32_t>(w);
-      return nodeAt(w, fresh);
+  const auto v = static_cast<std::size_t>(frame.node);
+  const ColumnWords scan{column(frame.node), summaries_.get() + v * summaryWords_, summed_.get() + v, words_,
+                         summaryWords_};
+  const std::uint64_t* const unentered = unentered_.get();
+  const std::uint64_t* const onStack = onStack_.get();
+  std::int32_t* const lows = low_.get();
+  // At the lowest low link with every node entered nothing is left to find.
+  const bool allEntered = entered_ == n_;
+  std::int32_t low = lows[v];
+  std::size_t w = scan.next(static_cast<std::size_t>(frame.word));
+  for (; w < scan.words; w = scan.next(w + 1)) {
+    const std::uint64_t fresh = scan.column[w] & unentered[w];
+    if (fresh != 0) break;
+    for (std::uint64_t held = scan.column[w] & onStack[w]; held != 0 && low > lowest; held &= held - 1)
+      low = std::min(low, lows[static_cast<std::size_t>(nodeAt(w, held))]);
+    if (low == lowest && allEntered) {
+      w = scan.words;
+      break;
     }
-    for (std::uint64_t held = predecessors[w] & onStack_[w]; held != 0 && low > lowest; held &= held - 1)
-      low = std::min(low, low_[static_cast<std::size_t>(nodeAt(w, held))]);
-    // At the lowest low link with every node entered nothing is left to find.
-    if (low == lowest && entered_ == n_) break;
   }
-  frame.word = static_cast<std::int32_t>(words_);
-  return -1;
+  lows[v] = low;
+  frame.word = static_cast<std::int32_t>(w);
+  return w < scan.words ? nodeAt(w, scan.column[w] & unentered[w]) : -1;
 }
 
 // v's column summary if it is summed up, else null.
@@ -196,7 +214,7 @@ void Closure::emit(const Frame& root) {
     remove(onStack_.get(), members[k]);
   }
   std::uint64_t* const set = spare_;
-  seedFromLatest(set, root);
+  seedFromLatest(set, root, predecessors, summary);
   // A component reaches itself unless it is one node without a self-loop.
   if (count > 1 || has(predecessors, root.node))
     for (std::size_t k = 0; k < count; ++k) add(set, members[k]);
@@ -240,13 +258,24 @@ const std::uint64_t* Closure::predecessorsOutside(const NodeIndex* members, std:
   return gathered;
 }
 
-// The set starts as that of the component emitted last, when it was emitted
-// after the root was entered: the search found it from a member, so it lies
-// among the predecessors, and being the latest it tends to hold the others.
-// Else the set starts empty.
-void Closure::seedFromLatest(std::uint64_t* set, const Frame& root) {
-  const std::int32_t latest = emitted_ - 2;
-  if (latest >= root.emittedBefore)
+// The set starts as the set of the latest component among the predecessors,
+// which tends to hold the others. When a component was emitted after the root
+// was entered, the last one is it: the search found it from a member. Else it
+// is the latest among one predecessor sampled from each word; with none, the
+// set starts empty.
+void Closure::seedFromLatest(std::uint64_t* set, const Frame& root, const std::uint64_t* predecessors,
+                             const std::uint64_t* summary) {
+  const std::int32_t id = emitted_ - 1;
+  std::int32_t latest = id - 1;
+  if (latest < root.emittedBefore) {
+    latest = -1;
+    forEachWord(summary, [&](std::size_t w) {
+      if (predecessors[w] == 0) return;
+      const std::int32_t sampled = component_[static_cast<std::size_t>(nodeAt(w, predecessors[w]))];
+      if (sampled != id) latest = std::max(latest, sampled);
+    });
+  }
+  if (latest >= 0)
     std::copy_n(ancestors_[static_cast<std::size_t>(latest)], words_, set);
   else
     std::fill_n(set, words_, std::uint64_t{0});
@@ -306,12 +335,13 @@ void Closure::writeSet(detail::ColumnWriter<Element> writeColumn, NodeIndex s, E
       s == 0 ? nullptr : ancestors_[static_cast<std::size_t>(component_[static_cast<std::size_t>(s - 1)])];
   const std::size_t copyLimit = (words_ + kCopyShare - 1) / kCopyShare;
   const std::size_t zeroLimit = (words_ + kZeroShare - 1) / kZeroShare;
-  if (before != nullptr && differingWords(set, before, copyLimit) < copyLimit) {
+  std::size_t count = 0;
+  if (before != nullptr && (count = differingWords(set, before, copyLimit)) < copyLimit) {
     std::memcpy(column, column - n, n * sizeof(Element));
-    mend(writeColumn, set, before, column);
-  } else if (differingWords(set, nullptr, zeroLimit) < zeroLimit) {
+    mend(writeColumn, set, before, count, column);
+  } else if ((count = differingWords(set, nullptr, zeroLimit)) < zeroLimit) {
     std::memset(column, 0, n * sizeof(Element));
-    mend(writeColumn, set, nullptr, column);
+    mend(writeColumn, set, nullptr, count, column);
   } else {
     writeColumn(set, n_, column);
   }
@@ -327,16 +357,18 @@ std::size_t Closure::differingWords(const std::uint64_t* set, const std::uint64_
 }
 
 // Rewrites from the bits, in a column that holds base, each run of words in
-// which set differs from base.
+// which set differs from base, `count` words in all.
 template <class Element>
 void Closure::mend(detail::ColumnWriter<Element> writeColumn, const std::uint64_t* set,
-                   const std::uint64_t* base, Element* column) const {
-  for (std::size_t w = 0; w < words_; ++w) {
-    if (set[w] == (base ? base[w] : 0)) continue;
+                   const std::uint64_t* base, std::size_t count, Element* column) const {
+  const auto differs = [set, base](std::size_t w) {
+    return set[w] != (base != nullptr ? base[w] : 0);
+  };
+  for (std::size_t w = 0; count != 0; ++w) {
+    if (!differs(w)) continue;
     const std::size_t start = w;
-    while (w + 1 < words_ && set[w + 1] != (base ? base[w + 1] : 0)) ++w;
-    const std::size_t row = start * kWordBits;
-    const std::size_t end = std::min(static_cast<std::size_t>(n_), (w + 1) * kWordBits);
+    for (; w < words_ && differs(w); ++w) --count;
+    const std::size_t row = start * kWordBits, end = std::min(static_cast<std::size_t>(n_), w * kWordBits);
     writeColumn(set + start, static_cast<NodeIndex>(end - row), column + row);
   }
 }

@@ -43,14 +43,14 @@ class Closure {
   void search();
   void enter(NodeIndex v, std::size_t& depth);
   NodeIndex nextUnentered(Frame& frame, std::int32_t lowest);
-  std::size_t nextWord(NodeIndex v, std::size_t w);
   const std::uint64_t* summaryOf(NodeIndex v) const;
   template <class F>
   void forEachWord(const std::uint64_t* summary, F f) const;
   void emit(const Frame& root);
   const std::uint64_t* predecessorsOutside(const NodeIndex* members, std::size_t count,
                                            const std::uint64_t*& summary);
-  void seedFromLatest(std::uint64_t* set, const Frame& root);
+  void seedFromLatest(std::uint64_t* set, const Frame& root, const std::uint64_t* predecessors,
+                      const std::uint64_t* summary);
   void joinAncestors(std::uint64_t* set, const std::uint64_t* predecessors, const std::uint64_t* summary);
   template <class Element>
   void writeColumns(Element* out);
@@ -59,7 +59,7 @@ class Closure {
   std::size_t differingWords(const std::uint64_t* set, const std::uint64_t* base, std::size_t limit) const;
   template <class Element>
   void mend(detail::ColumnWriter<Element> writeColumn, const std::uint64_t* set, const std::uint64_t* base,
-            Element* column) const;
+            std::size_t count, Element* column) const;
   std::uint64_t* column(NodeIndex v) { return bits_.get() + static_cast<std::size_t>(v) * words_; }
 
   NodeIndex n_;                                 // nodes
