@@ -22,8 +22,9 @@ namespace graph {
 
 class Closure {
  public:
-  // Takes the bits over and all further scratch, about 49 bytes a node (57 past 4096 nodes): a
-  // failed allocation throws here, before any result is written.
+  // Takes the bits over and all further scratch, about 49 bytes a node (57
+  // past 4096 nodes): a failed allocation throws here, before any result is
+  // written.
   explicit Closure(PredecessorBits predecessors);
 
   // Fills the n-by-n column-major path matrix: out[r + n*s] is 1 when r

@@ -184,7 +184,10 @@ PredecessorBits directedPredecessorBits(const DenseAdjacency<double>& adjacency)
 // word lie side by side.
 template <class Index>
 PredecessorBits predecessorBits(const CscAdjacency<Index>& adjacency) {
-  constexpr std::size_t kLanes = 8;
+  // Eight lanes: as many chains of waits as a core keeps going at once. A
+  // column with at most two rows a word seldom has two in one word, and the
+  // join would read each of its words for nothing.
+  constexpr std::size_t kLanes = 8, kRowsPerWordForLanes = 2;
   const auto n = static_cast<NodeIndex>(adjacency.n);
   PredecessorBits bits(n);
   const std::size_t words = bits.wordsPerColumn();
@@ -198,7 +201,7 @@ PredecessorBits predecessorBits(const CscAdjacency<Index>& adjacency) {
     std::uint64_t* column = bits.column(v);
     std::uint64_t k = adjacency.columnBegin(v);
     const std::uint64_t end = adjacency.columnEnd(v);
-    if (end - k > 2 * words) {
+    if (end - k > kRowsPerWordForLanes * words) {
       for (; end - k >= kLanes; k += kLanes)
         forEachLane(
             [&](std::size_t j) {
