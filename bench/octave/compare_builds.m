@@ -39,12 +39,18 @@ function compare_builds(dirs, labels, nodes, outfile, rounds)
           fns{k} = eval(sprintf('@() %s_%d(A)', plugins{p}, k));
         end
         fns{end} = @() floor_mex(A);
-        [t, first] = time_interleaved(fns, rounds, 0.02);
+        % One result besides the first build's at a time: at n = 8000 each
+        % takes half a gigabyte.
+        expected = fns{1}();
         for k = 2:numel(dirs)
-          if ~isequal(first{k}, first{1})
+          if ~isequal(fns{k}(), expected)
             error('compare_builds:differ', '%s of build %s differs on %s, n = %d', plugins{p}, labels{k}, name, n);
           end
         end
+        clear expected;
+        % The timed calls keep nothing but a flag of each result.
+        timed = cellfun(@(f) @() isempty(f()), fns, 'UniformOutput', false);
+        t = time_interleaved(timed, rounds, 0.02);
         row = sprintf('| %d | %s | `%s` |', n, name, plugins{p});
         row = [row sprintf(' %.3g |', 1e3 * t)];
         row = [row sprintf(' %.3f |', t(2:end - 1) / t(1))];
