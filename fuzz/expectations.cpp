@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "host/messages.hpp"
+#include "support/error_identifiers.hpp"
 #include "support/reference_closure.hpp"
 
 namespace fuzzexpect {
@@ -29,11 +30,23 @@ std::uint64_t longerSide(const mxArray* a) { return std::max(mxGetM(a), mxGetN(a
 bool isRealFullDouble(const mxArray* a) { return mxIsDouble(a) && !mxIsSparse(a) && !mxIsComplex(a); }
 const double* doublesOf(const mxArray* a) { return static_cast<const double*>(standin::valuesOf(a)); }
 
-void expectRefusal(const standin::CallResult& result, const char* message, Problems& problems) {
+// The functions with identifiers go on after the fixed text to say what the
+// call received; the gateway tests hold those details, this the text before them.
+bool saysTheText(const standin::CallResult& result, const host::Message& message) {
+  if (result.message == message.text) return true;
+  const std::string prefix = std::string(message.text) + " ";
+  return !fixtures::raisesTextAlone(result.plugin) && result.message.compare(0, prefix.size(), prefix) == 0;
+}
+
+void expectRefusal(const standin::CallResult& result, const host::Message& message, Problems& problems) {
+  const std::string id = fixtures::expectedIdentifier(result.plugin, message.id);
   if (!result.raised)
-    problems.push_back(std::string("expected the error \"") + message + "\", got none");
-  else if (result.message != message)
-    problems.push_back("expected the error \"" + std::string(message) + "\", got \"" + result.message + "\"");
+    problems.push_back(std::string("expected the error \"") + message.text + "\", got none");
+  else if (!saysTheText(result, message))
+    problems.push_back("expected the error \"" + std::string(message.text) + "\", got \"" + result.message +
+                       "\"");
+  else if (result.identifier != id)
+    problems.push_back("expected the identifier \"" + id + "\", got \"" + result.identifier + "\"");
 }
 
 // The output of a call that must succeed, or nullptr when it did not. The
@@ -174,7 +187,7 @@ void expectQuery(const Inputs& in, const standin::CallResult& result, const Edge
   const Node nx = readNode(in[1], n, x), ny = readNode(in[2], n, y);
   if (nx == Node::Bad || ny == Node::Bad) return expectRefusal(result, host::kBadNode, problems);
   if ((nx == Node::RealPartOrBad || ny == Node::RealPartOrBad) && result.raised &&
-      result.message == host::kBadNode)
+      result.message == host::kBadNode.text)
     return;
   const auto reach = oracle::closure(n, edges);
   const bool found = (x != y || cycleCountsForSelf) && reach[x + n * y];
@@ -207,12 +220,28 @@ bool isGraphOfAnyKind(const mxArray* g) {
   return isSquare(g) && !mxIsComplex(g) && (mxIsSparse(g) || mxIsDouble(g) || mxIsLogical(g));
 }
 
-// The node set of in[1] for an n-node graph, or the refusal it must raise.
-const char* readNodeSet(const mxArray* a, std::size_t n, std::vector<std::size_t>& nodes) {
-  if (!isRealFullDouble(a) || (mxGetM(a) > 1 && mxGetN(a) > 1)) return host::kNodesNotVector;
+// How many dimensions of a differ from 1.
+std::uint64_t dimensionsOtherThanOne(const mxArray* a) {
+  std::uint64_t count = 0;
+  for (mwSize d : standin::dimsOf(a)) count += d != 1 ? 1 : 0;
+  return count;
+}
+
+// The node set of in[1] for an n-node graph, or the refusal it must raise:
+// node numbers, or a logical vector of n elements marking the set.
+const host::Message* readNodeSet(const mxArray* a, std::size_t n, std::vector<std::size_t>& nodes) {
+  if (mxIsSparse(a) || mxIsComplex(a) || !(mxIsDouble(a) || mxIsLogical(a))) return &host::kNodesNotDouble;
+  if (numel(a) != 0 && dimensionsOtherThanOne(a) > 1) return &host::kNodesNotVector;
+  if (mxIsLogical(a)) {
+    if (numel(a) != n) return &host::kMaskLength;
+    for (std::size_t k = 0; k < n; ++k)
+      if (static_cast<const std::uint8_t*>(standin::valuesOf(a))[k] != 0) nodes.push_back(k);
+    return nullptr;
+  }
   for (std::uint64_t k = 0; k < numel(a); ++k) {
     const double v = doublesOf(a)[k];
-    if (!(v >= 1.0 && v <= static_cast<double>(n) && std::floor(v) == v)) return host::kBadNodeInSet;
+    if (std::isnan(v) || std::floor(v) != v) return &host::kNodeNotWhole;
+    if (!(v >= 1.0 && v <= static_cast<double>(n))) return &host::kNodeOutOfRange;
     nodes.push_back(static_cast<std::size_t>(v) - 1);
   }
   return nullptr;
@@ -224,7 +253,8 @@ template <class Edges>
 void expectReachedSet(const Inputs& in, const standin::CallResult& result, std::size_t n, const Edges& edges,
                       bool from, Problems& problems) {
   std::vector<std::size_t> nodes;
-  if (const char* refusal = readNodeSet(in[1], n, nodes)) return expectRefusal(result, refusal, problems);
+  if (const host::Message* refusal = readNodeSet(in[1], n, nodes))
+    return expectRefusal(result, *refusal, problems);
   const auto reach = oracle::closure(n, edges);
   std::vector<std::uint8_t> expected(n, 0);
   for (std::size_t s : nodes)

@@ -7,13 +7,14 @@
 #include "host/graph_inputs.hpp"
 #include "host/messages.hpp"
 #include "host/mex_api.hpp"
+#include "host/node_sets.hpp"
 
 void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
-  host::runGateway([&] {
+  host::runGateway("pathsToMarks_mex", [&] {
     host::checkInputCount(nrhs, 2, host::kTwoInputs);
     const mxArray* g = prhs[0];
-    host::checkSquareDenseDouble(g);
-    const std::uint64_t n = host::getDenseNodeCount(g);
+    host::checkSquareDenseDoubleSaying(g);
+    const std::uint64_t n = host::getDenseNodeCountSaying(g);
     // Every node number is checked before the result exists.
     const host::NodeSet nodes = host::getNodeSet(prhs[1], n);
     mxArray* r = host::createLogicalMatrix(n, 1);

@@ -7,9 +7,10 @@
 #include "host/graph_inputs.hpp"
 #include "host/messages.hpp"
 #include "host/mex_api.hpp"
+#include "host/node_sets.hpp"
 
 void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
-  host::runGateway([&] {
+  host::runGateway("pathsTo_mex", [&] {
     host::checkInputCount(nrhs, 2, host::kTwoInputs);
     const mxArray* g = prhs[0];
     host::checkSquareGraph(g);

@@ -1,43 +1,73 @@
-// Every message a plug-in raises. The first six are the library's documented
-// messages; the rest refuse inputs that would otherwise read or write outside
-// an array or divide by zero.
+// Every message a plug-in raises, each with the last part of its identifier.
+// The path matrices, path queries and index conversions raise their texts
+// alone, through mexErrMsgTxt, as they always have; the set queries and every
+// later function raise graphmex:<function>:<id>, so that a caller's catch can
+// tell one refusal from another, and go on after the text to say what the call
+// received (host/received.hpp). The first six texts are the library's
+// documented messages; the rest refuse inputs that would otherwise read or
+// write outside an array or divide by zero.
 #pragma once
 
 namespace host {
 
-inline constexpr const char* kOneInput = "1 input required.";
-inline constexpr const char* kTwoInputs = "2 inputs required.";
-inline constexpr const char* kThreeInputs = "3 inputs required.";
-inline constexpr const char* kDenseDouble =
-    "Input must be a noncomplex square non-sparse matrix of type 'double'.";
-inline constexpr const char* kDenseLogical =
-    "Input must be a noncomplex square non-sparse matrix of type 'logical'.";
-inline constexpr const char* kSparse = "Input must be a noncomplex square sparse matrix.";
+struct Message {
+  const char* id;
+  const char* text;
+};
 
-inline constexpr const char* kTooManyDenseNodes =
-    "Input has more than 2147483647 nodes, the most this function serves.";
-inline constexpr const char* kTooManySparseNodes =
-    "Input has more than 2147483648 nodes, the most this function serves.";
-inline constexpr const char* kBadNode =
-    "Node numbers x and y must be real doubles from 1 to the number of nodes.";
-inline constexpr const char* kGraphMatrix =
-    "Input must be a noncomplex square matrix: sparse, or non-sparse of type 'double' or 'logical'.";
-inline constexpr const char* kNodesNotVector =
-    "nodes must be a noncomplex non-sparse vector of type 'double' (or empty).";
-inline constexpr const char* kBadNodeInSet =
+inline constexpr Message kOneInput{"inputCount", "1 input required."};
+inline constexpr Message kTwoInputs{"inputCount", "2 inputs required."};
+inline constexpr Message kThreeInputs{"inputCount", "3 inputs required."};
+inline constexpr Message kDenseDouble{
+    "notDenseDouble", "Input must be a noncomplex square non-sparse matrix of type 'double'."};
+inline constexpr Message kDenseLogical{
+    "notDenseLogical", "Input must be a noncomplex square non-sparse matrix of type 'logical'."};
+inline constexpr Message kSparse{"notSparse", "Input must be a noncomplex square sparse matrix."};
+
+inline constexpr Message kTooManyDenseNodes{
+    "tooManyNodes", "Input has more than 2147483647 nodes, the most this function serves."};
+inline constexpr Message kTooManySparseNodes{
+    "tooManyNodes", "Input has more than 2147483648 nodes, the most this function serves."};
+inline constexpr Message kBadNode{"badNode",
+                                  "Node numbers x and y must be real doubles from 1 to the number of nodes."};
+inline constexpr Message kGraphMatrix{
+    "notGraphMatrix",
+    "Input must be a noncomplex square matrix: sparse, or non-sparse of type 'double' or 'logical'."};
+// A node set is node numbers or a logical mask of one element per node; the
+// first two share their text, their identifiers tell the class from the shape.
+inline constexpr const char* kNodeSetText =
+    "nodes must be a noncomplex non-sparse vector of type 'double' (or empty), or a logical vector with "
+    "one element per node.";
+inline constexpr Message kNodesNotDouble{"nodesNotDouble", kNodeSetText};
+inline constexpr Message kNodesNotVector{"nodesNotVector", kNodeSetText};
+inline constexpr Message kMaskLength{"maskLength", kNodeSetText};
+inline constexpr const char* kNodeNumberText =
     "Every element of nodes must be a whole number from 1 to the number of nodes.";
-inline constexpr const char* kNotFullDouble = "Inputs must be full (non-sparse) arrays of type 'double'.";
-inline constexpr const char* kDimsTooShort =
+inline constexpr Message kNodeNotWhole{"nodeNotWhole", kNodeNumberText};
+inline constexpr Message kNodeOutOfRange{"nodeOutOfRange", kNodeNumberText};
+inline constexpr Message kNotFullDouble{"notFullDouble",
+                                        "Inputs must be full (non-sparse) arrays of type 'double'."};
+inline constexpr Message kDimsTooShort{
+    "dimsTooShort",
     "dims has fewer elements than its longer side (an empty 0-by-k or k-by-0 array); give a vector of "
-    "dimensions.";
-inline constexpr const char* kIndTooShort =
+    "dimensions."};
+inline constexpr Message kIndTooShort{
+    "indTooShort",
     "ind has fewer elements than its longer side (an empty 0-by-k or k-by-0 array); give a vector of "
-    "indices.";
-inline constexpr const char* kTooFewSubscriptColumns = "subs must have a column for every dimension in dims.";
-inline constexpr const char* kZeroDimension =
-    "Every dimension must truncate to a nonzero value modulo 2^32 (not 0, NaN, Inf or below 1 in magnitude).";
-inline constexpr const char* kResultTooLarge = "The result would have more elements than any host can hold.";
-inline constexpr const char* kOutOfMemory = "Out of memory: no room for the plug-in's scratch space.";
-inline constexpr const char* kInternal = "Out of memory or internal failure inside the plug-in.";
+    "indices."};
+inline constexpr Message kTooFewSubscriptColumns{"tooFewSubscriptColumns",
+                                                 "subs must have a column for every dimension in dims."};
+inline constexpr Message kZeroDimension{"zeroDimension",
+                                        "Every dimension must truncate to a nonzero value modulo 2^32 (not "
+                                        "0, NaN, Inf or below 1 in magnitude)."};
+inline constexpr Message kResultTooLarge{"resultTooLarge",
+                                         "The result would have more elements than any host can hold."};
+inline constexpr Message kOutOfMemory{"outOfMemory",
+                                      "Out of memory: no room for the plug-in's scratch space."};
+// A path matrix's result or scratch that cannot be had; followed by the bytes
+// the call needs, and for a large graph by the calls that need no path matrix.
+inline constexpr Message kNoRoomForPathMatrix{"outOfMemory",
+                                              "Out of memory: no room for the path matrix and its scratch."};
+inline constexpr Message kInternal{"internal", "Out of memory or internal failure inside the plug-in."};
 
 }  // namespace host

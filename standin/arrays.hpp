@@ -26,17 +26,22 @@ enum class ClassId : int {
   UInt64,
 };
 
-// Raised by mexErrMsgTxt and by the array library when it cannot create an
-// array. Deliberately not a std::exception, so a gateway cannot mistake it for
-// one of its own.
+// Raised by mexErrMsgTxt and mexErrMsgIdAndTxt, and by the array library when
+// it cannot create an array (with the host's own identifier, kHostOutOfMemory).
+// Deliberately not a std::exception, so a gateway cannot mistake it for one of
+// its own.
 class Raised {
  public:
-  explicit Raised(const char* message) noexcept;
+  Raised(const char* identifier, const char* message) noexcept;
+  const char* identifier() const noexcept { return identifier_; }
   const char* message() const noexcept { return message_; }
 
  private:
+  char identifier_[128];
   char message_[512];
 };
+
+inline constexpr const char* kHostOutOfMemory = "MATLAB:nomem";
 
 // A zero-filled dense array of any class and any number of dimensions (at least 2).
 mxArray* createDense(ClassId id, const std::vector<mwSize>& dims, bool complex = false);

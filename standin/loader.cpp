@@ -64,8 +64,28 @@ Plugin::~Plugin() {
 
 bool isOutOfMemoryMessage(const std::string& message) { return message.rfind("Out of memory", 0) == 0; }
 
+std::string pluginName(const std::string& path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  const std::size_t dot = name.find('.');
+  return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+namespace {
+
+// A plug-in's own error is graphmex:<plug-in>:<what>, or has no identifier
+// (mexErrMsgTxt); the host's (an array it could not create) keeps the host's.
+bool isOwnIdentifier(const std::string& identifier, const std::string& plugin) {
+  const std::string prefix = "graphmex:" + plugin + ":";
+  return identifier.size() > prefix.size() && identifier.compare(0, prefix.size(), prefix) == 0 &&
+         identifier.find(':', prefix.size()) == std::string::npos;
+}
+
+}  // namespace
+
 CallResult call(const Plugin& plugin, const std::vector<const mxArray*>& inputs, const CallOptions& options) {
   CallResult result;
+  result.plugin = pluginName(plugin.path());
   std::vector<std::vector<std::uint8_t>> before;
   before.reserve(inputs.size());
   for (const mxArray* input : inputs) before.push_back(snapshot(input));
@@ -86,7 +106,13 @@ CallResult call(const Plugin& plugin, const std::vector<const mxArray*>& inputs,
     if (options.after) options.after();
     result.raised = true;
     result.message = raised.message();
+    result.identifier = raised.identifier();
     if (result.message.empty()) result.violations.push_back("an error was raised without a message");
+    if (!result.identifier.empty() && result.identifier != kHostOutOfMemory &&
+        !isOwnIdentifier(result.identifier, pluginName(plugin.path())))
+      result.violations.push_back("the error \"" + result.message + "\" has the identifier \"" +
+                                  result.identifier + "\", not graphmex:" + pluginName(plugin.path()) +
+                                  ":<what>");
   } catch (...) {
     if (options.after) options.after();
     result.raised = true;

@@ -41,9 +41,11 @@ struct CallOptions {
 };
 
 struct CallResult {
+  std::string plugin;  // the name of the plug-in called
   bool raised = false;
-  std::string message;  // the raised message
-  ArrayPtr output;      // output slot 0, owned by the caller; empty when none was set
+  std::string message;     // the raised message
+  std::string identifier;  // and its identifier
+  ArrayPtr output;         // output slot 0, owned by the caller; empty when none was set
   // Broken promises: inputs changed, arrays created before an error, slots
   // other than 0 written, arrays left behind, exceptions escaping the entry.
   std::vector<std::string> violations;
@@ -52,6 +54,9 @@ struct CallResult {
 // Messages of errors that may come after the output exists: a kernel that runs
 // out of scratch memory can only say so once it runs.
 bool isOutOfMemoryMessage(const std::string& message);
+
+// The name of a plug-in: its file name without folder and suffix.
+std::string pluginName(const std::string& path);
 
 CallResult call(const Plugin& plugin, const std::vector<const mxArray*>& inputs,
                 const CallOptions& options = {});

@@ -41,7 +41,7 @@ mxArray_tag* liveHead = nullptr;
 std::size_t live = 0;
 std::uint64_t serialCounter = 1;
 
-[[noreturn]] void refuse() { throw Raised("Out of memory. The array is too large."); }
+[[noreturn]] void refuse() { throw Raised(kHostOutOfMemory, "Out of memory. The array is too large."); }
 
 // bytes = a * b, or refusal when the product overflows or exceeds the limit.
 std::uint64_t checkedBytes(std::uint64_t a, std::uint64_t b) {
@@ -99,7 +99,9 @@ void appendBytes(std::vector<std::uint8_t>& out, const void* p, std::uint64_t by
 
 }  // namespace
 
-Raised::Raised(const char* message) noexcept {
+Raised::Raised(const char* identifier, const char* message) noexcept {
+  std::strncpy(identifier_, identifier != nullptr ? identifier : "", sizeof identifier_ - 1);
+  identifier_[sizeof identifier_ - 1] = '\0';
   std::strncpy(message_, message != nullptr ? message : "", sizeof message_ - 1);
   message_[sizeof message_ - 1] = '\0';
 }
@@ -281,6 +283,14 @@ mwSize mxGetN(const mxArray* a) {
 }
 
 mwSize mxGetNumberOfElements(const mxArray* a) { return standin::elementCount(a); }
+mwSize mxGetNumberOfDimensions_730(const mxArray* a) { return a->dimCount; }
+const mwSize* mxGetDimensions_730(const mxArray* a) { return a->dims; }
+
+const char* mxGetClassName(const mxArray* a) {
+  static const char* const kNames[] = {"double", "single", "logical", "char",   "int8",  "uint8",
+                                       "int16",  "uint16", "int32",   "uint32", "int64", "uint64"};
+  return kNames[static_cast<int>(a->id)];
+}
 bool mxIsSparse(const mxArray* a) { return a->sparse; }
 bool mxIsDouble(const mxArray* a) { return a->id == standin::ClassId::Double; }
 bool mxIsLogical(const mxArray* a) { return a->id == standin::ClassId::Logical; }

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "error_identifiers.hpp"
+#include "host/messages.hpp"
 #include "loader.hpp"
 
 namespace fixtures {
@@ -121,12 +123,19 @@ inline std::vector<double> pathMatrixOf(const std::string& name, const ArrayPtr&
   return valuesOfDouble(result.output.get());
 }
 
-// Checks that the call raised exactly `message`.
+// Checks that the call raised exactly `message`, with the identifier
+// graphmex:<name>:<id>, or none where the function raises its text alone.
 inline void expectRaises(const std::string& name, const std::vector<const mxArray*>& inputs,
-                         const std::string& message) {
+                         const std::string& id, const std::string& message) {
   standin::CallResult result = call(name, inputs);
   EXPECT_TRUE(result.raised) << name << " should raise \"" << message << "\"";
   EXPECT_EQ(result.message, message);
+  EXPECT_EQ(result.identifier, expectedIdentifier(name, id));
+}
+
+inline void expectRaises(const std::string& name, const std::vector<const mxArray*>& inputs,
+                         const host::Message& message) {
+  expectRaises(name, inputs, message.id, message.text);
 }
 
 }  // namespace fixtures

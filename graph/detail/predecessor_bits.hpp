@@ -36,7 +36,7 @@ class PredecessorBits {
   Scratch<std::uint64_t> bits_;
 };
 
-// Edge r -> v when the double G(r, v) compares unequal to 0 (NaN included).
+// Edge r -> v when the double G(r, v) is neither +0.0 nor -0.0 (NaN included).
 PredecessorBits predecessorBits(const DenseAdjacency<double>& adjacency);
 
 // Edge r -> v when the byte G(r, v) is not 0.

@@ -14,6 +14,12 @@ extern "C" {
 #endif
 void mexErrMsgTxt(const char* message);
 
+/* Raises a host error with an identifier and a printf-formatted message; never returns. */
+#ifdef __cplusplus
+[[noreturn]]
+#endif
+void mexErrMsgIdAndTxt(const char* identifier, const char* format, ...);
+
 /* The one entry point every plug-in exports. */
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]);
 

@@ -2,8 +2,8 @@ function test_bad_inputs()
 % Misuse of every function, one row per kind: wrong argument counts, classes
 % and storage, complex, non-square, empty and 3-D arrays, node numbers and
 % dimensions at every boundary, counts larger than the data. Every row must
-% end in the documented result or a clear error, never a crash, and leave its
-% inputs exactly as they were.
+% end in the documented result or a clear error with its identifier, never a
+% crash, and leave its inputs exactly as they were.
 % The last rows show that the table's own input check works and that the
 % host is still alive.
   rows = [graph_rows(), query_rows(), set_rows(), coords_rows(), linear_rows(), count_rows()];
@@ -148,27 +148,56 @@ function rows = query_rows()
 end
 
 function rows = set_rows()
+  % The set searches raise graphmex:<function>:<what>, and their texts go on
+  % after the fixed sentence to say what the call received.
   two = '2 inputs required.';
   D = 'Input must be a noncomplex square non-sparse matrix of type ''double''.';
   A = 'Input must be a noncomplex square matrix: sparse, or non-sparse of type ''double'' or ''logical''.';
-  V = 'nodes must be a noncomplex non-sparse vector of type ''double'' (or empty).';
+  V = 'nodes must be a noncomplex non-sparse vector of type ''double'' (or empty), or a logical vector with one element per node.';
   W = 'Every element of nodes must be a whole number from 1 to the number of nodes.';
   chain = [0 1 0; 0 0 1; 0 0 0];
   marks = [0 2 0; 3 0 2; 0 3 0];
   % Each set search with its graph message, the chain 1 -> 2 -> 3 in each
-  % form it takes, and its result for the set {1}.
+  % form it takes, its result for the set {1}, and what double() of another
+  % numeric class keeps.
   specs = {
-    'pathsFrom_mex',      A, {chain, chain ~= 0, sparse(chain), sparse(chain ~= 0)}, [false; true; true]
-    'pathsTo_mex',        A, {chain, chain ~= 0, sparse(chain), sparse(chain ~= 0)}, false(3, 1)
-    'pathsFromMarks_mex', D, {marks},                                               [false; true; true]
-    'pathsToMarks_mex',   D, {marks},                                               false(3, 1)
+    'pathsFrom_mex',      A, {chain, chain ~= 0, sparse(chain), sparse(chain ~= 0)}, [false; true; true], 'has the same edges'
+    'pathsTo_mex',        A, {chain, chain ~= 0, sparse(chain), sparse(chain ~= 0)}, false(3, 1),         'has the same edges'
+    'pathsFromMarks_mex', D, {marks},                                               [false; true; true], 'holds the same marks'
+    'pathsToMarks_mex',   D, {marks},                                               false(3, 1),         'holds the same marks'
   };
-  badNodes = {NaN, Inf, -Inf, -1, 0, -0, 0.5, 1.5, 2.9999, 4, 4.5, 2^31, 2^32 + 1, 2^53 + 1, 2^63, 1e300};
-  badClasses = {int32(1), true, single(1), uint8(1), '1', {1}, struct('x', 1), sparse(1), 1 + 2i, complex(1, 0), [1 2; 3 1]};
-  badClassNames = {'int32', 'logical', 'single', 'uint8', 'char', 'cell', 'struct', 'sparse', 'complex', 'complex, imaginary part 0', 'a matrix'};
+  badNodes = {NaN, Inf, -Inf, -1, 0, -0, 0.5, 1.5, 2.9999, 4, 4.5, 2^31, 2^32 + 1, 2^53 + 1, 2^63, 1e300, 3 + eps(3)};
+  % Node sets of another class or shape, and what the text says of each.
+  same = '; double(nodes) holds the same numbers.';
+  elements = '; nodes(:) lists its elements.';
+  mask = ', but G has 3 nodes; find(nodes) gives the node numbers it marks.';
+  badSets = {
+    'int32',                     int32(1),        'nodesNotDouble', ['nodes is a 1-by-1 int32 array' same]
+    'single',                    single(1),       'nodesNotDouble', ['nodes is a 1-by-1 single array' same]
+    'uint8',                     uint8(1),        'nodesNotDouble', ['nodes is a 1-by-1 uint8 array' same]
+    'char',                      '1',             'nodesNotDouble', 'nodes is a 1-by-1 char array.'
+    'cell',                      {1},             'nodesNotDouble', 'nodes is a 1-by-1 cell array.'
+    'struct',                    struct('x', 1),  'nodesNotDouble', 'nodes is a 1-by-1 struct array.'
+    'sparse',                    sparse(1),       'nodesNotDouble', 'nodes is a sparse 1-by-1 double array; full(nodes) holds the same elements.'
+    'sparse logical mask',       sparse([true false true]), 'nodesNotDouble', 'nodes is a sparse 1-by-3 logical array; full(nodes) holds the same elements.'
+    'complex',                   1 + 2i,          'nodesNotDouble', 'nodes is a complex 1-by-1 double array.'
+    'complex, imaginary part 0', complex(1, 0),   'nodesNotDouble', 'nodes is a complex 1-by-1 double array.'
+    'a matrix',                  [1 2; 3 1],      'nodesNotVector', ['nodes is a 2-by-2 double array' elements]
+    '1-by-2-by-2',               ones(1, 2, 2),   'nodesNotVector', ['nodes is a 1-by-2-by-2 double array' elements]
+    '2-by-1-by-2',               ones(2, 1, 2),   'nodesNotVector', ['nodes is a 2-by-1-by-2 double array' elements]
+    'a logical matrix',          true(3),         'nodesNotVector', ['nodes is a 3-by-3 logical array' elements]
+    'logical true',              true,            'maskLength',     ['nodes is logical with numel(nodes) 1' mask]
+    'a logical mask of 4',       logical([1 0 0 0]), 'maskLength',  ['nodes is logical with numel(nodes) 4' mask]
+    'an empty logical',          false(0),        'maskLength',     ['nodes is logical with numel(nodes) 0' mask]
+  };
   rows = [];
   for k = 1:size(specs, 1)
-    [fn, msg, forms, fromOne] = specs{k, :};
+    [fn, msg, forms, fromOne, sameEdges] = specs{k, :};
+    id = @(what) ['graphmex:' fn ':' what];
+    graphId = id('notGraphMatrix');
+    if strcmp(msg, D)
+      graphId = id('notDenseDouble');
+    end
     for f = 1:numel(forms)
       g = forms{f};
       label = sprintf(' (form %d)', f);
@@ -176,38 +205,68 @@ function rows = set_rows()
         ok(fn, ['the set {1}' label], @() {g, 1}, fromOne), ...
         ok(fn, ['the empty set' label], @() {g, []}, false(3, 1)), ...
         ok(fn, ['an empty 1-by-0 set' label], @() {g, zeros(1, 0)}, false(3, 1)), ...
+        ok(fn, ['an empty 0-by-3-by-2 set' label], @() {g, zeros(0, 3, 2)}, false(3, 1)), ...
         ok(fn, ['a column with repeats' label], @() {g, [1; 1; 1]}, fromOne), ...
-        ok(fn, ['a 3-D vector, a row as the host reports it' label], @() {g, ones(1, 1, 2)}, fromOne)];
+        ok(fn, ['a 1-by-1-by-2 vector' label], @() {g, ones(1, 1, 2)}, fromOne), ...
+        ok(fn, ['a logical mask of {1}' label], @() {g, [true false false]}, fromOne), ...
+        ok(fn, ['a logical column mask of {1}' label], @() {g, [true; false; false]}, fromOne), ...
+        ok(fn, ['a logical mask of none' label], @() {g, false(1, 3)}, false(3, 1))];
     end
     good = forms{1};
+    graphRefused = @(label, args, detail) refused(fn, label, args, [msg ' ' detail], graphId);
     rows = [rows, ...
-      refused(fn, 'no input', @() {}, two), ...
-      refused(fn, 'one input', @() {good}, two), ...
-      refused(fn, 'three inputs', @() {good, 1, 1}, two), ...
+      refused(fn, 'no input', @() {}, two, id('inputCount')), ...
+      refused(fn, 'one input', @() {good}, two, id('inputCount')), ...
+      refused(fn, 'three inputs', @() {good, 1, 1}, two, id('inputCount')), ...
       refused2(fn, 'two outputs requested', @() {good, 1}), ...
-      refused(fn, 'graph not square', @() {zeros(2, 3), 1}, msg), ...
-      refused(fn, 'graph complex', @() {good * 1i, 1}, msg), ...
-      refused(fn, 'graph single', @() {single(eye(3)), 1}, msg), ...
-      refused(fn, 'graph int32', @() {int32(eye(3)), 1}, msg), ...
-      refused(fn, 'graph char', @() {['abc'; 'def'; 'ghi'], 1}, msg), ...
-      refused(fn, 'graph cell', @() {{1}, 1}, msg), ...
-      refused(fn, 'graph 3-D', @() {zeros(3, 3, 2), 1}, msg), ...
-      refused(fn, 'graph checked before the nodes', @() {zeros(2, 3), NaN}, msg), ...
-      refused(fn, 'no nodes at all', @() {zeros(0), 1}, W), ...
+      graphRefused('graph not square', @() {zeros(2, 3), 1}, 'G is a 2-by-3 double array.'), ...
+      graphRefused('graph complex', @() {good * 1i, 1}, 'G is a complex 3-by-3 double array.'), ...
+      graphRefused('graph single', @() {single(eye(3)), 1}, ['G is a 3-by-3 single array; double(G) ' sameEdges '.']), ...
+      graphRefused('graph int32', @() {int32(eye(3)), 1}, ['G is a 3-by-3 int32 array; double(G) ' sameEdges '.']), ...
+      graphRefused('graph char', @() {['abc'; 'def'; 'ghi'], 1}, 'G is a 3-by-3 char array.'), ...
+      graphRefused('graph cell', @() {{1}, 1}, 'G is a 1-by-1 cell array.'), ...
+      graphRefused('graph 3-D', @() {zeros(3, 3, 2), 1}, 'G is a 3-by-3-by-2 double array.'), ...
+      graphRefused('graph checked before the nodes', @() {zeros(2, 3), NaN}, 'G is a 2-by-3 double array.'), ...
+      refused(fn, 'no nodes at all', @() {zeros(0), 1}, [W ' nodes(1) is 1 and G has 0 nodes.'], id('nodeOutOfRange')), ...
       ok(fn, 'no nodes and the empty set', @() {zeros(0), []}, false(0, 1)), ...
-      refused(fn, 'the second of two out of range', @() {good, [1 4]}, W)];
+      ok(fn, 'no nodes and an empty logical mask', @() {zeros(0), false(0)}, false(0, 1)), ...
+      refused(fn, 'the second of two out of range', @() {good, [1 4]}, [W ' nodes(2) is 4 and G has 3 nodes.'], id('nodeOutOfRange'))];
     if strcmp(msg, D)
       rows = [rows, ...
-        refused(fn, 'graph logical', @() {true(3), 1}, msg), ...
-        refused(fn, 'graph sparse', @() {sparse(good), 1}, msg)];
+        graphRefused('graph logical', @() {true(3), 1}, 'G is a 3-by-3 logical array.'), ...
+        graphRefused('graph sparse', @() {sparse(good), 1}, 'G is a sparse 3-by-3 double array; full(G) is the same matrix.')];
     end
     for b = 1:numel(badNodes)
       v = badNodes{b};
-      rows = [rows, refused(fn, sprintf('node %.17g', v), @() {good, v}, W)];
+      if ~isnan(v) && floor(v) == v
+        rows = [rows, refused(fn, sprintf('node %.17g', v), @() {good, v}, ...
+                              sprintf('%s nodes(1) is %s and G has 3 nodes.', W, typed(v)), id('nodeOutOfRange'))];
+      else
+        rows = [rows, refused(fn, sprintf('node %.17g', v), @() {good, v}, ...
+                              sprintf('%s nodes(1) is %s.', W, typed(v)), id('nodeNotWhole'))];
+      end
     end
-    for b = 1:numel(badClasses)
-      v = badClasses{b};
-      rows = [rows, refused(fn, ['nodes ' badClassNames{b}], @() {good, v}, V)];
+    for b = 1:size(badSets, 1)
+      [label, v, what, detail] = badSets{b, :};
+      rows = [rows, refused(fn, ['nodes ' label], @() {good, v}, [V ' ' detail], id(what))];
+    end
+  end
+end
+
+% A number as the set searches' messages show it: the shorter of 15 and 17
+% significant digits that reads back as the same value.
+function text = typed(v)
+  if isnan(v)
+    text = 'NaN';
+  elseif isinf(v)
+    text = 'Inf';
+    if v < 0
+      text = '-Inf';
+    end
+  else
+    text = sprintf('%.15g', v);
+    if str2double(text) ~= v
+      text = sprintf('%.17g', v);
     end
   end
 end
@@ -375,28 +434,37 @@ end
 
 % ---- Rows and how they are judged ----
 
-function r = row(fn, label, args, expect, value, nout)
-  r = struct('fn', fn, 'label', label, 'args', args, 'expect', expect, 'value', {value}, 'nout', nout);
+function r = row(fn, label, args, expect, value, nout, id)
+  r = struct('fn', fn, 'label', label, 'args', args, 'expect', expect, 'value', {value}, 'nout', nout, 'id', {id});
 end
 
 % The documented result.
 function r = ok(fn, label, args, value)
-  r = row(fn, label, args, 'result', value, 1);
+  r = row(fn, label, args, 'result', value, 1, []);
 end
 
-% A clear error: exactly `message`, or any error with a message when it is [].
-function r = refused(fn, label, args, message)
-  r = row(fn, label, args, 'error', message, 1);
+% A clear error: exactly `message`, or any error with a message when it is [],
+% with the identifier `id`. The path matrices, path queries and index
+% conversions raise their texts alone, with no identifier: id defaults to ''.
+% count raises nothing of its own, so its errors are the host's, of any id.
+function r = refused(fn, label, args, message, id)
+  if nargin < 5
+    id = '';
+    if strcmp(fn, 'count')
+      id = [];
+    end
+  end
+  r = row(fn, label, args, 'error', message, 1, id);
 end
 
 % Asking for two results where there is one: the host's error.
 function r = refused2(fn, label, args)
-  r = row(fn, label, args, 'error', [], 2);
+  r = row(fn, label, args, 'error', [], 2, []);
 end
 
 % Either the documented result or a clear error, both sound.
 function r = either(fn, label, args, value)
-  r = row(fn, label, args, 'either', value, 1);
+  r = row(fn, label, args, 'either', value, 1, []);
 end
 
 function run_row(r)
@@ -420,6 +488,7 @@ function problem = judge(r)
   out = cell(1, r.nout);
   raised = false;
   message = '';
+  identifier = '';
   try
     if r.nout == 1
       out{1} = feval(r.fn, args{:});
@@ -429,6 +498,7 @@ function problem = judge(r)
   catch err
     raised = true;
     message = err.message;
+    identifier = err.identifier;
     prefix = [r.fn ': '];
     if strncmp(message, prefix, numel(prefix))
       message = message(numel(prefix) + 1:end);
@@ -448,6 +518,8 @@ function problem = judge(r)
       problem = sprintf('error "%s", expected a result', message);
     elseif strcmp(r.expect, 'error') && ~isempty(r.value) && ~strcmp(message, r.value)
       problem = sprintf('error "%s", expected "%s"', message, r.value);
+    elseif strcmp(r.expect, 'error') && ischar(r.id) && ~strcmp(identifier, r.id)
+      problem = sprintf('error "%s" has the identifier "%s", expected "%s"', message, identifier, r.id);
     end
   elseif strcmp(r.expect, 'error')
     problem = 'no error';
