@@ -77,20 +77,6 @@ inline int rowsInWord(std::int64_t n, std::size_t w) {
   return static_cast<int>(std::min<std::int64_t>(kWordBits, n - static_cast<std::int64_t>(w) * kWordBits));
 }
 
-// Asks for the words of a set to be brought into the caches ahead of their
-// use; nothing else changes.
-inline void prefetchWords(const std::uint64_t* set, std::size_t words) {
-#if defined(__GNUC__) || defined(__clang__)
-  for (std::size_t w = 0; w < words; w += 8) __builtin_prefetch(set + w);
-#elif defined(_M_X64)
-  for (std::size_t w = 0; w < words; w += 8)
-    _mm_prefetch(reinterpret_cast<const char*>(set + w), _MM_HINT_T0);
-#else
-  (void)set;
-  (void)words;
-#endif
-}
-
 // The set of the first `count` nodes, in wordsFor(count) words.
 inline void fillFirst(std::uint64_t* set, std::size_t count) {
   const std::size_t words = wordsFor(static_cast<std::int64_t>(count));

@@ -313,12 +313,6 @@ void Closure::writeColumns(Element* out) {
     const auto c = static_cast<std::size_t>(component_[static_cast<std::size_t>(s)]);
     Element* const column = out + static_cast<std::size_t>(s) * n;
     if (stream) {
-      // The sets lie in the order their components were emitted, and the
-      // streaming stores bring nothing into the caches: the next column's set
-      // is asked for while this one is written.
-      if (s + 1 < n_)
-        prefetchWords(ancestors_[static_cast<std::size_t>(component_[static_cast<std::size_t>(s) + 1])],
-                      words_);
       writeColumn(ancestors_[c], n_, column);
     } else if (firstColumn_[c] >= 0) {
       std::memcpy(column, out + static_cast<std::size_t>(firstColumn_[c]) * n, n * sizeof(Element));
