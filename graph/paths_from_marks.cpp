@@ -10,9 +10,10 @@ namespace graph {
 // strided entry that pairs with it.
 void pathsFromMarks(const DenseAdjacency<double>& adjacency, const double* nodes, std::size_t count,
                     std::uint8_t* out) {
-  detail::searchPulling(adjacency.n, nodes, count, out, detail::MarkColumns{adjacency}, [&] {
-    return detail::MarkRows{adjacency};
-  });
+  detail::searchPulling(static_cast<std::uint64_t>(adjacency.n), nodes, count, out,
+                        detail::MarkColumns{adjacency}, [&] {
+                          return detail::MarkRows{adjacency};
+                        });
 }
 
 }  // namespace graph

@@ -9,7 +9,8 @@ namespace graph {
 // each confirmed by the tail that pairs with it.
 void pathsToMarks(const DenseAdjacency<double>& adjacency, const double* nodes, std::size_t count,
                   std::uint8_t* out) {
-  detail::searchPushing(adjacency.n, nodes, count, out, detail::MarkColumns{adjacency});
+  detail::searchPushing(static_cast<std::uint64_t>(adjacency.n), nodes, count, out,
+                        detail::MarkColumns{adjacency});
 }
 
 }  // namespace graph

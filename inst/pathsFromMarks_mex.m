@@ -30,9 +30,9 @@ function varargout = pathsFromMarks_mex(varargin)
 %        lies on a directed cycle, as on the diagonal of P.
 %
 %   Cost
-%     O(n^2) reads of G, every node queued at most once; each arrowhead
+%     O(n^2) reads of G, every node expanded at most once; each arrowhead
 %     considered is confirmed by the one strided entry of its tail. Scratch
-%     about 4.4 n bytes. No recursion, no depth limit.
+%     about n / 2 bytes. No recursion, no depth limit.
 %
 %   Messages
 %     Each error carries the identifier graphmex:pathsFromMarks_mex:<what>, the
