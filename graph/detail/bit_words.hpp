@@ -73,8 +73,9 @@ inline int bitCount(std::uint64_t word) {
 constexpr std::uint64_t bitsFrom(int from) { return ~std::uint64_t{0} << from; }
 
 // Nodes of an n-node graph in word w: 64, or fewer in the last word.
-inline int rowsInWord(std::int64_t n, std::size_t w) {
-  return static_cast<int>(std::min<std::int64_t>(kWordBits, n - static_cast<std::int64_t>(w) * kWordBits));
+inline int rowsInWord(std::uint64_t n, std::size_t w) {
+  const std::uint64_t rest = n - static_cast<std::uint64_t>(w) * kWordBits;
+  return rest >= kWordBits ? kWordBits : static_cast<int>(rest);
 }
 
 // The set of the first `count` nodes, in wordsFor(count) words.

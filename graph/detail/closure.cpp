@@ -236,7 +236,8 @@ const std::uint64_t* Closure::predecessorsOutside(const NodeIndex* members, std:
   std::fill_n(gathered, words_, std::uint64_t{0});
   std::fill_n(gatheredSummary_.get(), summaryWords_, std::uint64_t{0});
   const std::size_t last = words_ - 1;
-  const std::uint64_t everyNodeOfLast = ~bitsFrom(rowsInWord(n_, last) - 1) | bitOf(rowsInWord(n_, last) - 1);
+  const int lastRow = rowsInWord(static_cast<std::uint64_t>(n_), last) - 1;
+  const std::uint64_t everyNodeOfLast = ~bitsFrom(lastRow) | bitOf(lastRow);
   bool allSummed = true;
   for (std::size_t k = 0; k < count; ++k) {
     const std::uint64_t* predecessors = column(members[k]);

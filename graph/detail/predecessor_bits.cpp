@@ -44,7 +44,7 @@ GRAPHMEX_ALWAYS_INLINE PredecessorBits packColumns(const DenseAdjacency<Element>
     const Element* column = adjacency.column(v);
     std::uint64_t* packed = bits.column(v);
     for (std::size_t w = 0; w < words; ++w)
-      packed[w] = packWord(column + w * kWordBits, rowsInWord(n, w), isEdge);
+      packed[w] = packWord(column + w * kWordBits, rowsInWord(static_cast<std::uint64_t>(n), w), isEdge);
   }
   return bits;
 }
@@ -153,7 +153,7 @@ PredecessorBits directedPredecessorBits(const DenseAdjacency<double>& adjacency)
       std::uint64_t* tail = tails.get() + static_cast<std::size_t>(c - first) * words;
       for (std::size_t w = 0; w < words; ++w) {
         const double* values = column + w * kWordBits;
-        const int rows = rowsInWord(n, w);
+        const int rows = rowsInWord(static_cast<std::uint64_t>(n), w);
         const std::uint64_t head = packWord(values, rows, isArrowhead);
         heads[w] = w < blockColumn ? heads[w] & head : head;
         tail[w] = packWord(values, rows, isTail);
@@ -167,7 +167,7 @@ PredecessorBits directedPredecessorBits(const DenseAdjacency<double>& adjacency)
       transposeBlock(block);
       // Now bit i of block[b]: G(v, first + i) == 3 for v = 64 blockRow + b.
       const NodeIndex top = static_cast<NodeIndex>(blockRow * kWordBits);
-      const int rows = rowsInWord(n, blockRow);
+      const int rows = rowsInWord(static_cast<std::uint64_t>(n), blockRow);
       for (int b = 0; b < rows; ++b) {
         std::uint64_t& word = bits.column(top + b)[blockColumn];
         word = blockRow <= blockColumn ? word & block[b] : block[b];
