@@ -85,12 +85,6 @@ inline std::uint64_t nodesInWord(std::uint64_t n, std::size_t w) {
   return rest >= kWordBits ? ~std::uint64_t{0} : (std::uint64_t{1} << rest) - 1;
 }
 
-// Nodes of an n-node graph in word w: 64, or fewer in the last word.
-inline int rowsInWord(std::uint64_t n, std::size_t w) {
-  const std::uint64_t rest = n - static_cast<std::uint64_t>(w) * kWordBits;
-  return rest >= kWordBits ? kWordBits : static_cast<int>(rest);
-}
-
 // Calls visit(v) for every node v of the set bits of `word`, the word w.
 template <class Visit>
 void forEachBit(std::uint64_t word, std::size_t w, Visit visit) {
