@@ -2,6 +2,7 @@
 
 #include "graph/detail/frontier_search.hpp"
 #include "graph/detail/frontier_views.hpp"
+#include "graph/detail/mark_step_views.hpp"
 
 namespace graph {
 
@@ -11,5 +12,23 @@ void pathsToMarks(const DenseAdjacency<double>& adjacency, const double* nodes, 
                   std::uint8_t* out) {
   detail::searchPushing(adjacency.n, nodes, count, out, detail::MarkColumns{adjacency});
 }
+
+// Sparse: pulls along the tails of each column, each confirmed by the
+// arrowhead that a look-up in the column of the far end finds, then pushes
+// along the arrowheads of each column when pulling stops paying.
+template <class Index>
+void pathsToMarks(const CscMarks<Index>& marks, const double* nodes, std::size_t count, std::uint8_t* out) {
+  using detail::DirectedStep;
+  using detail::NoneBlocked;
+  detail::searchPulling(static_cast<NodeIndex>(marks.pattern.n), nodes, count, out,
+                        detail::CscStepsOutOf<DirectedStep, CscMarks<Index>, NoneBlocked>{marks, {}}, [&] {
+                          return detail::CscStepsInto<DirectedStep, CscMarks<Index>, NoneBlocked>{marks, {}};
+                        });
+}
+
+#define INSTANTIATE(Index) \
+  template void pathsToMarks(const CscMarks<Index>&, const double*, std::size_t, std::uint8_t*);
+GRAPH_FOR_EACH_CSC_INDEX(INSTANTIATE)
+#undef INSTANTIATE
 
 }  // namespace graph

@@ -17,6 +17,8 @@
 %   pathsTo_mex         - Ancestors of a set of nodes: reachability to them in a directed graph.
 %   pathsFromMarks_mex  - Descendants of a set of nodes along the directed edges of an edge-mark matrix (PAG).
 %   pathsToMarks_mex    - Ancestors of a set of nodes along the directed edges of an edge-mark matrix (PAG).
+%   possiblePathsFrom_mex - Possible descendants in a PAG: semi-directed paths from a set of nodes, over edge marks.
+%   possiblePathsTo_mex - Possible ancestors in a PAG: semi-directed paths to a set of nodes, over edge marks.
 %
 % Index chores
 %   coordsToLinear_mex  - Linear indices of rows of subscripts, in unsigned 32-bit arithmetic.

@@ -9,7 +9,8 @@ function varargout = pathsToMarks_mex(varargin)
 %   the nodes together, without P.
 %
 %   Inputs
-%     G      n-by-n full double matrix, not complex. G(r, c) is the mark
+%     G      n-by-n real double matrix, full or sparse (an entry not stored
+%            is 0; the same result as on full(G)). G(r, c) is the mark
 %            that the edge between r and c bears at its c end; the pair is
 %            a directed edge r -> c when G(r, c) == 2 (an arrowhead) and
 %            G(c, r) == 3 (a tail), both exactly. Every other entry,
@@ -25,24 +26,34 @@ function varargout = pathsToMarks_mex(varargin)
 %        lies on a directed cycle, as on the diagonal of P.
 %
 %   Cost
-%     O(n^2) reads of G, every node queued at most once; each arrowhead
-%     considered is confirmed by the one strided entry of its tail. Scratch
-%     about 4.4 n bytes. No recursion, no depth limit.
+%     Full G: O(n^2) reads, every node queued at most once; each arrowhead
+%     considered is confirmed by the one strided entry of its tail. Sparse
+%     G: O(n + m) reads of the m stored entries, each mark considered
+%     confirmed by a look-up (bisection) in the column of its other end.
+%     Scratch about 4.4 n bytes. No recursion, no depth limit.
 %
 %   Messages
 %     "2 inputs required."
 %         when called with any other number of inputs.
-%     "Input must be a noncomplex square non-sparse matrix of type 'double'."
-%         when G is not square, is sparse, complex, or not double.
+%     G must be a square real double matrix of edge marks, naming the size,
+%         storage and class received, when G is not square, complex, or
+%         not double; a logical G, full or sparse, is refused with a
+%         message that it holds edges, not marks, and that pathsTo_mex
+%         serves it (identifier graphmex:pathsToMarks_mex:notEdgeMarks).
 %     "nodes must be a noncomplex non-sparse vector of type 'double' (or empty)."
 %         when nodes is of another class, complex, sparse, or a matrix.
 %     "Every element of nodes must be a whole number from 1 to the number of nodes."
 %         when an element is not a whole number, lies outside 1..n, or is
 %         NaN or Inf.
 %     "Input has more than 2147483647 nodes, the most this function serves."
+%         (full G)
+%     "Input has more than 2147483648 nodes, the most this function serves."
+%         (sparse G)
 %     "Out of memory: no room for the plug-in's scratch space."
 %
 %   Differs on purpose from the other functions
+%     A node of the set is in the result only on a directed cycle, as on
+%       the diagonal of P; possiblePathsTo_mex holds every start node.
 %     Only a directed edge counts, mark 2 at its head and 3 at its tail, as
 %       for pathMatrixMarks_mex: pathsToMarks_mex([0 2; 3 0], 2)' is 1 0,
 %       and pathsToMarks_mex([0 2; 3 0], 1)' is 0 0.
@@ -89,6 +100,9 @@ end
 %!assert (pathsToMarks_mex ([0 2; 2 0], 2), false (2, 1))
 %!assert (pathsToMarks_mex ([0 2 3; 3 0 2; 2 3 0], 1), true (3, 1))
 %!error <2 inputs required\.> pathsToMarks_mex (G)
-%!error <non-sparse matrix of type 'double'> pathsToMarks_mex (sparse (G), 1)
+%!assert (pathsToMarks_mex (sparse (G), 1), pathsToMarks_mex (G, 1))
+%!assert (pathsToMarks_mex (sparse (G), [2 4]), pathsToMarks_mex (G, [2 4]))
+%!error <holds edges, not edge marks. For the directed graph it stores, call pathsTo_mex> pathsToMarks_mex (G > 0, 1)
+%!error <got a 4-by-3 full double matrix> pathsToMarks_mex (G(:, 1:3), 1)
 %!error <nodes must be a noncomplex non-sparse vector> pathsToMarks_mex (G, 1i)
 %!error <Every element of nodes must be a whole number> pathsToMarks_mex (G, 0)

@@ -34,8 +34,10 @@ function test_help()
     'hasPathMarks_mex',    'h = hasPathMarks_mex(G, x, y)',       {threeInputs, dense, badNode, manyDense, memory}
     'pathsFrom_mex',       'R = pathsFrom_mex(G, nodes)',         {twoInputs, graphKinds, nodesVector, nodesWhole, manyDense, manySparse, memory}
     'pathsTo_mex',         'R = pathsTo_mex(G, nodes)',           {twoInputs, graphKinds, nodesVector, nodesWhole, manyDense, manySparse, memory}
-    'pathsFromMarks_mex',  'R = pathsFromMarks_mex(G, nodes)',    {twoInputs, dense, nodesVector, nodesWhole, manyDense, memory}
-    'pathsToMarks_mex',    'R = pathsToMarks_mex(G, nodes)',      {twoInputs, dense, nodesVector, nodesWhole, manyDense, memory}
+    'pathsFromMarks_mex',  'R = pathsFromMarks_mex(G, nodes)',    {twoInputs, nodesVector, nodesWhole, manyDense, manySparse, memory}
+    'pathsToMarks_mex',    'R = pathsToMarks_mex(G, nodes)',      {twoInputs, nodesVector, nodesWhole, manyDense, manySparse, memory}
+    'possiblePathsFrom_mex', 'R = possiblePathsFrom_mex(M, nodes, avoid)', {nodesVector, nodesWhole, manyDense, manySparse, memory}
+    'possiblePathsTo_mex', 'R = possiblePathsTo_mex(M, nodes, avoid)', {nodesVector, nodesWhole, manyDense, manySparse, memory}
     'coordsToLinear_mex',  'ind = coordsToLinear_mex(dims, subs)', {twoInputs}
     'linearToCoords_mex',  'subs = linearToCoords_mex(dims, ind)', {twoInputs}
     'count',               'c = count(values, n)',                {}
@@ -112,7 +114,10 @@ function test_help()
     'ancestor',                {'pathMatrixMarks_mex', 'hasPath_mex', 'hasPathCsc_mex', 'hasPathMarks_mex'}
     'descendant',              {'hasPath_mex', 'hasPathCsc_mex'}
     'partial ancestral graph', {'pathMatrixMarks_mex'}
-    'PAG',                     {'pathMatrixMarks_mex', 'hasPathMarks_mex'}
+    'PAG',                     {'pathMatrixMarks_mex', 'hasPathMarks_mex', 'possiblePathsFrom_mex', 'possiblePathsTo_mex'}
+    'possible descendants',    {'possiblePathsFrom_mex'}
+    'possible ancestors',      {'possiblePathsTo_mex'}
+    'semi-directed',           {'possiblePathsFrom_mex', 'possiblePathsTo_mex'}
     'edge marks',              {'pathMatrixMarks_mex', 'hasPathMarks_mex'}
     'subscripts',              {'coordsToLinear_mex', 'linearToCoords_mex'}
     'counts',                  {'count'}

@@ -1,0 +1,295 @@
+// The frontier search's views of edge-mark matrices, dense and sparse, under
+// a step rule: a step from u to v when the mark at v's end, M(u, v), passes
+// the rule's head test and the mark at u's end, M(v, u), its tail test. Each
+// view reads one column, the column serving in sequence, and confirms each
+// candidate by the one entry that pairs with it (strided in a dense matrix,
+// found by bisection in a sparse one). Nodes that no path may enter (the
+// Blocked set) are never reached and never taken as a predecessor.
+//   Into v: the heads in column v, confirmed by their tails: the successors
+//     of a search that walks steps backwards, the predecessors of one that
+//     walks them forwards.
+//   Out of u: the tails in column u, confirmed by their heads: the other way.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "graph/adjacency.hpp"
+#include "graph/csc_marks.hpp"
+#include "graph/detail/edge_marks.hpp"
+#include "graph/detail/entry_words.hpp"
+#include "graph/detail/frontier_search.hpp"
+#include "graph/detail/frontier_views.hpp"
+
+namespace graph {
+namespace detail {
+
+// r -> c: an arrowhead at c and a tail at r.
+struct DirectedStep {
+  static bool head(double mark) { return mark == kArrowhead; }
+  static bool tail(double mark) { return mark == kTail; }
+  static std::uint64_t headWord(const double* values, int rows) {
+    return equalWord(values, rows, kArrowhead);
+  }
+  static std::uint64_t tailWord(const double* values, int rows) { return equalWord(values, rows, kTail); }
+};
+
+// A possibly directed step r -> c: any mark at c, and a circle or a tail at r.
+struct PossibleStep {
+  static constexpr double kAnyMark[3] = {kCircle, kArrowhead, kTail};
+  static constexpr double kNoArrowhead[2] = {kCircle, kTail};
+  static bool head(double mark) { return mark == kCircle || mark == kArrowhead || mark == kTail; }
+  static bool tail(double mark) { return mark == kCircle || mark == kTail; }
+  static std::uint64_t headWord(const double* values, int rows) {
+    return equalAnyWord(values, rows, kAnyMark);
+  }
+  static std::uint64_t tailWord(const double* values, int rows) {
+    return equalAnyWord(values, rows, kNoArrowhead);
+  }
+};
+
+// The word tests that passing() takes, for one end of a rule.
+template <class Rule>
+struct HeadTest {
+  bool at(const double* values, NodeIndex r) const { return Rule::head(values[r]); }
+  std::uint64_t word(const double* values, int rows) const { return Rule::headWord(values, rows); }
+};
+
+template <class Rule>
+struct TailTest {
+  bool at(const double* values, NodeIndex r) const { return Rule::tail(values[r]); }
+  std::uint64_t word(const double* values, int rows) const { return Rule::tailWord(values, rows); }
+};
+
+// No node is kept off the paths.
+struct NoneBlocked {
+  bool has(NodeIndex) const { return false; }
+  std::uint64_t word(std::size_t) const { return 0; }
+};
+
+// The nodes of a set are.
+struct BlockedNodes {
+  const NodeBits* nodes;
+  bool has(NodeIndex v) const { return nodes->has(v); }
+  std::uint64_t word(std::size_t w) const { return nodes->word(w); }
+};
+
+// ---- Dense edge-mark matrices ----
+
+// The candidates of a dense column whose entries pass `test`, each kept when
+// confirm(r) holds; visit(r) for each kept one, until it returns true.
+template <class Test, class Confirm, class Visit>
+bool forEachStep(const double* column, NodeIndex n, std::size_t w, std::uint64_t candidates, Test test,
+                 Confirm confirm, Visit visit) {
+  bool stop = false;
+  forEachBit(passing(column, n, w, candidates, test), w, [&](NodeIndex r) {
+    if (!stop && confirm(r)) stop = visit(r);
+  });
+  return stop;
+}
+
+// Into v: the entries M(u, v) of column v that pass the head test, each
+// confirmed by the tail test on M(v, u).
+template <class Rule, class Blocked>
+struct DenseStepsInto {
+  DenseAdjacency<double> adjacency;
+  Blocked blocked;
+  static constexpr bool kSweeps = false;
+  static constexpr bool kPushBuildsRows = false;
+
+  std::uint64_t entries() const { return squareOf(adjacency.n); }
+
+  bool anySeen(NodeIndex v, const NodeBits& seen, std::uint64_t& reads) const {
+    if (blocked.has(v)) return false;
+    const double* column = adjacency.column(v);
+    for (std::size_t w = 0; w < seen.wordCount(); ++w) {
+      const std::uint64_t candidates = seen.word(w);
+      ++reads;
+      if (candidates == 0) continue;
+      reads += kWordBits;
+      if (forEachStep(
+              column, adjacency.n, w, candidates, HeadTest<Rule>{},
+              [&](NodeIndex u) {
+                return Rule::tail(adjacency.at(v, u));
+              },
+              [](NodeIndex) {
+                return true;
+              }))
+        return true;
+    }
+    return false;
+  }
+
+  void expand(NodeIndex v, FrontierSearch& search) const {
+    const double* column = adjacency.column(v);
+    const NodeBits& reached = search.reached();
+    for (std::size_t w = 0; w < reached.wordCount(); ++w) {
+      const std::uint64_t open = ~(reached.word(w) | blocked.word(w)) & nodesInWord(adjacency.n, w);
+      if (open == 0) continue;
+      forEachStep(
+          column, adjacency.n, w, open, HeadTest<Rule>{},
+          [&](NodeIndex u) {
+            return Rule::tail(adjacency.at(v, u));
+          },
+          [&](NodeIndex u) {
+            search.reach(u);
+            return false;
+          });
+    }
+  }
+};
+
+// Out of u: the entries M(v, u) of column u that pass the tail test, each
+// confirmed by the head test on M(u, v).
+template <class Rule, class Blocked>
+struct DenseStepsOutOf {
+  DenseAdjacency<double> adjacency;
+  Blocked blocked;
+  static constexpr bool kSweeps = false;
+  static constexpr bool kPushBuildsRows = false;
+
+  std::uint64_t entries() const { return squareOf(adjacency.n); }
+
+  bool anySeen(NodeIndex u, const NodeBits& seen, std::uint64_t& reads) const {
+    if (blocked.has(u)) return false;
+    const double* column = adjacency.column(u);
+    for (std::size_t w = 0; w < seen.wordCount(); ++w) {
+      const std::uint64_t candidates = seen.word(w);
+      ++reads;
+      if (candidates == 0) continue;
+      reads += kWordBits;
+      if (forEachStep(
+              column, adjacency.n, w, candidates, TailTest<Rule>{},
+              [&](NodeIndex v) {
+                return Rule::head(adjacency.at(u, v));
+              },
+              [](NodeIndex) {
+                return true;
+              }))
+        return true;
+    }
+    return false;
+  }
+
+  void expand(NodeIndex u, FrontierSearch& search) const {
+    const double* column = adjacency.column(u);
+    const NodeBits& reached = search.reached();
+    for (std::size_t w = 0; w < reached.wordCount(); ++w) {
+      const std::uint64_t open = ~(reached.word(w) | blocked.word(w)) & nodesInWord(adjacency.n, w);
+      if (open == 0) continue;
+      forEachStep(
+          column, adjacency.n, w, open, TailTest<Rule>{},
+          [&](NodeIndex v) {
+            return Rule::head(adjacency.at(u, v));
+          },
+          [&](NodeIndex v) {
+            search.reach(v);
+            return false;
+          });
+    }
+  }
+};
+
+// ---- Sparse edge-mark matrices: the stored entries and their values ----
+
+// Into v: the stored rows u of column v whose mark passes the head test,
+// each confirmed by the tail test on M(v, u), looked up in column u. Marks
+// is a CscMarks of the host's index type.
+template <class Rule, class Marks, class Blocked>
+struct CscStepsInto {
+  Marks marks;
+  Blocked blocked;
+  static constexpr bool kSweeps = true;
+  static constexpr bool kPushBuildsRows = false;
+
+  std::uint64_t entries() const { return marks.pattern.entryCount(); }
+
+  bool anySeen(NodeIndex v, const NodeBits& seen, std::uint64_t& reads) const {
+    if (blocked.has(v)) return false;
+    const auto begin = marks.pattern.columnBegin(v), end = marks.pattern.columnEnd(v);
+    for (auto k = begin; k < end; ++k) {
+      const auto u = static_cast<NodeIndex>(marks.pattern.row(k));
+      if (seen.has(u) && Rule::head(marks.mark(k)) && Rule::tail(marks.at(toRow(v), toRow(u)))) {
+        reads += k - begin + 1;
+        return true;
+      }
+    }
+    reads += end - begin;
+    return false;
+  }
+
+  void expand(NodeIndex v, FrontierSearch& search) const {
+    const auto end = marks.pattern.columnEnd(v);
+    for (auto k = marks.pattern.columnBegin(v); k < end; ++k) {
+      const auto u = static_cast<NodeIndex>(marks.pattern.row(k));
+      if (search.reached().has(u) || blocked.has(u) || !Rule::head(marks.mark(k))) continue;
+      if (Rule::tail(marks.at(toRow(v), toRow(u)))) search.reach(u);
+    }
+  }
+
+  static std::uint64_t toRow(NodeIndex v) { return static_cast<std::uint64_t>(v); }
+};
+
+// Out of u: the stored rows v of column u whose mark passes the tail test,
+// each confirmed by the head test on M(u, v), looked up in column v.
+template <class Rule, class Marks, class Blocked>
+struct CscStepsOutOf {
+  Marks marks;
+  Blocked blocked;
+  static constexpr bool kSweeps = true;
+  static constexpr bool kPushBuildsRows = false;
+
+  std::uint64_t entries() const { return marks.pattern.entryCount(); }
+
+  bool anySeen(NodeIndex u, const NodeBits& seen, std::uint64_t& reads) const {
+    if (blocked.has(u)) return false;
+    const auto begin = marks.pattern.columnBegin(u), end = marks.pattern.columnEnd(u);
+    for (auto k = begin; k < end; ++k) {
+      const auto v = static_cast<NodeIndex>(marks.pattern.row(k));
+      if (seen.has(v) && Rule::tail(marks.mark(k)) && Rule::head(marks.at(toRow(u), toRow(v)))) {
+        reads += k - begin + 1;
+        return true;
+      }
+    }
+    reads += end - begin;
+    return false;
+  }
+
+  void expand(NodeIndex u, FrontierSearch& search) const {
+    const auto end = marks.pattern.columnEnd(u);
+    for (auto k = marks.pattern.columnBegin(u); k < end; ++k) {
+      const auto v = static_cast<NodeIndex>(marks.pattern.row(k));
+      if (search.reached().has(v) || blocked.has(v) || !Rule::tail(marks.mark(k))) continue;
+      if (Rule::head(marks.at(toRow(u), toRow(v)))) search.reach(v);
+    }
+  }
+
+  static std::uint64_t toRow(NodeIndex v) { return static_cast<std::uint64_t>(v); }
+};
+
+// ---- The start and the avoided nodes ----
+
+// Calls search(blocked) with the nodes of `avoid` (1-based, repeats allowed,
+// a number that names no node skipped) as the Blocked set, or with none.
+template <class Search>
+void withBlocked(NodeIndex n, const double* avoid, std::size_t count, Search search) {
+  if (count == 0 || n == 0) return search(NoneBlocked{});
+  NodeBits nodes(n);
+  for (std::size_t k = 0; k < count; ++k) {
+    NodeIndex v = 0;
+    if (toNodeIndex(avoid[k], static_cast<std::uint64_t>(n), v)) nodes.add(v);
+  }
+  search(BlockedNodes{&nodes});
+}
+
+// The start nodes into the result, which holds each of them whatever the
+// search found.
+inline void addStartNodes(NodeIndex n, const double* nodes, std::size_t count, std::uint8_t* out) {
+  for (std::size_t k = 0; k < count; ++k) {
+    NodeIndex v = 0;
+    if (toNodeIndex(nodes[k], static_cast<std::uint64_t>(n), v)) out[v] = 1;
+  }
+}
+
+}  // namespace detail
+}  // namespace graph
