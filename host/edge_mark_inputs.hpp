@@ -27,7 +27,7 @@ struct ArrayDescription {
 inline ArrayDescription describe(const mxArray* a) {
   const char* kind = isLogical(a)  ? "logical"
                      : isDouble(a) ? (isComplex(a) ? "complex double" : "double")
-                                   : "non-double, non-logical";
+                                   : "non-double";
   ArrayDescription d{};
   std::snprintf(d.text, sizeof d.text, "%llu-by-%llu %s %s", static_cast<unsigned long long>(rows(a)),
                 static_cast<unsigned long long>(columns(a)), isSparse(a) ? "sparse" : "full", kind);
