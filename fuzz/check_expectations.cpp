@@ -11,6 +11,7 @@
 
 #include "expectations.hpp"
 #include "host/messages.hpp"
+#include "support/error_identifiers.hpp"
 
 namespace {
 
@@ -62,7 +63,7 @@ struct Example {
   const char* what;
   std::vector<ArrayPtr> inputs;
   ArrayPtr output;
-  const char* error = nullptr;
+  const host::Message* error = nullptr;
 };
 
 void judge(Example& e) {
@@ -71,9 +72,11 @@ void judge(Example& e) {
   for (const ArrayPtr& a : e.inputs) inputs.push_back(a.get());
   const fuzzexpect::Deliverable* d = fuzzexpect::find(e.plugin);
   standin::CallResult result;
+  result.plugin = e.plugin;
   if (e.error != nullptr) {
     result.raised = true;
-    result.message = e.error;
+    result.message = e.error->text;
+    result.identifier = fixtures::expectedIdentifier(e.plugin, e.error->id);
   } else {
     result.output = std::move(e.output);
   }
@@ -109,8 +112,8 @@ void result(const char* plugin, const char* what, std::vector<ArrayPtr> inputs, 
   Example e{plugin, what, std::move(inputs), std::move(output)};
   judge(e);
 }
-void error(const char* plugin, const char* what, std::vector<ArrayPtr> inputs, const char* message) {
-  Example e{plugin, what, std::move(inputs), nullptr, message};
+void error(const char* plugin, const char* what, std::vector<ArrayPtr> inputs, const host::Message& message) {
+  Example e{plugin, what, std::move(inputs), nullptr, &message};
   judge(e);
 }
 
@@ -127,14 +130,14 @@ void graphs() {
   result("pathMatrix_mex", "cycle", in(doubles(3, 3, kCycle)), doubles(3, 3, kAll));
   result("pathMatrix_mex", "NaN edge", in(doubles(2, 2, {0, 0, kNaN, 0})), doubles(2, 2, {0, 0, 1, 0}));
   result("pathMatrix_mex", "[-2]", in(doubles(1, 1, {-2})), doubles(1, 1, {1}));
-  error("pathMatrix_mex", "2-by-3", in(doubles(2, 3)), host::kDenseDouble.text);
-  error("pathMatrix_mex", "no input", in(), host::kOneInput.text);
+  error("pathMatrix_mex", "2-by-3", in(doubles(2, 3)), host::kDenseDouble);
+  error("pathMatrix_mex", "no input", in(), host::kOneInput);
   result("pathMatrixBool_mex", "cycle", in(logicals(3, kCycle)), logicals(3, kAll));
   result("pathMatrixBool_mex", "self-loop", in(logicals(3, kSelfLoop)), logicals(3, kSelfLoop));
-  error("pathMatrixBool_mex", "double", in(doubles(3, 3, kChain)), host::kDenseLogical.text);
+  error("pathMatrixBool_mex", "double", in(doubles(3, 3, kChain)), host::kDenseLogical);
   result("pathMatrixCsc_mex", "chain", in(sparse(3, kChain)), doubles(3, 3, kChainClosure));
   result("pathMatrixCsc_mex", "self-loop", in(sparse(3, kSelfLoop)), doubles(3, 3, kSelfLoop));
-  error("pathMatrixCsc_mex", "dense", in(doubles(3, 3, kChain)), host::kSparse.text);
+  error("pathMatrixCsc_mex", "dense", in(doubles(3, 3, kChain)), host::kSparse);
   result("pathMatrixMarks_mex", "worked example", in(doubles(3, 3, kMarks)),
          doubles(3, 3, {0, 0, 0, 1, 0, 0, 0, 0, 0}));
   result("pathMatrixMarks_mex", "directed 2 -> 3", in(doubles(3, 3, kMarksDirected)),
@@ -147,15 +150,15 @@ void graphs() {
   result("hasPath_mex", "edge of 2", in(doubles(2, 2, {0, 0, 2, 0}), row({1}), row({2})), row({0}));
   result("hasPath_mex", "x 1.9", in(doubles(3, 3, kChain), row({1.9}), row({3})), row({1}));
   result("hasPath_mex", "x [1 2]", in(doubles(3, 3, kChain), row({1, 2}), row({3})), row({1}));
-  error("hasPath_mex", "x 0", in(doubles(3, 3, kChain), row({0}), row({3})), host::kBadNode.text);
-  error("hasPath_mex", "y 4", in(doubles(3, 3, kChain), row({1}), row({4})), host::kBadNode.text);
-  error("hasPath_mex", "no nodes", in(doubles(0, 0), row({1}), row({1})), host::kBadNode.text);
-  error("hasPath_mex", "two inputs", in(doubles(3, 3, kChain), row({1})), host::kThreeInputs.text);
+  error("hasPath_mex", "x 0", in(doubles(3, 3, kChain), row({0}), row({3})), host::kBadNode);
+  error("hasPath_mex", "y 4", in(doubles(3, 3, kChain), row({1}), row({4})), host::kBadNode);
+  error("hasPath_mex", "no nodes", in(doubles(0, 0), row({1}), row({1})), host::kBadNode);
+  error("hasPath_mex", "two inputs", in(doubles(3, 3, kChain), row({1})), host::kThreeInputs);
   result("hasPathCsc_mex", "cycle 2, 2", in(sparse(3, kCycle), row({2}), row({2})), row({1}));
   result("hasPathCsc_mex", "self-loop 2, 2", in(sparse(3, kSelfLoop), row({2}), row({2})), row({1}));
   result("hasPathCsc_mex", "self-loop 1, 1", in(sparse(3, kSelfLoop), row({1}), row({1})), row({0}));
   result("hasPathCsc_mex", "chain 2, 1", in(sparse(3, kChain), row({2}), row({1})), row({0}));
-  error("hasPathCsc_mex", "dense", in(doubles(3, 3, kChain), row({1}), row({3})), host::kSparse.text);
+  error("hasPathCsc_mex", "dense", in(doubles(3, 3, kChain), row({1}), row({3})), host::kSparse);
   result("hasPathMarks_mex", "worked 1, 2", in(doubles(3, 3, kMarks), row({1}), row({2})), row({1}));
   result("hasPathMarks_mex", "worked 1, 3", in(doubles(3, 3, kMarks), row({1}), row({3})), row({0}));
   result("hasPathMarks_mex", "directed 1, 3", in(doubles(3, 3, kMarksDirected), row({1}), row({3})),
@@ -167,15 +170,15 @@ void graphs() {
   result("pathsFrom_mex", "node 2 on a cycle", in(doubles(4, 4, g), row({2})), logicalColumn({0, 1, 1, 0}));
   result("pathsFrom_mex", "self-loop", in(logicals(4, g), column({4, 4})), logicalColumn({0, 0, 0, 1}));
   result("pathsFrom_mex", "empty set", in(sparse(4, g), doubles(0, 0)), logicalColumn({0, 0, 0, 0}));
-  error("pathsFrom_mex", "node 1.5", in(sparse(4, g), row({1.5})), host::kBadNodeInSet.text);
-  error("pathsFrom_mex", "node 5", in(doubles(4, 4, g), row({1, 5})), host::kBadNodeInSet.text);
+  error("pathsFrom_mex", "node 1.5", in(sparse(4, g), row({1.5})), host::kBadNodeInSet);
+  error("pathsFrom_mex", "node 5", in(doubles(4, 4, g), row({1, 5})), host::kBadNodeInSet);
   error("pathsFrom_mex", "nodes a matrix", in(doubles(4, 4, g), doubles(2, 2, {1, 1, 1, 1})),
-        host::kNodesNotVector.text);
-  error("pathsFrom_mex", "2-by-3", in(doubles(2, 3), row({1})), host::kGraphMatrix.text);
+        host::kNodesNotVector);
+  error("pathsFrom_mex", "2-by-3", in(doubles(2, 3), row({1})), host::kGraphMatrix);
   result("pathsTo_mex", "node 1", in(sparse(4, g), row({1})), logicalColumn({0, 0, 0, 0}));
   result("pathsTo_mex", "node 3", in(doubles(4, 4, g), row({3})), logicalColumn({1, 1, 1, 0}));
   result("pathsTo_mex", "self-loop and 2", in(logicals(4, g), row({4, 2})), logicalColumn({1, 1, 1, 1}));
-  error("pathsTo_mex", "one input", in(sparse(4, g)), host::kTwoInputs.text);
+  error("pathsTo_mex", "one input", in(sparse(4, g)), host::kTwoInputs);
   result("pathsFromMarks_mex", "worked example", in(doubles(3, 3, kMarks), row({1})),
          logicalColumn({0, 1, 0}));
   result("pathsFromMarks_mex", "directed", in(doubles(3, 3, kMarksDirected), row({1})),
@@ -183,21 +186,25 @@ void graphs() {
   result("pathsFromMarks_mex", "sparse, directed", in(sparse(3, kMarksDirected), row({1})),
          logicalColumn({0, 1, 1}));
   result("pathsFromMarks_mex", "sparse circles", in(sparse(3, kChain), row({1})), logicalColumn({0, 0, 0}));
-  error(
-      "pathsFromMarks_mex", "logical", in(logicals(3, kChain), row({1})),
-      "G is a 3-by-3 full logical matrix: it holds edges, not edge marks. For the directed graph it stores, "
-      "call pathsFrom_mex; for a PAG, give the marks as a double matrix, full or sparse: entry (r, c) is the "
-      "mark at c of the edge between r and c (0 none, 1 circle, 2 arrowhead, 3 tail).");
+  error("pathsFromMarks_mex", "logical", in(logicals(3, kChain), row({1})),
+        host::Message{"notEdgeMarks",
+                      "G is a 3-by-3 full logical matrix: it holds edges, not edge marks. For the directed "
+                      "graph it stores, "
+                      "call pathsFrom_mex; for a PAG, give the marks as a double matrix, full or sparse: "
+                      "entry (r, c) is the "
+                      "mark at c of the edge between r and c (0 none, 1 circle, 2 arrowhead, 3 tail)."});
   result("pathsToMarks_mex", "directed", in(doubles(3, 3, kMarksDirected), row({3})),
          logicalColumn({1, 1, 0}));
   result("pathsToMarks_mex", "worked example", in(doubles(3, 3, kMarks), row({3})), logicalColumn({0, 0, 0}));
-  error("pathsToMarks_mex", "node NaN", in(doubles(3, 3, kMarks), row({kNaN})), host::kBadNodeInSet.text);
+  error("pathsToMarks_mex", "node NaN", in(doubles(3, 3, kMarks), row({kNaN})), host::kBadNodeInSet);
   result("pathsToMarks_mex", "sparse, directed", in(sparse(3, kMarksDirected), row({3})),
          logicalColumn({1, 1, 0}));
-  error(
-      "pathsToMarks_mex", "2-by-3", in(doubles(2, 3), row({1})),
-      "G must be a square real double matrix of edge marks, full or sparse: entry (r, c) is the mark at c of "
-      "the edge between r and c (0 none, 1 circle, 2 arrowhead, 3 tail); got a 2-by-3 full double matrix.");
+  error("pathsToMarks_mex", "2-by-3", in(doubles(2, 3), row({1})),
+        host::Message{"notEdgeMarks",
+                      "G must be a square real double matrix of edge marks, full or sparse: entry (r, c) is "
+                      "the mark at c of "
+                      "the edge between r and c (0 none, 1 circle, 2 arrowhead, 3 tail); got a 2-by-3 full "
+                      "double matrix."});
 
   // pcalg's example of possDe, a -> b -- c.
   const std::vector<double> possDe = {0, 3, 0, 2, 0, 3, 0, 3, 0};
@@ -213,19 +220,28 @@ void graphs() {
   result(to, "avoiding b", in(sparse(3, possDe), row({3}), column({2, 2})), logicalColumn({0, 0, 1}));
   result(to, "ancestors of a", in(doubles(3, 3, possDe), row({1})), logicalColumn({1, 0, 0}));
   error(from, "one input", in(doubles(3, 3, possDe)),
-        "2 or 3 inputs required (M, nodes and optionally avoid); got 1.");
-  error(to, "a start avoided", in(doubles(3, 3, possDe), row({1, 3}), row({3})),
-        "Node 3 is in both nodes (element 2) and avoid (element 1): a path cannot start at a node it must "
-        "avoid.");
-  error(to, "avoid 0", in(doubles(3, 3, possDe), row({1}), row({0})),
-        "Element 1 of avoid is 0, which names no node: node numbers are whole numbers from 1 to n = 3.");
-  error(from, "avoid a matrix", in(doubles(3, 3, possDe), row({1}), doubles(2, 2, {2, 2, 2, 2})),
-        "avoid must be a real full double vector of node numbers, or empty; got a 2-by-2 full double array.");
+        host::Message{"inputCount", "2 or 3 inputs required (M, nodes and optionally avoid); got 1."});
   error(
-      from, "sparse logical", in(logicals(3, kChain), row({1})),
-      "M is a 3-by-3 full logical matrix: it holds edges, not edge marks. For the directed graph it stores, "
-      "call pathsFrom_mex; for a PAG, give the marks as a double matrix, full or sparse: entry (r, c) is the "
-      "mark at c of the edge between r and c (0 none, 1 circle, 2 arrowhead, 3 tail).");
+      to, "a start avoided", in(doubles(3, 3, possDe), row({1, 3}), row({3})),
+      host::Message{
+          "startAvoided",
+          "Node 3 is in both nodes (element 2) and avoid (element 1): a path cannot start at a node it must "
+          "avoid."});
+  error(to, "avoid 0", in(doubles(3, 3, possDe), row({1}), row({0})),
+        host::Message{
+            "avoidOutOfRange",
+            "Element 1 of avoid is 0, which names no node: node numbers are whole numbers from 1 to n = 3."});
+  error(from, "avoid a matrix", in(doubles(3, 3, possDe), row({1}), doubles(2, 2, {2, 2, 2, 2})),
+        host::Message{"avoidNotVector",
+                      "avoid must be a real full double vector of node numbers, or empty; got a 2-by-2 full "
+                      "double array."});
+  error(from, "logical", in(logicals(3, kChain), row({1})),
+        host::Message{"notEdgeMarks",
+                      "M is a 3-by-3 full logical matrix: it holds edges, not edge marks. For the directed "
+                      "graph it stores, "
+                      "call pathsFrom_mex; for a PAG, give the marks as a double matrix, full or sparse: "
+                      "entry (r, c) is the "
+                      "mark at c of the edge between r and c (0 none, 1 circle, 2 arrowhead, 3 tail)."});
 }
 
 void indexing() {
@@ -246,7 +262,7 @@ void indexing() {
   result(c2l, "[1.5 1]", in(row({3, 4}), row({1.5, 1})), column({1}));
   result(c2l, "[2.7 1]", in(row({3, 4}), row({2.7, 1})), column({2}));
   result(c2l, "dims [2.5 4]", in(row({2.5, 4}), row({1, 2})), column({3}));
-  error(c2l, "one input", in(row({3})), host::kTwoInputs.text);
+  error(c2l, "one input", in(row({3})), host::kTwoInputs);
 
   const char* l2c = "linearToCoords_mex";
   result(l2c, "8", in(row({3, 4, 2}), row({8})), row({2, 3, 1}));
@@ -263,7 +279,7 @@ void indexing() {
   result(l2c, "dims [2 4]", in(row({2, 4}), row({5})), row({1, 3}));
   result(l2c, "empty dims", in(doubles(0, 0), row({5})), doubles(1, 0));
   result(l2c, "empty ind", in(row({3, 4, 2}), doubles(0, 0)), doubles(0, 3));
-  error(l2c, "three inputs", in(row({3}), row({1}), row({1})), host::kTwoInputs.text);
+  error(l2c, "three inputs", in(row({3}), row({1}), row({1})), host::kTwoInputs);
 
   result("count", "[1 3 3], 4", in(row({1, 3, 3}), row({4})), column({1, 0, 2, 0}));
   result("count", "[], 3", in(doubles(0, 0), row({3})), column({0, 0, 0}));
