@@ -13,17 +13,14 @@ void pathsToMarks(const DenseAdjacency<double>& adjacency, const double* nodes, 
   detail::searchPushing(adjacency.n, nodes, count, out, detail::MarkColumns{adjacency});
 }
 
-// Sparse: pulls along the tails of each column, each confirmed by the
-// arrowhead that a look-up in the column of the far end finds, then pushes
-// along the arrowheads of each column when pulling stops paying.
+// Sparse: walks directed edges backwards, pushing along the arrowheads of
+// each column, each confirmed by the tail that a look-up in the column of the
+// far end finds.
 template <class Index>
 void pathsToMarks(const CscMarks<Index>& marks, const double* nodes, std::size_t count, std::uint8_t* out) {
-  using detail::DirectedStep;
-  using detail::NoneBlocked;
-  detail::searchPulling(static_cast<NodeIndex>(marks.pattern.n), nodes, count, out,
-                        detail::CscStepsOutOf<DirectedStep, CscMarks<Index>, NoneBlocked>{marks, {}}, [&] {
-                          return detail::CscStepsInto<DirectedStep, CscMarks<Index>, NoneBlocked>{marks, {}};
-                        });
+  detail::searchPushing(
+      static_cast<NodeIndex>(marks.pattern.n), nodes, count, out,
+      detail::CscStepsInto<detail::DirectedStep, CscMarks<Index>, detail::NoneBlocked>{marks, {}});
 }
 
 #define INSTANTIATE(Index) \

@@ -16,9 +16,10 @@ void possiblePathsTo(const DenseAdjacency<double>& marks, const double* nodes, s
   detail::addStartNodes(marks.n, nodes, count, out);
 }
 
-// Sparse: pulls along the tails of each column, whose heads a look-up in the
-// column of the far end confirms, then pushes along the heads of each column
-// when pulling stops paying.
+// Sparse: walks steps backwards, pushing along the heads of each column, each
+// confirmed by the tail that a look-up in the column of the far end finds.
+// Pulling along the tails fails less often but reads every unreached column
+// each sweep, however few nodes the answer holds (docs/performance.md).
 template <class Index>
 void possiblePathsTo(const CscMarks<Index>& marks, const double* nodes, std::size_t count,
                      const double* avoid, std::size_t avoidCount, std::uint8_t* out) {
@@ -26,11 +27,8 @@ void possiblePathsTo(const CscMarks<Index>& marks, const double* nodes, std::siz
   const auto n = static_cast<NodeIndex>(marks.pattern.n);
   detail::withBlocked(n, avoid, avoidCount, [&](auto blocked) {
     using Blocked = decltype(blocked);
-    detail::searchPulling(
-        n, nodes, count, out, detail::CscStepsOutOf<PossibleStep, CscMarks<Index>, Blocked>{marks, blocked},
-        [&] {
-          return detail::CscStepsInto<PossibleStep, CscMarks<Index>, Blocked>{marks, blocked};
-        });
+    detail::searchPushing(n, nodes, count, out,
+                          detail::CscStepsInto<PossibleStep, CscMarks<Index>, Blocked>{marks, blocked});
   });
   detail::addStartNodes(n, nodes, count, out);
 }

@@ -192,6 +192,50 @@ struct DenseStepsOutOf {
 
 // ---- Sparse edge-mark matrices: the stored entries and their values ----
 
+// Asks for the cache line at p ahead of its use; nothing else changes.
+inline void prefetch(const void* p) {
+#if defined(__GNUC__) || defined(__clang__)
+  __builtin_prefetch(p);
+#elif defined(_M_X64)
+  _mm_prefetch(static_cast<const char*>(p), _MM_HINT_T0);
+#else
+  (void)p;
+#endif
+}
+
+// Reaches the rows r of column c whose stored mark passes near() and whose
+// mark at the far end, entry (c, r), passes far(). Each look-up of a far end
+// is a bisection in another column, a few cache misses one after the other:
+// the candidates are taken a batch at a time, their column starts asked for
+// ahead, then their rows and marks, so that the misses of a batch overlap.
+template <class Marks, class Blocked, class Near, class Far>
+void reachConfirmed(const Marks& marks, NodeIndex c, const Blocked& blocked, FrontierSearch& search,
+                    Near near, Far far) {
+  constexpr int kBatch = 16;
+  std::uint64_t candidates[kBatch];
+  const auto column = static_cast<std::uint64_t>(c);
+  const auto end = marks.pattern.columnEnd(c);
+  for (auto k = marks.pattern.columnBegin(c); k < end;) {
+    int count = 0;
+    for (; k < end && count < kBatch; ++k) {
+      const std::uint64_t r = marks.pattern.row(k);
+      const auto node = static_cast<NodeIndex>(r);
+      if (search.reached().has(node) || blocked.has(node) || !near(marks.mark(k))) continue;
+      candidates[count++] = r;
+      prefetch(marks.pattern.jc + r);
+    }
+    for (int b = 0; b < count; ++b) {
+      const std::uint64_t start = marks.pattern.columnStart(candidates[b]);
+      prefetch(marks.pattern.ir + start);
+      prefetch(marks.values + start);
+    }
+    for (int b = 0; b < count; ++b) {
+      const auto node = static_cast<NodeIndex>(candidates[b]);
+      if (!search.reached().has(node) && far(marks.at(column, candidates[b]))) search.reach(node);
+    }
+  }
+}
+
 // Into v: the stored rows u of column v whose mark passes the head test,
 // each confirmed by the tail test on M(v, u), looked up in column u. Marks
 // is a CscMarks of the host's index type.
@@ -205,29 +249,12 @@ struct CscStepsInto {
   std::uint64_t entries() const { return marks.pattern.entryCount(); }
 
   bool anySeen(NodeIndex v, const NodeBits& seen, std::uint64_t& reads) const {
-    if (blocked.has(v)) return false;
-    const auto begin = marks.pattern.columnBegin(v), end = marks.pattern.columnEnd(v);
-    for (auto k = begin; k < end; ++k) {
-      const auto u = static_cast<NodeIndex>(marks.pattern.row(k));
-      if (seen.has(u) && Rule::head(marks.mark(k)) && Rule::tail(marks.at(toRow(v), toRow(u)))) {
-        reads += k - begin + 1;
-        return true;
-      }
-    }
-    reads += end - begin;
-    return false;
+    return !blocked.has(v) && anyConfirmed(marks, v, seen, reads, Rule::head, Rule::tail);
   }
 
   void expand(NodeIndex v, FrontierSearch& search) const {
-    const auto end = marks.pattern.columnEnd(v);
-    for (auto k = marks.pattern.columnBegin(v); k < end; ++k) {
-      const auto u = static_cast<NodeIndex>(marks.pattern.row(k));
-      if (search.reached().has(u) || blocked.has(u) || !Rule::head(marks.mark(k))) continue;
-      if (Rule::tail(marks.at(toRow(v), toRow(u)))) search.reach(u);
-    }
+    reachConfirmed(marks, v, blocked, search, Rule::head, Rule::tail);
   }
-
-  static std::uint64_t toRow(NodeIndex v) { return static_cast<std::uint64_t>(v); }
 };
 
 // Out of u: the stored rows v of column u whose mark passes the tail test,
@@ -242,30 +269,32 @@ struct CscStepsOutOf {
   std::uint64_t entries() const { return marks.pattern.entryCount(); }
 
   bool anySeen(NodeIndex u, const NodeBits& seen, std::uint64_t& reads) const {
-    if (blocked.has(u)) return false;
-    const auto begin = marks.pattern.columnBegin(u), end = marks.pattern.columnEnd(u);
-    for (auto k = begin; k < end; ++k) {
-      const auto v = static_cast<NodeIndex>(marks.pattern.row(k));
-      if (seen.has(v) && Rule::tail(marks.mark(k)) && Rule::head(marks.at(toRow(u), toRow(v)))) {
-        reads += k - begin + 1;
-        return true;
-      }
-    }
-    reads += end - begin;
-    return false;
+    return !blocked.has(u) && anyConfirmed(marks, u, seen, reads, Rule::tail, Rule::head);
   }
 
   void expand(NodeIndex u, FrontierSearch& search) const {
-    const auto end = marks.pattern.columnEnd(u);
-    for (auto k = marks.pattern.columnBegin(u); k < end; ++k) {
-      const auto v = static_cast<NodeIndex>(marks.pattern.row(k));
-      if (search.reached().has(v) || blocked.has(v) || !Rule::tail(marks.mark(k))) continue;
-      if (Rule::head(marks.at(toRow(u), toRow(v)))) search.reach(v);
+    reachConfirmed(marks, u, blocked, search, Rule::tail, Rule::head);
+  }
+};
+
+// True when some row r of column c is in `seen`, its stored mark passes
+// near() and its mark at the far end, entry (c, r), passes far(); `reads`
+// grows by the entries read. Stops at the first such row.
+template <class Marks, class Near, class Far>
+bool anyConfirmed(const Marks& marks, NodeIndex c, const NodeBits& seen, std::uint64_t& reads, Near near,
+                  Far far) {
+  const auto column = static_cast<std::uint64_t>(c);
+  const auto begin = marks.pattern.columnBegin(c), end = marks.pattern.columnEnd(c);
+  for (auto k = begin; k < end; ++k) {
+    const std::uint64_t r = marks.pattern.row(k);
+    if (seen.has(static_cast<NodeIndex>(r)) && near(marks.mark(k)) && far(marks.at(column, r))) {
+      reads += k - begin + 1;
+      return true;
     }
   }
-
-  static std::uint64_t toRow(NodeIndex v) { return static_cast<std::uint64_t>(v); }
-};
+  reads += end - begin;
+  return false;
+}
 
 // ---- The start and the avoided nodes ----
 
