@@ -130,70 +130,59 @@ void reachedCounter(benchmark::State& state, const std::uint8_t* out, int n) {
   state.counters["reached"] = static_cast<double>(reached) / n;
 }
 
+// One case: search(nodes, out) from `count` start nodes of an n-node graph,
+// which graph() makes (outside the timing) before the first call.
+template <class Graph, class Search>
+void addSearch(const std::string& name, int n, int count, Graph graph, Search search) {
+  add(name, benchmark::kMillisecond, Pace::Long, [=](benchmark::State& state) {
+    const auto& g = graph();
+    const std::vector<double> nodes = startNodes(n, count);
+    std::uint8_t* out = byteBuffer(static_cast<std::size_t>(n));
+    PeakCounter peak;
+    for (auto _ : state) {
+      search(g, nodes, out);
+      benchmark::DoNotOptimize(out[0]);
+    }
+    reachedCounter(state, out, n);
+    peak.report(state);
+  });
+}
+
 void registerSparse(int n) {
-  const auto ms = benchmark::kMillisecond;
+  const auto pag = [n]() -> const SparsePag& {
+    return sparsePag(n);
+  };
   for (int count : {1, 100}) {
     const std::string what = std::string("pag-") + setName(count);
     for (bool from : {true, false}) {
       const std::string possible = from ? "possiblePathsFrom" : "possiblePathsTo";
       const std::string directed = from ? "pathsFromMarks" : "pathsToMarks";
-      add(caseName(possible, "kernel", what, n), ms, Pace::Long, [=](benchmark::State& state) {
-        const SparsePag& g = sparsePag(n);
-        const std::vector<double> nodes = startNodes(n, count);
-        std::uint8_t* out = byteBuffer(static_cast<std::size_t>(n));
-        PeakCounter peak;
-        for (auto _ : state) {
-          if (from)
-            graph::possiblePathsFrom(g.csc(), nodes.data(), nodes.size(), nullptr, 0, out);
-          else
-            graph::possiblePathsTo(g.csc(), nodes.data(), nodes.size(), nullptr, 0, out);
-          benchmark::DoNotOptimize(out[0]);
-        }
-        reachedCounter(state, out, n);
-        peak.report(state);
-      });
-      // The same search on the pattern of the steps, plus the start nodes.
-      add(caseName(possible, "steps", what, n), ms, Pace::Long, [=](benchmark::State& state) {
-        const SparsePag& g = sparsePag(n);
-        const auto steps = SparsePag::pattern(n, g.steps);
-        const std::vector<double> nodes = startNodes(n, count);
-        std::uint8_t* out = byteBuffer(static_cast<std::size_t>(n));
-        for (auto _ : state) {
-          if (from)
-            graph::pathsFrom(steps, nodes.data(), nodes.size(), out);
-          else
-            graph::pathsTo(steps, nodes.data(), nodes.size(), out);
-          benchmark::DoNotOptimize(out[0]);
-        }
-      });
-      add(caseName(directed, "kernel", what, n), ms, Pace::Long, [=](benchmark::State& state) {
-        const SparsePag& g = sparsePag(n);
-        const std::vector<double> nodes = startNodes(n, count);
-        std::uint8_t* out = byteBuffer(static_cast<std::size_t>(n));
-        PeakCounter peak;
-        for (auto _ : state) {
-          if (from)
-            graph::pathsFromMarks(g.csc(), nodes.data(), nodes.size(), out);
-          else
-            graph::pathsToMarks(g.csc(), nodes.data(), nodes.size(), out);
-          benchmark::DoNotOptimize(out[0]);
-        }
-        reachedCounter(state, out, n);
-        peak.report(state);
-      });
-      add(caseName(directed, "directed", what, n), ms, Pace::Long, [=](benchmark::State& state) {
-        const SparsePag& g = sparsePag(n);
-        const auto edges = SparsePag::pattern(n, g.directed);
-        const std::vector<double> nodes = startNodes(n, count);
-        std::uint8_t* out = byteBuffer(static_cast<std::size_t>(n));
-        for (auto _ : state) {
-          if (from)
-            graph::pathsFrom(edges, nodes.data(), nodes.size(), out);
-          else
-            graph::pathsTo(edges, nodes.data(), nodes.size(), out);
-          benchmark::DoNotOptimize(out[0]);
-        }
-      });
+      // Each plug-in's kernel on the marks, and the set search on the
+      // pattern of the edges it follows; the start nodes are in the first's
+      // result alone.
+      addSearch(caseName(possible, "kernel", what, n), n, count, pag,
+                [=](const SparsePag& g, const std::vector<double>& nodes, std::uint8_t* out) {
+                  if (from)
+                    graph::possiblePathsFrom(g.csc(), nodes.data(), nodes.size(), nullptr, 0, out);
+                  else
+                    graph::possiblePathsTo(g.csc(), nodes.data(), nodes.size(), nullptr, 0, out);
+                });
+      addSearch(caseName(directed, "kernel", what, n), n, count, pag,
+                [=](const SparsePag& g, const std::vector<double>& nodes, std::uint8_t* out) {
+                  if (from)
+                    graph::pathsFromMarks(g.csc(), nodes.data(), nodes.size(), out);
+                  else
+                    graph::pathsToMarks(g.csc(), nodes.data(), nodes.size(), out);
+                });
+      for (bool steps : {true, false})
+        addSearch(caseName(steps ? possible : directed, steps ? "steps" : "directed", what, n), n, count, pag,
+                  [=](const SparsePag& g, const std::vector<double>& nodes, std::uint8_t* out) {
+                    const auto pattern = SparsePag::pattern(n, steps ? g.steps : g.directed);
+                    if (from)
+                      graph::pathsFrom(pattern, nodes.data(), nodes.size(), out);
+                    else
+                      graph::pathsTo(pattern, nodes.data(), nodes.size(), out);
+                  });
     }
   }
 }
@@ -230,33 +219,28 @@ std::uint64_t densePass(const double* g, std::size_t count) {
 }
 
 void registerDense(int n) {
-  const auto ms = benchmark::kMillisecond;
   for (graphs::GraphClass graphClass : {graphs::GraphClass::OutDegree8, graphs::GraphClass::Density10}) {
     const std::string kind = std::string("pag-") + graphs::nameOf(graphClass);
-    add(caseName("pathsPossible", "floor", kind, n), ms, Pace::Long, [=](benchmark::State& state) {
-      const std::vector<double>& g = densePag(graphClass, n);
-      for (auto _ : state) benchmark::DoNotOptimize(densePass(g.data(), g.size()));
-    });
+    const auto pag = [=]() -> const std::vector<double>& {
+      return densePag(graphClass, n);
+    };
+    add(caseName("pathsPossible", "floor", kind, n), benchmark::kMillisecond, Pace::Long,
+        [=](benchmark::State& state) {
+          const std::vector<double>& g = pag();
+          for (auto _ : state) benchmark::DoNotOptimize(densePass(g.data(), g.size()));
+        });
     for (int count : {1, 100})
       for (bool from : {true, false})
-        add(caseName(from ? "possiblePathsFrom" : "possiblePathsTo", "kernel", kind + "-" + setName(count),
-                     n),
-            ms, Pace::Long, [=](benchmark::State& state) {
-              const std::vector<double>& g = densePag(graphClass, n);
-              const graph::DenseAdjacency<double> marks{g.data(), n};
-              const std::vector<double> nodes = startNodes(n, count);
-              std::uint8_t* out = byteBuffer(static_cast<std::size_t>(n));
-              PeakCounter peak;
-              for (auto _ : state) {
-                if (from)
-                  graph::possiblePathsFrom(marks, nodes.data(), nodes.size(), nullptr, 0, out);
-                else
-                  graph::possiblePathsTo(marks, nodes.data(), nodes.size(), nullptr, 0, out);
-                benchmark::DoNotOptimize(out[0]);
-              }
-              reachedCounter(state, out, n);
-              peak.report(state);
-            });
+        addSearch(caseName(from ? "possiblePathsFrom" : "possiblePathsTo", "kernel",
+                           kind + "-" + setName(count), n),
+                  n, count, pag,
+                  [=](const std::vector<double>& g, const std::vector<double>& nodes, std::uint8_t* out) {
+                    const graph::DenseAdjacency<double> marks{g.data(), n};
+                    if (from)
+                      graph::possiblePathsFrom(marks, nodes.data(), nodes.size(), nullptr, 0, out);
+                    else
+                      graph::possiblePathsTo(marks, nodes.data(), nodes.size(), nullptr, 0, out);
+                  });
   }
 }
 

@@ -5,6 +5,7 @@ function report = bench_host(mode, outdir, verbose)
 %   of medians and ratios and writes it to build/bench/host_table.md under the
 %   repository root.
 %   BENCH_HOST('quick') is a smoke run on tiny inputs (seconds).
+%   BENCH_HOST('sets') runs only the set searches against the frontier loop.
 %   BENCH_HOST('floor') runs only the path matrices against the host's floor,
 %   at the full run's sizes.
 %   BENCH_HOST(MODE, OUTDIR) writes OUTDIR/host_table.md instead.
@@ -65,6 +66,9 @@ function report = bench_host(mode, outdir, verbose)
   rand('state', 20240606);
   if strcmp(mode, 'floor')
     [section, report] = path_matrix_floor(cfg, report);
+    lines = [lines, section, targets_section(report.targets)];
+  elseif strcmp(mode, 'sets')
+    [section, report] = set_searches(cfg, report);
     lines = [lines, section, targets_section(report.targets)];
   else
     [section, report] = index_functions(cfg, report);
@@ -133,6 +137,8 @@ function cfg = settings(mode)
       % allocator, and one round can take a third longer than the next on a
       % shared machine: the median of five rounds, not three.
       cfg.bigRounds = 5;
+    case 'sets'
+      cfg = settings('full');  % the set searches alone, as in the full run
     case 'quick'
       cfg.dims = [20 30 40];
       cfg.rows = 2000;
@@ -156,7 +162,7 @@ function cfg = settings(mode)
       cfg.altCalls = 10;
       cfg.altBatches = 2;
     otherwise
-      error('bench_host:mode', 'bench_host: mode must be ''full'', ''quick'' or ''floor'', not ''%s''', mode);
+      error('bench_host:mode', 'bench_host: mode must be ''full'', ''quick'', ''floor'' or ''sets'', not ''%s''', mode);
   end
   cfg.mode = mode;
 end

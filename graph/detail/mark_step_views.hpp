@@ -51,12 +51,14 @@ struct PossibleStep {
 // The word tests that passing() takes, for one end of a rule.
 template <class Rule>
 struct HeadTest {
+  static bool passes(double mark) { return Rule::head(mark); }
   bool at(const double* values, NodeIndex r) const { return Rule::head(values[r]); }
   std::uint64_t word(const double* values, int rows) const { return Rule::headWord(values, rows); }
 };
 
 template <class Rule>
 struct TailTest {
+  static bool passes(double mark) { return Rule::tail(mark); }
   bool at(const double* values, NodeIndex r) const { return Rule::tail(values[r]); }
   std::uint64_t word(const double* values, int rows) const { return Rule::tailWord(values, rows); }
 };
@@ -88,10 +90,12 @@ bool forEachStep(const double* column, NodeIndex n, std::size_t w, std::uint64_t
   return stop;
 }
 
-// Into v: the entries M(u, v) of column v that pass the head test, each
-// confirmed by the tail test on M(v, u).
-template <class Rule, class Blocked>
-struct DenseStepsInto {
+// The steps of column c: its entries M(r, c) that pass the Near test, each
+// confirmed by the Far test on M(c, r), strided. With the head test near
+// (DenseStepsInto) they are the steps r -> c into c; with the tail test near
+// (DenseStepsOutOf), the steps c -> r out of c.
+template <class Near, class Far, class Blocked>
+struct DenseSteps {
   DenseAdjacency<double> adjacency;
   Blocked blocked;
   static constexpr bool kSweeps = false;
@@ -99,96 +103,46 @@ struct DenseStepsInto {
 
   std::uint64_t entries() const { return squareOf(adjacency.n); }
 
-  bool anySeen(NodeIndex v, const NodeBits& seen, std::uint64_t& reads) const {
-    if (blocked.has(v)) return false;
-    const double* column = adjacency.column(v);
+  bool anySeen(NodeIndex c, const NodeBits& seen, std::uint64_t& reads) const {
+    if (blocked.has(c)) return false;
+    const double* column = adjacency.column(c);
     for (std::size_t w = 0; w < seen.wordCount(); ++w) {
       const std::uint64_t candidates = seen.word(w);
       ++reads;
       if (candidates == 0) continue;
       reads += kWordBits;
-      if (forEachStep(
-              column, adjacency.n, w, candidates, HeadTest<Rule>{},
-              [&](NodeIndex u) {
-                return Rule::tail(adjacency.at(v, u));
-              },
-              [](NodeIndex) {
-                return true;
-              }))
+      if (forEachStep(column, adjacency.n, w, candidates, Near{}, confirm(c), [](NodeIndex) {
+            return true;
+          }))
         return true;
     }
     return false;
   }
 
-  void expand(NodeIndex v, FrontierSearch& search) const {
-    const double* column = adjacency.column(v);
+  void expand(NodeIndex c, FrontierSearch& search) const {
+    const double* column = adjacency.column(c);
     const NodeBits& reached = search.reached();
     for (std::size_t w = 0; w < reached.wordCount(); ++w) {
       const std::uint64_t open = ~(reached.word(w) | blocked.word(w)) & nodesInWord(adjacency.n, w);
       if (open == 0) continue;
-      forEachStep(
-          column, adjacency.n, w, open, HeadTest<Rule>{},
-          [&](NodeIndex u) {
-            return Rule::tail(adjacency.at(v, u));
-          },
-          [&](NodeIndex u) {
-            search.reach(u);
-            return false;
-          });
+      forEachStep(column, adjacency.n, w, open, Near{}, confirm(c), [&](NodeIndex r) {
+        search.reach(r);
+        return false;
+      });
     }
+  }
+
+  auto confirm(NodeIndex c) const {
+    return [this, c](NodeIndex r) {
+      return Far::passes(adjacency.at(c, r));
+    };
   }
 };
 
-// Out of u: the entries M(v, u) of column u that pass the tail test, each
-// confirmed by the head test on M(u, v).
 template <class Rule, class Blocked>
-struct DenseStepsOutOf {
-  DenseAdjacency<double> adjacency;
-  Blocked blocked;
-  static constexpr bool kSweeps = false;
-  static constexpr bool kPushBuildsRows = false;
-
-  std::uint64_t entries() const { return squareOf(adjacency.n); }
-
-  bool anySeen(NodeIndex u, const NodeBits& seen, std::uint64_t& reads) const {
-    if (blocked.has(u)) return false;
-    const double* column = adjacency.column(u);
-    for (std::size_t w = 0; w < seen.wordCount(); ++w) {
-      const std::uint64_t candidates = seen.word(w);
-      ++reads;
-      if (candidates == 0) continue;
-      reads += kWordBits;
-      if (forEachStep(
-              column, adjacency.n, w, candidates, TailTest<Rule>{},
-              [&](NodeIndex v) {
-                return Rule::head(adjacency.at(u, v));
-              },
-              [](NodeIndex) {
-                return true;
-              }))
-        return true;
-    }
-    return false;
-  }
-
-  void expand(NodeIndex u, FrontierSearch& search) const {
-    const double* column = adjacency.column(u);
-    const NodeBits& reached = search.reached();
-    for (std::size_t w = 0; w < reached.wordCount(); ++w) {
-      const std::uint64_t open = ~(reached.word(w) | blocked.word(w)) & nodesInWord(adjacency.n, w);
-      if (open == 0) continue;
-      forEachStep(
-          column, adjacency.n, w, open, TailTest<Rule>{},
-          [&](NodeIndex v) {
-            return Rule::head(adjacency.at(u, v));
-          },
-          [&](NodeIndex v) {
-            search.reach(v);
-            return false;
-          });
-    }
-  }
-};
+using DenseStepsInto = DenseSteps<HeadTest<Rule>, TailTest<Rule>, Blocked>;
+template <class Rule, class Blocked>
+using DenseStepsOutOf = DenseSteps<TailTest<Rule>, HeadTest<Rule>, Blocked>;
 
 // ---- Sparse edge-mark matrices: the stored entries and their values ----
 
@@ -236,47 +190,6 @@ void reachConfirmed(const Marks& marks, NodeIndex c, const Blocked& blocked, Fro
   }
 }
 
-// Into v: the stored rows u of column v whose mark passes the head test,
-// each confirmed by the tail test on M(v, u), looked up in column u. Marks
-// is a CscMarks of the host's index type.
-template <class Rule, class Marks, class Blocked>
-struct CscStepsInto {
-  Marks marks;
-  Blocked blocked;
-  static constexpr bool kSweeps = true;
-  static constexpr bool kPushBuildsRows = false;
-
-  std::uint64_t entries() const { return marks.pattern.entryCount(); }
-
-  bool anySeen(NodeIndex v, const NodeBits& seen, std::uint64_t& reads) const {
-    return !blocked.has(v) && anyConfirmed(marks, v, seen, reads, Rule::head, Rule::tail);
-  }
-
-  void expand(NodeIndex v, FrontierSearch& search) const {
-    reachConfirmed(marks, v, blocked, search, Rule::head, Rule::tail);
-  }
-};
-
-// Out of u: the stored rows v of column u whose mark passes the tail test,
-// each confirmed by the head test on M(u, v), looked up in column v.
-template <class Rule, class Marks, class Blocked>
-struct CscStepsOutOf {
-  Marks marks;
-  Blocked blocked;
-  static constexpr bool kSweeps = true;
-  static constexpr bool kPushBuildsRows = false;
-
-  std::uint64_t entries() const { return marks.pattern.entryCount(); }
-
-  bool anySeen(NodeIndex u, const NodeBits& seen, std::uint64_t& reads) const {
-    return !blocked.has(u) && anyConfirmed(marks, u, seen, reads, Rule::tail, Rule::head);
-  }
-
-  void expand(NodeIndex u, FrontierSearch& search) const {
-    reachConfirmed(marks, u, blocked, search, Rule::tail, Rule::head);
-  }
-};
-
 // True when some row r of column c is in `seen`, its stored mark passes
 // near() and its mark at the far end, entry (c, r), passes far(); `reads`
 // grows by the entries read. Stops at the first such row.
@@ -295,6 +208,33 @@ bool anyConfirmed(const Marks& marks, NodeIndex c, const NodeBits& seen, std::ui
   reads += end - begin;
   return false;
 }
+
+// The steps of column c of a sparse matrix: its stored rows r whose mark
+// passes the Near test, each confirmed by the Far test on M(c, r), looked up
+// in column r. As DenseSteps: into c with the head test near, out of c with
+// the tail test near. Marks is a CscMarks of the host's index type.
+template <class Near, class Far, class Marks, class Blocked>
+struct CscSteps {
+  Marks marks;
+  Blocked blocked;
+  static constexpr bool kSweeps = true;
+  static constexpr bool kPushBuildsRows = false;
+
+  std::uint64_t entries() const { return marks.pattern.entryCount(); }
+
+  bool anySeen(NodeIndex c, const NodeBits& seen, std::uint64_t& reads) const {
+    return !blocked.has(c) && anyConfirmed(marks, c, seen, reads, Near::passes, Far::passes);
+  }
+
+  void expand(NodeIndex c, FrontierSearch& search) const {
+    reachConfirmed(marks, c, blocked, search, Near::passes, Far::passes);
+  }
+};
+
+template <class Rule, class Marks, class Blocked>
+using CscStepsInto = CscSteps<HeadTest<Rule>, TailTest<Rule>, Marks, Blocked>;
+template <class Rule, class Marks, class Blocked>
+using CscStepsOutOf = CscSteps<TailTest<Rule>, HeadTest<Rule>, Marks, Blocked>;
 
 // ---- The start and the avoided nodes ----
 
