@@ -213,8 +213,10 @@ void expectEveryKindMatches(const graphs::Pattern& pattern, std::size_t n, std::
   });
 }
 
-TEST(PathsFromTo, EveryKindAndClassMatchesThePathMatrix) {
-  std::mt19937_64 rng(20270301);
+// Calls visit(pattern, n) for each seeded class at each size, as drawn and
+// relabelled at random.
+template <class Visit>
+void forEachSeededGraph(std::mt19937_64& rng, Visit visit) {
   for (std::size_t n : kSizes)
     for (GraphClass graphClass : kClasses) {
       const graphs::Pattern pattern = graphs::edgePattern(graphClass, n, rng);
@@ -224,9 +226,16 @@ TEST(PathsFromTo, EveryKindAndClassMatchesThePathMatrix) {
         SCOPED_TRACE(std::string(graphs::nameOf(graphClass)) + " n=" + std::to_string(n) +
                      (shuffled ? " relabelled" : ""));
         if (shuffled) std::shuffle(order.begin(), order.end(), rng);
-        expectEveryKindMatches(relabelled(pattern, n, order), n, rng);
+        visit(relabelled(pattern, n, order), n);
       }
     }
+}
+
+TEST(PathsFromTo, EveryKindAndClassMatchesThePathMatrix) {
+  std::mt19937_64 rng(20270301);
+  forEachSeededGraph(rng, [&](const graphs::Pattern& pattern, std::size_t n) {
+    expectEveryKindMatches(pattern, n, rng);
+  });
 }
 
 // The sparse searches on a chain of two million nodes, both ways round: the
@@ -436,29 +445,20 @@ TEST(PossiblePaths, EveryEdgeMarkGraphOfUpToFourNodes) {
 // at random; the node sets above, each with no avoided node, a few and many.
 TEST(PossiblePaths, SeededClassesMatchTheReferenceSearch) {
   std::mt19937_64 rng(20270402);
-  for (std::size_t n : kSizes)
-    for (GraphClass graphClass : kClasses) {
-      const graphs::Pattern pattern = graphs::edgePattern(graphClass, n, rng);
-      std::vector<std::size_t> order(n);
-      std::iota(order.begin(), order.end(), std::size_t{0});
-      for (bool shuffled : {false, true}) {
-        SCOPED_TRACE(std::string(graphs::nameOf(graphClass)) + " n=" + std::to_string(n) +
-                     (shuffled ? " relabelled" : ""));
-        if (shuffled) std::shuffle(order.begin(), order.end(), rng);
-        const std::vector<double> g = edgemarks::randomMarks(relabelled(pattern, n, order), n, 0.05, rng);
-        for (const std::vector<double>& set : nodeSets(n, rng))
-          for (double share : {0.0, 0.05, 0.3}) {
-            const std::vector<std::uint8_t> starts = bytesOf(set, n);
-            std::bernoulli_distribution avoided(share);
-            std::vector<double> avoid;
-            for (std::size_t v = 0; v < n; ++v)
-              if (starts[v] == 0 && avoided(rng)) avoid.push_back(static_cast<double>(v + 1));
-            if (!avoid.empty()) avoid.push_back(avoid.front());  // a repeat counts once
-            ASSERT_TRUE((possibleMatch<long, long long, unsigned long, unsigned long long>(g, n, set, avoid)))
-                << set.size() << " start nodes, " << avoid.size() << " avoided";
-          }
+  forEachSeededGraph(rng, [&](const graphs::Pattern& pattern, std::size_t n) {
+    const std::vector<double> g = edgemarks::randomMarks(pattern, n, 0.05, rng);
+    for (const std::vector<double>& set : nodeSets(n, rng))
+      for (double share : {0.0, 0.05, 0.3}) {
+        const std::vector<std::uint8_t> starts = bytesOf(set, n);
+        std::bernoulli_distribution avoided(share);
+        std::vector<double> avoid;
+        for (std::size_t v = 0; v < n; ++v)
+          if (starts[v] == 0 && avoided(rng)) avoid.push_back(static_cast<double>(v + 1));
+        if (!avoid.empty()) avoid.push_back(avoid.front());  // a repeat counts once
+        ASSERT_TRUE((possibleMatch<long, long long, unsigned long, unsigned long long>(g, n, set, avoid)))
+            << set.size() << " start nodes, " << avoid.size() << " avoided";
       }
-    }
+  });
 }
 
 // Chains of two million nodes stored sparse, on a small stack: o-o edges,
