@@ -1,7 +1,7 @@
 function build_mex(outdir)
 % BUILD_MEX  Compile every plug-in of the library for the running host.
-%   BUILD_MEX compiles one plug-in per gateway source in gateways/ (all ten
-%   functions) into the folder mex/ beside this file.
+%   BUILD_MEX compiles every plug-in, one per gateway source in gateways/,
+%   into the folder mex/ beside this file.
 %   BUILD_MEX(OUTDIR) compiles them into OUTDIR, created when missing.
 %
 %   Works in GNU Octave (through mkoctfile --mex) and in MATLAB on Linux,
@@ -153,7 +153,7 @@ function build_octave(root, target, sources)
   oldFlags = getenv('CXXFLAGS');
   setenv('CXXFLAGS', ['-std=c++17 -O2 ' exact_fp_flag(false) ' -Wall -Wextra -Wpedantic -fPIC']);
   cleanup = onCleanup(@() setenv('CXXFLAGS', oldFlags));
-  args = [{'--mex', '-o', target, ['-I' root], octave_exports(root)}, sources];
+  args = [{'--mex', '-o', target, ['-I' root]}, octave_exports(root), sources];
   [output, status] = mkoctfile(args{:});
   if status ~= 0
     error('build_mex:failed', 'build_mex: compiling %s failed:\n%s%s', target, output, ...
@@ -161,14 +161,17 @@ function build_octave(root, target, sources)
   end
 end
 
-function flag = octave_exports(root)
-  % Only mexFunction is exported: the other symbols stay inside the plug-in.
-  % Apple's linker takes no version script; it names the symbol as C does,
-  % with a leading underscore (as package/Makefile does on Darwin).
+function flags = octave_exports(root)
+  % Only mexFunction is exported, and the marks mkoctfile adds where it adds
+  % them (cmake/mexFunction.map says why): the other symbols stay inside the
+  % plug-in. Apple's linker takes no version script but a list of the same
+  % entries, the names as C gives them there, with a leading underscore (as
+  % package/Makefile does on Darwin). A plain name of the version script that
+  % the plug-in lacks fails the link, as lld does by default.
   if ismac
-    flag = '-Wl,-exported_symbol,_mexFunction';
+    flags = {['-Wl,-exported_symbols_list,' fullfile(root, 'cmake', 'mexFunction.exports')]};
   else
-    flag = ['-Wl,--version-script=' fullfile(root, 'cmake', 'mexFunction.map')];
+    flags = {['-Wl,--version-script=' fullfile(root, 'cmake', 'mexFunction.map')], '-Wl,--no-undefined-version'};
   end
 end
 

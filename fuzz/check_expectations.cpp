@@ -63,7 +63,8 @@ struct Example {
   const char* what;
   std::vector<ArrayPtr> inputs;
   ArrayPtr output;
-  const host::Message* error = nullptr;
+  const char* error = nullptr;
+  const char* id = nullptr;  // the last part of the error's identifier
 };
 
 void judge(Example& e) {
@@ -75,8 +76,8 @@ void judge(Example& e) {
   result.plugin = e.plugin;
   if (e.error != nullptr) {
     result.raised = true;
-    result.message = e.error->text;
-    result.identifier = fixtures::expectedIdentifier(e.plugin, e.error->id);
+    result.message = e.error;
+    result.identifier = fixtures::expectedIdentifier(e.plugin, e.id);
   } else {
     result.output = std::move(e.output);
   }
@@ -112,8 +113,12 @@ void result(const char* plugin, const char* what, std::vector<ArrayPtr> inputs, 
   Example e{plugin, what, std::move(inputs), std::move(output)};
   judge(e);
 }
-void error(const char* plugin, const char* what, std::vector<ArrayPtr> inputs, const host::Message& message) {
-  Example e{plugin, what, std::move(inputs), nullptr, &message};
+// The error `message`, its text followed by `detail` where the function says
+// what it received.
+void error(const char* plugin, const char* what, std::vector<ArrayPtr> inputs, const host::Message& message,
+           const char* detail = nullptr) {
+  const std::string text = detail != nullptr ? std::string(message.text) + " " + detail : message.text;
+  Example e{plugin, what, std::move(inputs), nullptr, text.c_str(), message.id};
   judge(e);
 }
 
@@ -170,11 +175,13 @@ void graphs() {
   result("pathsFrom_mex", "node 2 on a cycle", in(doubles(4, 4, g), row({2})), logicalColumn({0, 1, 1, 0}));
   result("pathsFrom_mex", "self-loop", in(logicals(4, g), column({4, 4})), logicalColumn({0, 0, 0, 1}));
   result("pathsFrom_mex", "empty set", in(sparse(4, g), doubles(0, 0)), logicalColumn({0, 0, 0, 0}));
-  error("pathsFrom_mex", "node 1.5", in(sparse(4, g), row({1.5})), host::kBadNodeInSet);
-  error("pathsFrom_mex", "node 5", in(doubles(4, 4, g), row({1, 5})), host::kBadNodeInSet);
+  error("pathsFrom_mex", "node 1.5", in(sparse(4, g), row({1.5})), host::kNodeNotWhole, "nodes(1) is 1.5.");
+  error("pathsFrom_mex", "node 5", in(doubles(4, 4, g), row({1, 5})), host::kNodeOutOfRange,
+        "nodes(2) is 5 and G has 4 nodes.");
   error("pathsFrom_mex", "nodes a matrix", in(doubles(4, 4, g), doubles(2, 2, {1, 1, 1, 1})),
-        host::kNodesNotVector);
-  error("pathsFrom_mex", "2-by-3", in(doubles(2, 3), row({1})), host::kGraphMatrix);
+        host::kNodesNotVector, "nodes is a 2-by-2 double array; nodes(:) lists its elements.");
+  error("pathsFrom_mex", "2-by-3", in(doubles(2, 3), row({1})), host::kGraphMatrix,
+        "G is a 2-by-3 double array.");
   result("pathsTo_mex", "node 1", in(sparse(4, g), row({1})), logicalColumn({0, 0, 0, 0}));
   result("pathsTo_mex", "node 3", in(doubles(4, 4, g), row({3})), logicalColumn({1, 1, 1, 0}));
   result("pathsTo_mex", "self-loop and 2", in(logicals(4, g), row({4, 2})), logicalColumn({1, 1, 1, 1}));
@@ -196,7 +203,8 @@ void graphs() {
   result("pathsToMarks_mex", "directed", in(doubles(3, 3, kMarksDirected), row({3})),
          logicalColumn({1, 1, 0}));
   result("pathsToMarks_mex", "worked example", in(doubles(3, 3, kMarks), row({3})), logicalColumn({0, 0, 0}));
-  error("pathsToMarks_mex", "node NaN", in(doubles(3, 3, kMarks), row({kNaN})), host::kBadNodeInSet);
+  error("pathsToMarks_mex", "node NaN", in(doubles(3, 3, kMarks), row({kNaN})), host::kNodeNotWhole,
+        "nodes(1) is NaN.");
   result("pathsToMarks_mex", "sparse, directed", in(sparse(3, kMarksDirected), row({3})),
          logicalColumn({1, 1, 0}));
   error("pathsToMarks_mex", "2-by-3", in(doubles(2, 3), row({1})),

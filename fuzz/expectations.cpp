@@ -30,11 +30,19 @@ std::uint64_t longerSide(const mxArray* a) { return std::max(mxGetM(a), mxGetN(a
 bool isRealFullDouble(const mxArray* a) { return mxIsDouble(a) && !mxIsSparse(a) && !mxIsComplex(a); }
 const double* doublesOf(const mxArray* a) { return static_cast<const double*>(standin::valuesOf(a)); }
 
+// The functions with identifiers go on after the fixed text to say what the
+// call received; the gateway tests hold those details, this the text before them.
+bool saysTheText(const standin::CallResult& result, const host::Message& message) {
+  if (result.message == message.text) return true;
+  const std::string prefix = std::string(message.text) + " ";
+  return !fixtures::raisesTextAlone(result.plugin) && result.message.compare(0, prefix.size(), prefix) == 0;
+}
+
 void expectRefusal(const standin::CallResult& result, const host::Message& message, Problems& problems) {
   const std::string id = fixtures::expectedIdentifier(result.plugin, message.id);
   if (!result.raised)
     problems.push_back(std::string("expected the error \"") + message.text + "\", got none");
-  else if (result.message != message.text)
+  else if (!saysTheText(result, message))
     problems.push_back("expected the error \"" + std::string(message.text) + "\", got \"" + result.message +
                        "\"");
   else if (result.identifier != id)
@@ -212,12 +220,28 @@ bool isGraphOfAnyKind(const mxArray* g) {
   return isSquare(g) && !mxIsComplex(g) && (mxIsSparse(g) || mxIsDouble(g) || mxIsLogical(g));
 }
 
-// The node set of in[1] for an n-node graph, or the refusal it must raise.
+// How many dimensions of a differ from 1.
+std::uint64_t dimensionsOtherThanOne(const mxArray* a) {
+  std::uint64_t count = 0;
+  for (mwSize d : standin::dimsOf(a)) count += d != 1 ? 1 : 0;
+  return count;
+}
+
+// The node set of in[1] for an n-node graph, or the refusal it must raise:
+// node numbers, or a logical vector of n elements marking the set.
 const host::Message* readNodeSet(const mxArray* a, std::size_t n, std::vector<std::size_t>& nodes) {
-  if (!isRealFullDouble(a) || (mxGetM(a) > 1 && mxGetN(a) > 1)) return &host::kNodesNotVector;
+  if (mxIsSparse(a) || mxIsComplex(a) || !(mxIsDouble(a) || mxIsLogical(a))) return &host::kNodesNotDouble;
+  if (numel(a) != 0 && dimensionsOtherThanOne(a) > 1) return &host::kNodesNotVector;
+  if (mxIsLogical(a)) {
+    if (numel(a) != n) return &host::kMaskLength;
+    for (std::size_t k = 0; k < n; ++k)
+      if (static_cast<const std::uint8_t*>(standin::valuesOf(a))[k] != 0) nodes.push_back(k);
+    return nullptr;
+  }
   for (std::uint64_t k = 0; k < numel(a); ++k) {
     const double v = doublesOf(a)[k];
-    if (!(v >= 1.0 && v <= static_cast<double>(n) && std::floor(v) == v)) return &host::kBadNodeInSet;
+    if (std::isnan(v) || std::floor(v) != v) return &host::kNodeNotWhole;
+    if (!(v >= 1.0 && v <= static_cast<double>(n))) return &host::kNodeOutOfRange;
     nodes.push_back(static_cast<std::size_t>(v) - 1);
   }
   return nullptr;

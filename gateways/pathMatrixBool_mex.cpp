@@ -8,11 +8,13 @@
 #include "host/mex_api.hpp"
 
 void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
-  host::runGateway([&] {
+  host::PathMatrixNeed need;
+  host::runGateway(need, "pathsFrom_mex(G, nodes) and pathsTo_mex(G, nodes)", [&] {
     host::checkInputCount(nrhs, 1, host::kOneInput);
     const mxArray* g = prhs[0];
     host::checkSquareDenseLogical(g);
     const std::uint64_t n = host::getDenseNodeCount(g);
+    need = host::pathMatrixNeed(n, 1);
     mxArray* p = host::createLogicalMatrix(n, n);
     plhs[0] = p;
     graph::pathMatrixBool(host::getDenseLogicalAdjacency(g, n), host::logicalData(p));

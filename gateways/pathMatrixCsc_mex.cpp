@@ -9,11 +9,13 @@
 #include "host/mex_api.hpp"
 
 void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
-  host::runGateway([&] {
+  host::PathMatrixNeed need;
+  host::runGateway(need, "pathsFrom_mex(G, nodes) and pathsTo_mex(G, nodes)", [&] {
     host::checkInputCount(nrhs, 1, host::kOneInput);
     const mxArray* g = prhs[0];
     host::checkSquareSparse(g);
     const std::uint64_t n = host::getSparseNodeCount(g);
+    need = host::pathMatrixNeed(n, sizeof(double));
     // A sparse graph of 2^30 nodes or more asks for a dense result whose byte count wraps.
     host::checkResultFits(n, n);
     mxArray* p = host::createDoubleMatrix(n, n);

@@ -9,11 +9,13 @@
 #include "host/mex_api.hpp"
 
 void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
-  host::runGateway([&] {
+  host::PathMatrixNeed need;
+  host::runGateway(need, "pathsFromMarks_mex(G, nodes) and pathsToMarks_mex(G, nodes)", [&] {
     host::checkInputCount(nrhs, 1, host::kOneInput);
     const mxArray* g = prhs[0];
     host::checkSquareDenseDouble(g);
     const std::uint64_t n = host::getDenseNodeCount(g);
+    need = host::pathMatrixNeed(n, sizeof(double));
     mxArray* p = host::createDoubleMatrix(n, n);
     plhs[0] = p;
     graph::pathMatrixMarks(host::getDenseAdjacency(g, n), host::doubleData(p));

@@ -3,6 +3,7 @@
 #include "graph/detail/column_scan.hpp"
 #include "graph/detail/dense_query.hpp"
 #include "graph/detail/edge_marks.hpp"
+#include "graph/detail/entry_words.hpp"
 #include "graph/detail/query_scratch.hpp"
 
 namespace graph {
@@ -14,7 +15,7 @@ namespace {
 NodeIndex nextPredecessor(const DenseAdjacency<double>& adjacency, const std::int32_t* marks, NodeIndex c,
                           NodeIndex from) {
   return firstUnmarkedEqual(adjacency.column(c), marks, from, adjacency.n, kArrowhead, [&](NodeIndex i) {
-    return adjacency.at(c, i) == kTail;
+    return detail::isExactly(adjacency.at(c, i), kTail);
   });
 }
 

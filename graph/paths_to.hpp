@@ -14,7 +14,7 @@ namespace graph {
 // `nodes` holds `count` 1-based node numbers (repeats allowed); a number that
 // names no node is skipped. out has n bytes.
 
-// Edge r -> c: G(r, c) compares unequal to 0.0, NaN included.
+// Edge r -> c: G(r, c) is neither +0.0 nor -0.0, NaN included.
 void pathsTo(const DenseAdjacency<double>& adjacency, const double* nodes, std::size_t count,
              std::uint8_t* out);
 

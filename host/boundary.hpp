@@ -69,10 +69,44 @@ inline void checkResultFits(std::uint64_t m, std::uint64_t n) {
   if (!fitsDoubleMatrix(m, n)) refuse(kResultTooLarge);
 }
 
+// What a path matrix call needs in memory, known once n is: said when its
+// result or scratch cannot be had. The result, the packed predecessor bits
+// and about 41 bytes a node; counted in double, which no n can overflow.
+struct PathMatrixNeed {
+  std::uint64_t nodes = 0;
+  double bytes = 0.0;  // 0 until the gateway knows n
+};
+
+inline PathMatrixNeed pathMatrixNeed(std::uint64_t n, std::uint64_t bytesPerElement) {
+  const double nodes = static_cast<double>(n);
+  const double words = static_cast<double>((n + 63) / 64);
+  return {n, nodes * nodes * static_cast<double>(bytesPerElement) + words * 8.0 * nodes + 41.0 * nodes};
+}
+
+// Past this many nodes the out-of-memory text points to the set queries,
+// which answer for a set of nodes in a few bytes a node.
+inline constexpr std::uint64_t kSetQueryHintNodes = 4096;
+
+// The out-of-memory text of a path matrix: the bytes it needs and, for a
+// large graph, the calls that answer without one.
+inline void sayNoRoomForPathMatrix(const PathMatrixNeed& need, const char* setQueries, char (&text)[320]) {
+  char size[40] = "";
+  if (need.bytes >= 1e9) std::snprintf(size, sizeof size, " (%.1f GB)", need.bytes / 1e9);
+  const int used =
+      std::snprintf(text, sizeof text, "%s This call needs %.0f bytes%s for %llu nodes.",
+                    kNoRoomForPathMatrix.text, need.bytes, size, static_cast<unsigned long long>(need.nodes));
+  if (used > 0 && static_cast<std::size_t>(used) < sizeof text && need.nodes >= kSetQueryHintNodes)
+    std::snprintf(text + used, sizeof text - static_cast<std::size_t>(used),
+                  " %s answer for a set of nodes without a path matrix.", setQueries);
+}
+
 // Runs a gateway's body and catches whatever it throws: the identifier's last
 // part goes to `id`, the text to `text`. Returns whether the body finished.
+// Once a path matrix's need is known, running out of memory, ours or the
+// host's (which Octave throws from an array it cannot create), says it.
 template <class Body>
-bool runCaught(Body& body, const char*& id, char (&text)[320]) {
+bool runCaught(Body& body, const char*& id, char (&text)[320], const PathMatrixNeed* need = nullptr,
+               const char* setQueries = "") {
   try {
     body();
     return true;
@@ -82,9 +116,14 @@ bool runCaught(Body& body, const char*& id, char (&text)[320]) {
   } catch (const std::bad_alloc&) {
     id = kOutOfMemory.id;
     std::strncpy(text, kOutOfMemory.text, sizeof text - 1);
+    if (need != nullptr && need->bytes > 0.0) sayNoRoomForPathMatrix(*need, setQueries, text);
   } catch (...) {
     id = kInternal.id;
     std::strncpy(text, kInternal.text, sizeof text - 1);
+    if (need != nullptr && need->bytes > 0.0) {
+      id = kOutOfMemory.id;
+      sayNoRoomForPathMatrix(*need, setQueries, text);
+    }
   }
   text[sizeof text - 1] = '\0';
   return false;
@@ -112,6 +151,17 @@ void runGateway(Body&& body) {
   const char* id = nullptr;
   char text[320];
   if (runCaught(body, id, text)) return;
+  mexErrMsgTxt(text);
+}
+
+// A path matrix: as above, and once the body has set `need`, running out of
+// memory says how much the call needs and, for a large graph, which calls
+// (`setQueries`) answer without a path matrix.
+template <class Body>
+void runGateway(const PathMatrixNeed& need, const char* setQueries, Body&& body) {
+  const char* id = nullptr;
+  char text[320];
+  if (runCaught(body, id, text, &need, setQueries)) return;
   mexErrMsgTxt(text);
 }
 

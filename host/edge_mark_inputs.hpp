@@ -13,6 +13,7 @@
 #include "graph/adjacency.hpp"
 #include "graph/csc_marks.hpp"
 #include "graph_inputs.hpp"
+#include "node_sets.hpp"
 #include "messages.hpp"
 #include "mex_api.hpp"
 
@@ -60,10 +61,15 @@ void withEdgeMarkView(const mxArray* g, std::uint64_t n, Use use) {
     use(getDenseAdjacency(g, n));
 }
 
-// The nodes a path avoids, 1-based, under the rules of getNodeSet; none may
-// be a node of `nodes`. The shared nodes are found by sorting the avoid set,
-// so that nothing of size n is taken.
-inline NodeSet getAvoidSet(const mxArray* a, std::uint64_t n, const NodeSet& nodes) {
+// The nodes a path avoids: 1-based numbers, a full real double vector in any
+// orientation or empty; none may be a node of `nodes`. The shared nodes are
+// found by sorting the avoid set, so that nothing of size n is taken.
+struct AvoidSet {
+  const double* nodes;
+  std::size_t count;
+};
+
+inline AvoidSet getAvoidSet(const mxArray* a, std::uint64_t n, const NodeSet& nodes) {
   if (!isFullRealDouble(a) || (rows(a) > 1 && columns(a) > 1))
     refuseSaying(kAvoidNotVectorId, kAvoidNotVector, describe(a).text);
   const double* avoid = doubleData(a);

@@ -9,6 +9,7 @@
 #include "graph/adjacency.hpp"
 #include "messages.hpp"
 #include "mex_api.hpp"
+#include "received.hpp"
 
 namespace host {
 
@@ -25,10 +26,27 @@ inline void checkSquareSparse(const mxArray* a) {
   if (!isSquare(a) || !isSparse(a) || isComplex(a)) refuse(kSparse);
 }
 
+// The graph checks of the set queries and later functions: the rules above,
+// with texts that go on to say what G is, and the call that serves it where
+// there is one.
+
 // A graph of any of the three stored forms: dense double, dense logical, sparse.
 inline void checkSquareGraph(const mxArray* a) {
-  if (!isSquare(a) || isComplex(a)) refuse(kGraphMatrix);
-  if (!isSparse(a) && !isDouble(a) && !isLogical(a)) refuse(kGraphMatrix);
+  const bool stored = isSparse(a) || isDouble(a) || isLogical(a);
+  if (isSquare(a) && !isComplex(a) && stored) return;
+  const char* hint =
+      isSquare(a) && !isComplex(a) && isOtherNumeric(a) ? "; double(G) has the same edges" : "";
+  refuseSaying(kGraphMatrix.id, "%s G is %s%s.", kGraphMatrix.text, arrayText(a).text, hint);
+}
+
+// A dense real double graph (the edge-mark matrices).
+inline void checkSquareDenseDoubleSaying(const mxArray* a) {
+  if (isSquare(a) && !isSparse(a) && isDouble(a) && !isComplex(a)) return;
+  const char* hint = !isSquare(a) || isComplex(a) ? ""
+                     : isSparse(a) && isDouble(a) ? "; full(G) is the same matrix"
+                     : isOtherNumeric(a)          ? "; double(G) holds the same marks"
+                                                  : "";
+  refuseSaying(kDenseDouble.id, "%s G is %s%s.", kDenseDouble.text, arrayText(a).text, hint);
 }
 
 // n of a dense graph, refused when it does not fit a node number.
@@ -60,9 +78,21 @@ inline graph::CscAdjacency<mwIndex> getCscAdjacency(const mxArray* g, std::uint6
 }
 
 // For a graph that checkSquareGraph let through: n, refused as its stored
-// form requires.
+// form requires, with the n received.
 inline std::uint64_t getGraphNodeCount(const mxArray* g) {
-  return isSparse(g) ? getSparseNodeCount(g) : getDenseNodeCount(g);
+  const std::uint64_t n = columns(g);
+  const bool sparse = isSparse(g);
+  if (n <= (sparse ? graph::kMaxSparseNodes : graph::kMaxDenseNodes)) return n;
+  const Message& message = sparse ? kTooManySparseNodes : kTooManyDenseNodes;
+  refuseSaying(message.id, "%s G has %llu.", message.text, static_cast<unsigned long long>(n));
+}
+
+// n of a dense graph that checkSquareDenseDoubleSaying let through.
+inline std::uint64_t getDenseNodeCountSaying(const mxArray* g) {
+  const std::uint64_t n = columns(g);
+  if (n <= graph::kMaxDenseNodes) return n;
+  refuseSaying(kTooManyDenseNodes.id, "%s G has %llu.", kTooManyDenseNodes.text,
+               static_cast<unsigned long long>(n));
 }
 
 // Calls use(adjacency) with the kernels' view of a graph that checkSquareGraph
@@ -84,26 +114,6 @@ inline graph::NodeIndex getQueryNode(const mxArray* a, std::uint64_t n) {
   graph::NodeIndex node = 0;
   if (!graph::toNodeIndex(realPart(a, 0), n, node)) refuse(kBadNode);
   return node;
-}
-
-// The 1-based node numbers of a set: a dense real double vector, any
-// orientation, or empty. Every element is checked, so no search starts
-// outside the graph and no number is read in a way that depends on it.
-struct NodeSet {
-  const double* nodes;
-  std::size_t count;
-};
-
-inline NodeSet getNodeSet(const mxArray* a, std::uint64_t n) {
-  if (!isFullRealDouble(a) || (rows(a) > 1 && columns(a) > 1)) refuse(kNodesNotVector);
-  const double* nodes = doubleData(a);
-  const std::uint64_t count = elementCount(a);
-  for (std::uint64_t k = 0; k < count; ++k) {
-    const double v = nodes[k];
-    graph::NodeIndex node = 0;
-    if (!graph::toNodeIndex(v, n, node) || static_cast<double>(node) + 1.0 != v) refuse(kBadNodeInSet);
-  }
-  return {nodes, static_cast<std::size_t>(count)};
 }
 
 }  // namespace host

@@ -1,6 +1,9 @@
-// Every message a plug-in raises, each with the last part of its identifier:
-// an error is raised as graphmex:<function>:<id>, so that a caller's catch
-// can tell one refusal from another. The first six texts are the library's
+// Every message a plug-in raises, each with the last part of its identifier.
+// The path matrices, path queries and index conversions raise their texts
+// alone, through mexErrMsgTxt, as they always have; the set queries and every
+// later function raise graphmex:<function>:<id>, so that a caller's catch can
+// tell one refusal from another, and go on after the text to say what the call
+// received (host/received.hpp). The first six texts are the library's
 // documented messages; the rest refuse inputs that would otherwise read or
 // write outside an array or divide by zero.
 #pragma once
@@ -30,10 +33,18 @@ inline constexpr Message kBadNode{"badNode",
 inline constexpr Message kGraphMatrix{
     "notGraphMatrix",
     "Input must be a noncomplex square matrix: sparse, or non-sparse of type 'double' or 'logical'."};
-inline constexpr Message kNodesNotVector{
-    "nodesNotVector", "nodes must be a noncomplex non-sparse vector of type 'double' (or empty)."};
-inline constexpr Message kBadNodeInSet{
-    "nodeOutOfRange", "Every element of nodes must be a whole number from 1 to the number of nodes."};
+// A node set is node numbers or a logical mask of one element per node; the
+// first two share their text, their identifiers tell the class from the shape.
+inline constexpr const char* kNodeSetText =
+    "nodes must be a noncomplex non-sparse vector of type 'double' (or empty), or a logical vector with "
+    "one element per node.";
+inline constexpr Message kNodesNotDouble{"nodesNotDouble", kNodeSetText};
+inline constexpr Message kNodesNotVector{"nodesNotVector", kNodeSetText};
+inline constexpr Message kMaskLength{"maskLength", kNodeSetText};
+inline constexpr const char* kNodeNumberText =
+    "Every element of nodes must be a whole number from 1 to the number of nodes.";
+inline constexpr Message kNodeNotWhole{"nodeNotWhole", kNodeNumberText};
+inline constexpr Message kNodeOutOfRange{"nodeOutOfRange", kNodeNumberText};
 inline constexpr Message kNotFullDouble{"notFullDouble",
                                         "Inputs must be full (non-sparse) arrays of type 'double'."};
 inline constexpr Message kDimsTooShort{
@@ -53,6 +64,10 @@ inline constexpr Message kResultTooLarge{"resultTooLarge",
                                          "The result would have more elements than any host can hold."};
 inline constexpr Message kOutOfMemory{"outOfMemory",
                                       "Out of memory: no room for the plug-in's scratch space."};
+// A path matrix's result or scratch that cannot be had; followed by the bytes
+// the call needs, and for a large graph by the calls that need no path matrix.
+inline constexpr Message kNoRoomForPathMatrix{"outOfMemory",
+                                              "Out of memory: no room for the path matrix and its scratch."};
 inline constexpr Message kInternal{"internal", "Out of memory or internal failure inside the plug-in."};
 
 // Texts that name what the call received, printf formats for refuseSaying,

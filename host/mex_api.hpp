@@ -31,6 +31,15 @@ inline std::uint64_t columns(const mxArray* a) { return static_cast<std::uint64_
 inline std::uint64_t elementCount(const mxArray* a) {
   return static_cast<std::uint64_t>(mxGetNumberOfElements(a));
 }
+// Every dimension, for the messages that say a size and for telling a
+// vector from an N-d array (mxGetN folds the trailing dimensions together).
+inline std::uint64_t dimensionCount(const mxArray* a) {
+  return static_cast<std::uint64_t>(mxGetNumberOfDimensions(a));
+}
+inline std::uint64_t dimension(const mxArray* a, std::uint64_t k) {
+  return static_cast<std::uint64_t>(mxGetDimensions(a)[k]);
+}
+inline const char* className(const mxArray* a) { return mxGetClassName(a); }
 
 // Host booleans count as true when their low byte is non-zero.
 inline bool isTrue(bool b) { return (static_cast<unsigned>(b) & 0xFFu) != 0; }

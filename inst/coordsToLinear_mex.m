@@ -1,5 +1,5 @@
 function varargout = coordsToLinear_mex(varargin)
-% coordsToLinear_mex  Linear indices of rows of subscripts, in unsigned 32-bit arithmetic.
+% Subscripts to linear indices (sub2ind), in unsigned 32-bit arithmetic.
 %   ind = coordsToLinear_mex(dims, subs) turns each row of subs, the
 %   1-based subscripts of one element, into that element's 1-based
 %   column-major linear index in an array whose dimensions are dims, like
@@ -26,7 +26,8 @@ function varargout = coordsToLinear_mex(varargin)
 %     2^32 - 2), and NaN or Inf sets its step to 0. The last dimension never
 %     matters, and an empty dims gives 1 for every row.
 %
-%   Messages
+%   Messages (raised with their text alone: err.identifier is empty, as it
+%   always has been; match err.message)
 %     "2 inputs required."
 %         when called with any other number of inputs.
 %     Inputs that would read outside an array, such as a subs with fewer

@@ -1,5 +1,5 @@
 function varargout = count(varargin)
-% count  Counts: how often each slot 1..n is hit by a set of 1-based values.
+% Counts: how often each slot 1..n is hit by a set of 1-based values.
 %   c = count(values, n) returns an n-by-1 double column whose element v
 %   tells how many of values fall on v, like accumarray(values(:), 1, [n 1])
 %   for whole values from 1 to n.

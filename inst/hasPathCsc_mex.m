@@ -1,5 +1,5 @@
 function varargout = hasPathCsc_mex(varargin)
-% hasPathCsc_mex  Whether x reaches y (x an ancestor, y a descendant) in a graph given as a sparse matrix.
+% Ancestor or descendant path query: whether x reaches y, sparse graph.
 %   h = hasPathCsc_mex(G, x, y) is 1 when node x reaches node y along one or
 %   more edges of the directed graph whose adjacency matrix is the sparse
 %   matrix G, and 0 otherwise. The search works on the compressed columns
@@ -19,7 +19,8 @@ function varargout = hasPathCsc_mex(varargin)
 %        exactly when y lies on a cycle, a stored diagonal entry (y, y)
 %        included.
 %
-%   Messages
+%   Messages (raised with their text alone: err.identifier is empty, as it
+%   always has been; match err.message)
 %     "3 inputs required."
 %         when called with any other number of inputs.
 %     "Input must be a noncomplex square sparse matrix."

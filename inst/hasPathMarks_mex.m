@@ -1,5 +1,5 @@
 function varargout = hasPathMarks_mex(varargin)
-% hasPathMarks_mex  Whether x is an ancestor of y along the directed edges of edge marks, as in a PAG.
+% Ancestor path query in a PAG: whether x reaches y along edge marks.
 %   h = hasPathMarks_mex(G, x, y) is 1 when node x reaches node y along one
 %   or more directed edges of the graph stored as the edge-mark matrix G
 %   (the form of partial ancestral graphs), and 0 otherwise. The search
@@ -20,7 +20,8 @@ function varargout = hasPathMarks_mex(varargin)
 %     h  1-by-1 double, 0 or 1. Always 0 when x equals y, also when y lies
 %        on a directed cycle (where pathMatrixMarks_mex reports 1).
 %
-%   Messages
+%   Messages (raised with their text alone: err.identifier is empty, as it
+%   always has been; match err.message)
 %     "3 inputs required."
 %         when called with any other number of inputs.
 %     "Input must be a noncomplex square non-sparse matrix of type 'double'."

@@ -1,5 +1,5 @@
 function varargout = hasPath_mex(varargin)
-% hasPath_mex  Whether x reaches y (x an ancestor, y a descendant) in a graph given as a dense double matrix.
+% Ancestor or descendant path query: whether x reaches y, dense double graph.
 %   h = hasPath_mex(G, x, y) is 1 when node x reaches node y along one or
 %   more edges of the directed graph G, and 0 otherwise. The search starts
 %   at y, walks the edges backwards, depth-first, and stops as soon as it
@@ -17,7 +17,8 @@ function varargout = hasPath_mex(varargin)
 %     h  1-by-1 double, 0 or 1. Always 0 when x equals y, also when y lies
 %        on a cycle or has a self-loop.
 %
-%   Messages
+%   Messages (raised with their text alone: err.identifier is empty, as it
+%   always has been; match err.message)
 %     "3 inputs required."
 %         when called with any other number of inputs.
 %     "Input must be a noncomplex square non-sparse matrix of type 'double'."

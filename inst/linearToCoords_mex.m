@@ -1,5 +1,5 @@
 function varargout = linearToCoords_mex(varargin)
-% linearToCoords_mex  Subscripts of linear indices, in unsigned 32-bit arithmetic.
+% Linear indices to subscripts (ind2sub), in unsigned 32-bit arithmetic.
 %   subs = linearToCoords_mex(dims, ind) turns each 1-based linear index of
 %   ind into the row of 1-based subscripts that the element with that index
 %   has in a column-major array whose dimensions are dims, like ind2sub for
@@ -22,7 +22,8 @@ function varargout = linearToCoords_mex(varargin)
 %     2^32, and -1 like 2^32 - 1. For a fractional dimension the remainder
 %     uses its truncated value and the quotient its exact value.
 %
-%   Messages
+%   Messages (raised with their text alone: err.identifier is empty, as it
+%   always has been; match err.message)
 %     "2 inputs required."
 %         when called with any other number of inputs.
 %     Inputs that would read outside an array or divide by zero, such as an

@@ -1,5 +1,5 @@
 function varargout = pathMatrixBool_mex(varargin)
-% pathMatrixBool_mex  Path matrix (reachability, transitive closure) of a graph given as a dense logical matrix.
+% Reachability (transitive closure): path matrix of a dense logical graph.
 %   P = pathMatrixBool_mex(G) returns the path matrix of the directed graph
 %   whose adjacency matrix is the logical matrix G, as a logical matrix: the
 %   transitive closure of G without the reflexive part.
@@ -14,14 +14,21 @@ function varargout = pathMatrixBool_mex(varargin)
 %        P(s, s) is true only when s lies on a cycle or has a self-loop.
 %        P is logical always, never double.
 %
-%   Messages
+%   Messages (raised with their text alone: err.identifier is empty, as it
+%   always has been; match err.message)
 %     "1 input required."
 %         when called with no input or with more than one.
 %     "Input must be a noncomplex square non-sparse matrix of type 'logical'."
 %         when G is not square, is sparse, or is not logical (a double
 %         matrix of zeros and ones too: convert it with logical(G) or G ~= 0).
 %     "Input has more than 2147483647 nodes, the most this function serves."
-%     "Out of memory: no room for the plug-in's scratch space."
+%     "Out of memory: no room for the path matrix and its scratch."
+%         when the result or the scratch cannot be had (in Octave; MATLAB
+%         ends the call with its own error when it cannot create P),
+%         followed by the bytes the call needs (n^2 for P, n^2 / 8 of
+%         scratch bits, about 41 n more) and, from 4096 nodes, by the
+%         calls that answer for a set of nodes without a path matrix:
+%         pathsFrom_mex and pathsTo_mex.
 %
 %   Differs on purpose from the other functions
 %     P(s, s) is true when s lies on a cycle, where hasPath_mex(G, s, s) is

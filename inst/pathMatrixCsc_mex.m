@@ -1,5 +1,5 @@
 function varargout = pathMatrixCsc_mex(varargin)
-% pathMatrixCsc_mex  Path matrix (reachability, transitive closure) of a graph given as a sparse matrix.
+% Reachability (transitive closure): path matrix of a sparse graph.
 %   P = pathMatrixCsc_mex(G) returns the path matrix of the directed graph
 %   whose adjacency matrix is the sparse matrix G, working on its compressed
 %   columns without making G full.
@@ -16,7 +16,8 @@ function varargout = pathMatrixCsc_mex(varargin)
 %        has a stored diagonal entry. A logical G gives the same P as a
 %        double G of the same pattern.
 %
-%   Messages
+%   Messages (raised with their text alone: err.identifier is empty, as it
+%   always has been; match err.message)
 %     "1 input required."
 %         when called with no input or with more than one.
 %     "Input must be a noncomplex square sparse matrix."
@@ -25,7 +26,13 @@ function varargout = pathMatrixCsc_mex(varargin)
 %     "The result would have more elements than any host can hold."
 %         when G has 2^30 nodes or more: its full result would need 2^63
 %         bytes or more.
-%     "Out of memory: no room for the plug-in's scratch space."
+%     "Out of memory: no room for the path matrix and its scratch."
+%         when the result or the scratch cannot be had (in Octave; MATLAB
+%         ends the call with its own error when it cannot create P),
+%         followed by the bytes the call needs (8 n^2 for P, n^2 / 8 of
+%         scratch bits, about 41 n more) and, from 4096 nodes, by the
+%         calls that answer for a set of nodes without a path matrix:
+%         pathsFrom_mex and pathsTo_mex.
 %
 %   Differs on purpose from the other functions
 %     An edge is any stored entry, whatever its value:

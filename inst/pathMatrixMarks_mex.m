@@ -1,5 +1,5 @@
 function varargout = pathMatrixMarks_mex(varargin)
-% pathMatrixMarks_mex  Path matrix (ancestors) over the directed edges of edge marks, as in a partial ancestral graph (PAG).
+% Ancestors in a PAG (partial ancestral graph): path matrix over edge marks.
 %   P = pathMatrixMarks_mex(G) returns the path matrix over the directed
 %   edges of a graph whose edges carry a mark at each end, the form in which
 %   partial ancestral graphs (PAGs) are stored.
@@ -18,13 +18,20 @@ function varargout = pathMatrixMarks_mex(varargin)
 %        have a directed path to s. The diagonal of G never forms an edge;
 %        P(s, s) is 1 only when s lies on a directed cycle.
 %
-%   Messages
+%   Messages (raised with their text alone: err.identifier is empty, as it
+%   always has been; match err.message)
 %     "1 input required."
 %         when called with no input or with more than one.
 %     "Input must be a noncomplex square non-sparse matrix of type 'double'."
 %         when G is not square, is sparse or complex, or is not double.
 %     "Input has more than 2147483647 nodes, the most this function serves."
-%     "Out of memory: no room for the plug-in's scratch space."
+%     "Out of memory: no room for the path matrix and its scratch."
+%         when the result or the scratch cannot be had (in Octave; MATLAB
+%         ends the call with its own error when it cannot create P),
+%         followed by the bytes the call needs (8 n^2 for P, n^2 / 8 of
+%         scratch bits, about 41 n more) and, from 4096 nodes, by the
+%         calls that answer for a set of nodes without a path matrix:
+%         pathsFromMarks_mex and pathsToMarks_mex.
 %
 %   Differs on purpose from the other functions
 %     An edge r -> c is G(r, c) == 2 with G(c, r) == 3 alone; o-> is none:

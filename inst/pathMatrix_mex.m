@@ -1,5 +1,5 @@
 function varargout = pathMatrix_mex(varargin)
-% pathMatrix_mex  Path matrix (reachability, transitive closure) of a graph given as a dense double matrix.
+% Reachability (transitive closure): path matrix of a dense double graph.
 %   P = pathMatrix_mex(G) returns the path matrix of the directed graph whose
 %   adjacency matrix is G: its transitive closure without the reflexive part.
 %
@@ -13,13 +13,20 @@ function varargout = pathMatrix_mex(varargin)
 %        can be reached. P(s, s) is 1 only when s lies on a cycle or has a
 %        self-loop. A 0-by-0 G gives a 0-by-0 P.
 %
-%   Messages
+%   Messages (raised with their text alone: err.identifier is empty, as it
+%   always has been; match err.message)
 %     "1 input required."
 %         when called with no input or with more than one.
 %     "Input must be a noncomplex square non-sparse matrix of type 'double'."
 %         when G is not square, is sparse or complex, or is not double.
 %     "Input has more than 2147483647 nodes, the most this function serves."
-%     "Out of memory: no room for the plug-in's scratch space."
+%     "Out of memory: no room for the path matrix and its scratch."
+%         when the result or the scratch cannot be had (in Octave; MATLAB
+%         ends the call with its own error when it cannot create P),
+%         followed by the bytes the call needs (8 n^2 for P, n^2 / 8 of
+%         scratch bits, about 41 n more) and, from 4096 nodes, by the
+%         calls that answer for a set of nodes without a path matrix:
+%         pathsFrom_mex and pathsTo_mex.
 %
 %   Differs on purpose from the other functions
 %     An edge is any entry other than 0, where hasPath_mex takes only 1:

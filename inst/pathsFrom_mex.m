@@ -1,5 +1,5 @@
 function varargout = pathsFrom_mex(varargin)
-% pathsFrom_mex  Descendants of a set of nodes: reachability from them in a directed graph.
+% Descendants of a set of nodes: reachability from them, in any stored graph.
 %   R = pathsFrom_mex(G, nodes) returns the n-by-1 logical column that is
 %   true at s when some node of `nodes` reaches s along one or more edges of
 %   the directed graph whose adjacency matrix is G: the descendants of the
@@ -13,9 +13,14 @@ function varargout = pathsFrom_mex(varargin)
 %            pathMatrix_mex), full logical, or sparse double or logical
 %            (every stored entry is an edge, whatever value it holds; stored
 %            values are never read and G is never made full).
-%     nodes  the 1-based node numbers of the set: a full real double vector
-%            of whole numbers from 1 to n, in any orientation; repeats count
-%            once, and an empty array gives the empty set.
+%     nodes  the set: its 1-based node numbers, a full real double vector
+%            of whole numbers from 1 to n in any orientation (a 1-by-1-by-k
+%            array too; repeats count once, and an empty array of any shape
+%            gives the empty set); or a logical vector of exactly n elements,
+%            true at the nodes of the set, such as the result R of this or
+%            another set function. A matrix or an N-d array with more than
+%            one dimension other than 1 (1-by-2-by-2) is refused, not read as
+%            a list.
 %
 %   Result
 %     R  n-by-1 logical. A node of the set is true only when a node of the
@@ -30,20 +35,35 @@ function varargout = pathsFrom_mex(varargin)
 %     when the search needs them. No recursion, no depth limit.
 %
 %   Messages
-%     "2 inputs required."
+%     Each error carries the identifier graphmex:pathsFrom_mex:<what>, the
+%     <what> named first below, for try/catch (err.identifier); its text
+%     is the sentence quoted, followed by what the call received.
+%     inputCount      "2 inputs required."
 %         when called with any other number of inputs.
-%     "Input must be a noncomplex square matrix: sparse, or non-sparse of type 'double' or 'logical'."
-%         when G is not square, is complex, or is full of another class.
-%     "nodes must be a noncomplex non-sparse vector of type 'double' (or empty)."
-%         when nodes is of another class, complex, sparse, or a matrix.
-%     "Every element of nodes must be a whole number from 1 to the number of nodes."
-%         when an element is not a whole number, lies outside 1..n, or is
-%         NaN or Inf.
-%     "Input has more than 2147483647 nodes, the most this function serves."
-%         for a full G.
-%     "Input has more than 2147483648 nodes, the most this function serves."
-%         for a sparse G.
-%     "Out of memory: no room for the plug-in's scratch space."
+%     notGraphMatrix  "Input must be a noncomplex square matrix: sparse, or non-sparse of type 'double' or 'logical'."
+%         when G is not square, is complex, or is full of another class;
+%         followed by what G is (G is a 2-by-3 double array) and, for
+%         another numeric class, that double(G) has the same edges.
+%     nodesNotDouble  "nodes must be a noncomplex non-sparse vector of type 'double' (or empty), or a logical vector with one element per node."
+%         when nodes is of another class, complex, or sparse; followed by
+%         what it is (nodes is a 1-by-1 int32 array) and, where one serves,
+%         the call that does: double(nodes), full(nodes).
+%     nodesNotVector  the same text, when nodes is not empty and has more
+%         than one dimension other than 1; followed by its size.
+%     maskLength      the same text, when nodes is logical and has other
+%         than n elements; followed by numel(nodes), n, and find(nodes),
+%         which gives the node numbers it marks.
+%     nodeNotWhole    "Every element of nodes must be a whole number from 1 to the number of nodes."
+%         when an element is a fraction or NaN; followed by which one and
+%         its value (nodes(2) is 1.5).
+%     nodeOutOfRange  the same text, when an element is a whole number
+%         outside 1..n, Inf included; followed by which one, its value
+%         and n (nodes(2) is 4 and G has 3 nodes).
+%     tooManyNodes    "Input has more than 2147483647 nodes, the most this function serves."
+%         for a full G, followed by n;
+%                     "Input has more than 2147483648 nodes, the most this function serves."
+%         for a sparse G, followed by n.
+%     outOfMemory     "Out of memory: no room for the plug-in's scratch space."
 %
 %   Differs on purpose from the other functions
 %     An edge of a full double G is any entry other than 0, as for
@@ -60,6 +80,8 @@ function varargout = pathsFrom_mex(varargin)
 %     pathsFrom_mex(G, 2)'        % 0 1 1 0: node 2 lies on the cycle 2 -> 3 -> 2
 %     pathsFrom_mex(G, [1 4])'    % 0 1 1 0
 %     pathsFrom_mex(G, [])'       % 0 0 0 0
+%     R = pathsFrom_mex(G, 1);     % a result is a set too, as a logical mask:
+%     pathsTo_mex(G, R)'          % 1 1 1 0: the nodes that reach 2 or 3
 %
 %   See also pathsTo_mex, pathsFromMarks_mex, pathMatrix_mex, pathMatrixCsc_mex.
 
@@ -94,8 +116,18 @@ end
 %!error <2 inputs required\.> pathsFrom_mex (G)
 %!error <noncomplex square matrix> pathsFrom_mex (single (full (G)), 1)
 %!error <noncomplex square matrix> pathsFrom_mex (G * 1i, 1)
-%!error <nodes must be a noncomplex non-sparse vector> pathsFrom_mex (G, int32 (1))
-%!error <nodes must be a noncomplex non-sparse vector> pathsFrom_mex (G, [1 2; 3 4])
-%!error <Every element of nodes must be a whole number> pathsFrom_mex (G, 1.5)
-%!error <Every element of nodes must be a whole number> pathsFrom_mex (G, [1 5])
+%!error <nodes is a 1-by-1 int32 array; double\(nodes\)> pathsFrom_mex (G, int32 (1))
+%!error <nodes is a 2-by-2 double array> pathsFrom_mex (G, [1 2; 3 4])
+%!error <nodes\(1\) is 1.5\.> pathsFrom_mex (G, 1.5)
+%!error <nodes\(2\) is 5 and G has 4 nodes\.> pathsFrom_mex (G, [1 5])
 %!error <Every element of nodes must be a whole number> pathsFrom_mex (G, NaN)
+%!error <nodes is a 1-by-2-by-2 double array> pathsFrom_mex (G, ones (1, 2, 2))
+%!error <numel\(nodes\) 2, but G has 4 nodes> pathsFrom_mex (G, [true true])
+%!error id=graphmex:pathsFrom_mex:nodeOutOfRange pathsFrom_mex (G, 0)
+%!error id=graphmex:pathsFrom_mex:nodeNotWhole pathsFrom_mex (G, NaN)
+%!error id=graphmex:pathsFrom_mex:nodesNotVector pathsFrom_mex (G, ones (2, 1, 2))
+%!error id=graphmex:pathsFrom_mex:maskLength pathsFrom_mex (G, true)
+%!error id=graphmex:pathsFrom_mex:inputCount pathsFrom_mex (G)
+%!assert (pathsFrom_mex (G, logical ([1 0 0 0])), pathsFrom_mex (G, 1))
+%!assert (pathsFrom_mex (G, logical ([0; 1; 0; 1])), pathsFrom_mex (G, [2 4]))
+%!assert (pathsFrom_mex (G, false (4, 1)), false (4, 1))

@@ -1,5 +1,5 @@
 function varargout = pathsToMarks_mex(varargin)
-% pathsToMarks_mex  Ancestors of a set of nodes along the directed edges of an edge-mark matrix (PAG).
+% Ancestors of a set of nodes in a PAG, along directed edge marks.
 %   R = pathsToMarks_mex(G, nodes) returns the n-by-1 logical column that
 %   is true at r when r reaches some node of `nodes` along one or more
 %   directed edges of the edge-mark matrix G, the form in which partial
@@ -16,9 +16,14 @@ function varargout = pathsToMarks_mex(varargin)
 %            G(c, r) == 3 (a tail), both exactly. Every other entry,
 %            circles (1), NaN and values near a mark included, forms no
 %            edge; the diagonal is never read.
-%     nodes  the 1-based node numbers of the set: a full real double vector
-%            of whole numbers from 1 to n, in any orientation; repeats count
-%            once, and an empty array gives the empty set.
+%     nodes  the set: its 1-based node numbers, a full real double vector
+%            of whole numbers from 1 to n in any orientation (a 1-by-1-by-k
+%            array too; repeats count once, and an empty array of any shape
+%            gives the empty set); or a logical vector of exactly n elements,
+%            true at the nodes of the set, such as the result R of this or
+%            another set function. A matrix or an N-d array with more than
+%            one dimension other than 1 (1-by-2-by-2) is refused, not read as
+%            a list.
 %
 %   Result
 %     R  n-by-1 logical. A node of the set is true only when it reaches a node
@@ -33,23 +38,35 @@ function varargout = pathsToMarks_mex(varargin)
 %     Scratch about 4.4 n bytes. No recursion, no depth limit.
 %
 %   Messages
-%     "2 inputs required."
+%     Each error carries the identifier graphmex:pathsToMarks_mex:<what>, the
+%     <what> named first below, for try/catch (err.identifier); its text
+%     is the sentence quoted, followed by what the call received.
+%     inputCount      "2 inputs required."
 %         when called with any other number of inputs.
-%     G must be a square real double matrix of edge marks, naming the size,
-%         storage and class received, when G is not square, complex, or
-%         not double; a logical G, full or sparse, is refused with a
-%         message that it holds edges, not marks, and that pathsTo_mex
-%         serves it (identifier graphmex:pathsToMarks_mex:notEdgeMarks).
-%     "nodes must be a noncomplex non-sparse vector of type 'double' (or empty)."
-%         when nodes is of another class, complex, sparse, or a matrix.
-%     "Every element of nodes must be a whole number from 1 to the number of nodes."
-%         when an element is not a whole number, lies outside 1..n, or is
-%         NaN or Inf.
-%     "Input has more than 2147483647 nodes, the most this function serves."
-%         (full G)
-%     "Input has more than 2147483648 nodes, the most this function serves."
-%         (sparse G)
-%     "Out of memory: no room for the plug-in's scratch space."
+%     notEdgeMarks    G must be a square real double matrix of edge marks,
+%         full or sparse, when it is not square, complex, or not double;
+%         the text names the size, storage and class received. A logical G,
+%         full or sparse, is told that it holds edges, not marks, and that
+%         pathsTo_mex takes it.
+%     nodesNotDouble  "nodes must be a noncomplex non-sparse vector of type 'double' (or empty), or a logical vector with one element per node."
+%         when nodes is of another class, complex, or sparse; followed by
+%         what it is (nodes is a 1-by-1 int32 array) and, where one serves,
+%         the call that does: double(nodes), full(nodes).
+%     nodesNotVector  the same text, when nodes is not empty and has more
+%         than one dimension other than 1; followed by its size.
+%     maskLength      the same text, when nodes is logical and has other
+%         than n elements; followed by numel(nodes), n, and find(nodes),
+%         which gives the node numbers it marks.
+%     nodeNotWhole    "Every element of nodes must be a whole number from 1 to the number of nodes."
+%         when an element is a fraction or NaN; followed by which one and
+%         its value (nodes(2) is 1.5).
+%     nodeOutOfRange  the same text, when an element is a whole number
+%         outside 1..n, Inf included; followed by which one, its value
+%         and n (nodes(2) is 4 and G has 3 nodes).
+%     tooManyNodes    "Input has more than 2147483647 nodes, the most this function serves."
+%         (full G) or "Input has more than 2147483648 nodes, the most this function serves."
+%         (sparse G), followed by n.
+%     outOfMemory     "Out of memory: no room for the plug-in's scratch space."
 %
 %   Differs on purpose from the other functions
 %     A node of the set is in the result only on a directed cycle, as on
@@ -104,5 +121,15 @@ end
 %!assert (pathsToMarks_mex (sparse (G), [2 4]), pathsToMarks_mex (G, [2 4]))
 %!error <holds edges, not edge marks. For the directed graph it stores, call pathsTo_mex> pathsToMarks_mex (G > 0, 1)
 %!error <got a 4-by-3 full double matrix> pathsToMarks_mex (G(:, 1:3), 1)
-%!error <nodes must be a noncomplex non-sparse vector> pathsToMarks_mex (G, 1i)
+%!error <nodes is a complex 1-by-1 double array\.> pathsToMarks_mex (G, 1i)
 %!error <Every element of nodes must be a whole number> pathsToMarks_mex (G, 0)
+%!error <nodes is a 1-by-2-by-2 double array> pathsToMarks_mex (G, ones (1, 2, 2))
+%!error <numel\(nodes\) 2, but G has 4 nodes> pathsToMarks_mex (G, [true true])
+%!error id=graphmex:pathsToMarks_mex:nodeOutOfRange pathsToMarks_mex (G, 0)
+%!error id=graphmex:pathsToMarks_mex:nodeNotWhole pathsToMarks_mex (G, NaN)
+%!error id=graphmex:pathsToMarks_mex:nodesNotVector pathsToMarks_mex (G, ones (2, 1, 2))
+%!error id=graphmex:pathsToMarks_mex:maskLength pathsToMarks_mex (G, true)
+%!error id=graphmex:pathsToMarks_mex:inputCount pathsToMarks_mex (G)
+%!assert (pathsToMarks_mex (G, logical ([1 0 0 0])), pathsToMarks_mex (G, 1))
+%!assert (pathsToMarks_mex (G, logical ([0; 1; 0; 1])), pathsToMarks_mex (G, [2 4]))
+%!assert (pathsToMarks_mex (G, false (4, 1)), false (4, 1))

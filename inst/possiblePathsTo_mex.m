@@ -1,5 +1,5 @@
 function varargout = possiblePathsTo_mex(varargin)
-% possiblePathsTo_mex  Possible ancestors in a PAG: semi-directed paths to a set of nodes, over edge marks.
+% Possible ancestors in a PAG, semi-directed paths.
 %   R = possiblePathsTo_mex(M, nodes) returns the n-by-1 logical column
 %   that is true at each node of `nodes` and at each node from which a
 %   possibly directed (semi-directed) path reaches one of them in the
@@ -21,11 +21,12 @@ function varargout = possiblePathsTo_mex(varargin)
 %            entry not stored in a sparse M is 0. Entries are compared
 %            exactly: NaN, other values and values near a mark form no step,
 %            and the diagonal is never read.
-%     nodes  the 1-based start nodes: a full real double vector of whole
-%            numbers from 1 to n, in any orientation; repeats count once,
-%            and an empty array gives the empty set.
-%     avoid  nodes no path may enter, given as `nodes` is (empty allowed);
-%            a node may not be in both.
+%     nodes  the start nodes: 1-based numbers, a full real double vector
+%            of whole numbers from 1 to n in any orientation (repeats count
+%            once, an empty array gives the empty set), or a logical vector
+%            of n elements, true at the nodes of the set.
+%     avoid  nodes no path may enter: 1-based numbers as `nodes` takes
+%            them (empty allowed); a node may not be in both.
 %
 %   Result
 %     R  n-by-1 logical. Every node of `nodes` is true; no node of `avoid`
@@ -42,24 +43,36 @@ function varargout = possiblePathsTo_mex(varargin)
 %     No recursion, no depth limit.
 %
 %   Messages
-%     2 or 3 inputs required, with the count received;
-%     M must be a square real double matrix of edge marks, naming the size,
-%         storage and class received; a logical M is refused with a message
-%         that it holds edges, not marks, and that pathsTo_mex serves it;
-%     "nodes must be a noncomplex non-sparse vector of type 'double' (or empty)."
-%     "Every element of nodes must be a whole number from 1 to the number of nodes."
-%     avoid must be a real full double vector, naming what was received;
-%     an element of avoid that names no node, with its position and n;
-%     a node in both nodes and avoid, with its positions in both.
-%     "Input has more than 2147483647 nodes, the most this function serves."
-%         (full M)
-%     "Input has more than 2147483648 nodes, the most this function serves."
-%         (sparse M)
-%     "Out of memory: no room for the plug-in's scratch space."
-%   Each error carries the identifier graphmex:possiblePathsTo_mex:<what>,
-%   <what> one of inputCount, notEdgeMarks, nodesNotVector, nodeOutOfRange,
-%   avoidNotVector, avoidOutOfRange, startAvoided, tooManyNodes,
-%   outOfMemory.
+%     Each error carries the identifier graphmex:possiblePathsTo_mex:<what>, the
+%     <what> named first below, for try/catch (err.identifier); the texts
+%     say what the call received.
+%     inputCount      2 or 3 inputs required, and the count received.
+%     notEdgeMarks    M must be a square real double matrix of edge marks,
+%         full or sparse, when it is not square, complex, or not double;
+%         the text names the size, storage and class received. A logical M,
+%         full or sparse, is told that it holds edges, not marks, and that
+%         pathsTo_mex takes it.
+%     nodesNotDouble  "nodes must be a noncomplex non-sparse vector of type 'double' (or empty), or a logical vector with one element per node."
+%         when nodes is of another class, complex, or sparse; followed by
+%         what it is.
+%     nodesNotVector  the same text, when nodes has more than one
+%         dimension other than 1.
+%     maskLength      the same text, when nodes is logical and has other
+%         than n elements.
+%     nodeNotWhole    "Every element of nodes must be a whole number from 1 to the number of nodes."
+%         when an element is a fraction or NaN; followed by which one.
+%     nodeOutOfRange  the same text, when an element is a whole number
+%         outside 1..n; followed by which one, its value and n.
+%     avoidNotVector  avoid must be a real full double vector of node
+%         numbers, or empty; the text names what avoid is.
+%     avoidOutOfRange an element of avoid names no node: its position, its
+%         value and n.
+%     startAvoided    a node is in both nodes and avoid: the node and its
+%         position in each.
+%     tooManyNodes    "Input has more than 2147483647 nodes, the most this function serves."
+%         (full M) or "Input has more than 2147483648 nodes, the most this function serves."
+%         (sparse M), followed by n.
+%     outOfMemory     "Out of memory: no room for the plug-in's scratch space."
 %
 %   Differs on purpose from the other functions
 %     The start nodes are in the result, as the causal literature defines

@@ -8,6 +8,14 @@
 #   native: the test stages that run on the machine itself (no cross suites).
 set -euo pipefail
 job=${1:-run}
+jobs="run native test bench cross-aarch64 cross-windows debian-root"
+case " $jobs " in
+  *" $job "*) ;;
+  *)
+    echo "deps.sh: no job named '$job'; the jobs are: $jobs" >&2
+    exit 2
+    ;;
+esac
 as_root=false
 [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null && as_root=true
 apt=(apt-get -o DPkg::Lock::Timeout=900)   # another install may hold dpkg's lock a while
@@ -77,17 +85,33 @@ case "${1:-run}" in
     ;;
   cross-aarch64) want=("${cross_aarch64[@]}") ;;
   cross-windows) want=("${cross_windows[@]}") ;;
-  # The fresh Debian root that CI runs a new user's commands in.
-  debian-root) want=(debootstrap) ;;
+  # The fresh Debian root that CI runs a new user's commands in, from the
+  # Debian archive itself on a system that is not Debian (its keys), and
+  # wget to ask the archive whether it still serves the suite.
+  debian-root) want=(debootstrap debian-archive-keyring wget) ;;
 esac
 missing=()
 for pkg in "${want[@]}"; do
   dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
+# What the install is for, said before it starts: the cross tools (about 2 GB
+# with wine) are the large part of the test job.
+purpose() {
+  case " ${missing[*]} " in
+    *" qemu-user "* | *" wine64 "* | *" g++-aarch64-linux-gnu "* | *" g++-mingw-w64-x86-64-posix "*)
+      echo "the tools, cross compilers and emulators (qemu-user, wine64) of the test suites" ;;
+    *) echo "what this job needs" ;;
+  esac
+}
 if $as_root; then
-  echo "Installing: ${missing[*]}"
   "${apt[@]}" update -qq
+  # apt's own summary of the download and the disk space, without installing.
+  size=$(LC_ALL=C "${apt[@]}" install --assume-no --no-install-recommends "${missing[@]}" 2>/dev/null |
+    sed -n 's/^Need to get \([0-9.,]* [kMG]*B\).*/\1 to download/p
+            s/^After this operation, \([0-9.,]* [kMG]*B\) of additional disk space.*/\1 on disk/p' |
+    paste -sd ';' - | sed 's/;/, /g' || true)
+  echo "Installing $(purpose): ${missing[*]} (${size:-size unknown})"
   DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 else
   echo "Missing packages: ${missing[*]}" >&2

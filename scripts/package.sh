@@ -52,7 +52,7 @@ awk -v shipped=" ${functions[*]} " '
     cp "$root/$source" "$pkg/src/$source"
   done
 cp "$root/package/Makefile" "$pkg/src/Makefile"
-cp "$root/cmake/mexFunction.map" "$pkg/src/mexFunction.map"
+cp "$root/cmake/mexFunction.map" "$root/cmake/mexFunction.exports" "$pkg/src/"
 
 mkdir -p "$outdir"
 tar -C "$stage" -czf "$outdir/$name.tar.gz" "$name"

@@ -283,6 +283,14 @@ mwSize mxGetN(const mxArray* a) {
 }
 
 mwSize mxGetNumberOfElements(const mxArray* a) { return standin::elementCount(a); }
+mwSize mxGetNumberOfDimensions_730(const mxArray* a) { return a->dimCount; }
+const mwSize* mxGetDimensions_730(const mxArray* a) { return a->dims; }
+
+const char* mxGetClassName(const mxArray* a) {
+  static const char* const kNames[] = {"double", "single", "logical", "char",   "int8",  "uint8",
+                                       "int16",  "uint16", "int32",   "uint32", "int64", "uint64"};
+  return kNames[static_cast<int>(a->id)];
+}
 bool mxIsSparse(const mxArray* a) { return a->sparse; }
 bool mxIsDouble(const mxArray* a) { return a->id == standin::ClassId::Double; }
 bool mxIsLogical(const mxArray* a) { return a->id == standin::ClassId::Logical; }

@@ -151,14 +151,6 @@ inline void expectRaises(const std::string& name, const std::vector<const mxArra
   EXPECT_EQ(result.identifier, expectedIdentifier(name, id));
 }
 
-// Checks the text alone; the loader holds every identifier to graphmex:<name>:<what>.
-inline void expectRaises(const std::string& name, const std::vector<const mxArray*>& inputs,
-                         const char* message) {
-  standin::CallResult result = call(name, inputs);
-  EXPECT_TRUE(result.raised) << name << " should raise \"" << message << "\"";
-  EXPECT_EQ(result.message, message);
-}
-
 inline void expectRaises(const std::string& name, const std::vector<const mxArray*>& inputs,
                          const host::Message& message) {
   expectRaises(name, inputs, message.id, message.text);

@@ -29,6 +29,9 @@ check() {
   fi
 }
 
+# The package's description names every function, in its families.
+check "the description in package/DESCRIPTION" \
+  "$(sed -n '/^Description:/,/^[A-Z][a-z]*:/p' "$root/package/DESCRIPTION" | sed '$d' | grep -oE '\b([A-Za-z]+_mex|count)\b')"
 check "package/INDEX" "$(sed -n 's/^ \([A-Za-z_0-9]*\)$/\1/p' "$root/package/INDEX")"
 check "inst/Contents.m" "$(sed -n 's/^%   \([A-Za-z_0-9]*\) *- .*/\1/p' "$root/inst/Contents.m")"
 check "help files in inst/" "$(names "$root/inst" .m | grep -vx Contents)"

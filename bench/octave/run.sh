@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The Octave host benchmark: builds the ten plug-ins and the empty plug-in into
+# The Octave host benchmark: builds every plug-in and the empty plug-in into
 # a scratch folder, then runs bench_host on one BLAS thread (the plug-ins run
 # on one core too) and writes the table to build/bench/host_table.md.
 # Usage: bench/octave/run.sh [full|quick|floor|sets]   (BENCH_DIR overrides build/bench)

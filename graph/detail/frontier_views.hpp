@@ -22,7 +22,7 @@ namespace detail {
 struct NonZero {
   template <class Element>
   bool at(const Element* values, NodeIndex r) const {
-    return values[r] != 0;
+    return isNonZero(values[r]);
   }
   std::uint64_t word(const double* values, int rows) const { return nonZeroWord(values, rows); }
   std::uint64_t word(const std::uint8_t* values, int rows) const { return nonZeroWord(values, rows); }
@@ -30,7 +30,7 @@ struct NonZero {
 
 struct Equal {
   double value;
-  bool at(const double* values, NodeIndex r) const { return values[r] == value; }
+  bool at(const double* values, NodeIndex r) const { return isExactly(values[r], value); }
   std::uint64_t word(const double* values, int rows) const { return equalWord(values, rows, value); }
 };
 
@@ -102,7 +102,7 @@ struct DenseRows {
     const NodeBits& reached = search.reached();
     for (std::size_t w = 0; w < reached.wordCount(); ++w)
       forEachBit(~reached.word(w) & nodesInWord(adjacency.n, w), w, [&](NodeIndex c) {
-        if (adjacency.at(u, c) != 0) search.reach(c);
+        if (isNonZero(adjacency.at(u, c))) search.reach(c);
       });
   }
 };
@@ -126,7 +126,7 @@ struct MarkColumns {
       reads += kWordBits;
       bool found = false;
       forEachBit(passing(column, adjacency.n, w, candidates, Equal{kArrowhead}), w, [&](NodeIndex r) {
-        found = found || adjacency.at(v, r) == kTail;
+        found = found || isExactly(adjacency.at(v, r), kTail);
       });
       if (found) return true;
     }
@@ -140,7 +140,7 @@ struct MarkColumns {
       const std::uint64_t open = ~reached.word(w) & nodesInWord(adjacency.n, w);
       if (open == 0) continue;
       forEachBit(passing(column, adjacency.n, w, open, Equal{kArrowhead}), w, [&](NodeIndex r) {
-        if (adjacency.at(c, r) == kTail) search.reach(r);
+        if (isExactly(adjacency.at(c, r), kTail)) search.reach(r);
       });
     }
   }
@@ -158,7 +158,7 @@ struct MarkRows {
       const std::uint64_t open = ~reached.word(w) & nodesInWord(adjacency.n, w);
       if (open == 0) continue;
       forEachBit(passing(column, adjacency.n, w, open, Equal{kTail}), w, [&](NodeIndex c) {
-        if (adjacency.at(u, c) == kArrowhead) search.reach(c);
+        if (isExactly(adjacency.at(u, c), kArrowhead)) search.reach(c);
       });
     }
   }

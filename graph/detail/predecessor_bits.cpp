@@ -66,14 +66,15 @@ GRAPHMEX_AVX2_FUNCTION std::uint64_t nonZeroWordWide(const std::uint8_t* values)
 }
 
 GRAPHMEX_AVX2_FUNCTION std::uint64_t nonZeroWordWide(const double* values) {
-  const __m256d zero = _mm256_setzero_pd();
-  std::uint64_t word = 0;
+  const __m256i zero = _mm256_setzero_si256();
+  std::uint64_t zeros = 0;
   for (int b = 0; b < kWordBits; b += 4) {
-    // Unordered or unequal: NaN is an edge, -0.0 is not.
-    const __m256d unequal = _mm256_cmp_pd(_mm256_loadu_pd(values + b), zero, _CMP_NEQ_UQ);
-    word |= static_cast<std::uint64_t>(_mm256_movemask_pd(unequal)) << b;
+    // detail::isNonZero on four entries: their bits, the sign shifted out (x + x), are not all 0.
+    const __m256i four = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(values + b));
+    const __m256i zeroed = _mm256_cmpeq_epi64(_mm256_add_epi64(four, four), zero);
+    zeros |= static_cast<std::uint64_t>(_mm256_movemask_pd(_mm256_castsi256_pd(zeroed))) << b;
   }
-  return word;
+  return ~zeros;
 }
 
 // summarizeWords four words a comparison.

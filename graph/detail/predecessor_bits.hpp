@@ -39,7 +39,7 @@ class PredecessorBits {
 // bits past count are cleared.
 void summarizeWords(const std::uint64_t* words, std::size_t count, std::uint64_t* summary);
 
-// Edge r -> v when the double G(r, v) compares unequal to 0 (NaN included).
+// Edge r -> v when the double G(r, v) is neither +0.0 nor -0.0 (NaN included).
 PredecessorBits predecessorBits(const DenseAdjacency<double>& adjacency);
 
 // Edge r -> v when the byte G(r, v) is not 0.

@@ -23,10 +23,15 @@ typedef enum { mxREAL = 0, mxCOMPLEX = 1 } mxComplexity;
 #define mxCreateLogicalMatrix mxCreateLogicalMatrix_730
 #define mxGetIr mxGetIr_730
 #define mxGetJc mxGetJc_730
+#define mxGetNumberOfDimensions mxGetNumberOfDimensions_730
+#define mxGetDimensions mxGetDimensions_730
 
 mwSize mxGetM(const mxArray* array);
 mwSize mxGetN(const mxArray* array);
 mwSize mxGetNumberOfElements(const mxArray* array);
+mwSize mxGetNumberOfDimensions_730(const mxArray* array);
+const mwSize* mxGetDimensions_730(const mxArray* array);
+const char* mxGetClassName(const mxArray* array);
 bool mxIsSparse(const mxArray* array);
 bool mxIsDouble(const mxArray* array);
 bool mxIsLogical(const mxArray* array);

@@ -254,12 +254,33 @@ const std::vector<Row>& rows() {
            for (mwSize c = 0; c + 1 < 300; ++c) pattern[(c + 1) + 300 * c] = 1;
            return inputs(sparse(300, 300, pattern), scalar(300));
          }},
+        // A logical mask: its node numbers are gathered into scratch of their own.
+        {"pathsFrom_mex", "logical mask",
+         [] {
+           return inputs(chain(6), logicals(1, 6, {1, 0, 1, 0, 0, 0}));
+         }},
+        {"pathsToMarks_mex", "logical mask",
+         [] {
+           return inputs(markChain(6), logicals(6, 1, {0, 0, 0, 0, 0, 1}));
+         }},
     };
     for (mwSize n : {1, 6, 300})
       for (Row& row : graphRows(n)) all.push_back(std::move(row));
     return all;
   }();
   return table;
+}
+
+// The out-of-memory text of a call: a path matrix says the bytes it needs
+// (the result, the packed predecessor bits and 41 bytes a node), the others
+// the fixed text.
+std::string outOfMemoryText(const std::string& plugin, const std::vector<const mxArray*>& in) {
+  if (plugin.rfind("pathMatrix", 0) != 0) return host::kOutOfMemory.text;
+  const std::uint64_t n = mxGetN(in[0]), perElement = plugin == "pathMatrixBool_mex" ? 1 : 8;
+  if (n == 0) return host::kOutOfMemory.text;
+  const std::uint64_t bytes = n * n * perElement + (n + 63) / 64 * 8 * n + 41 * n;
+  return std::string(host::kNoRoomForPathMatrix.text) + " This call needs " + std::to_string(bytes) +
+         " bytes for " + std::to_string(n) + " nodes.";
 }
 
 std::vector<const mxArray*> pointers(const std::vector<ArrayPtr>& arrays) {
@@ -307,7 +328,8 @@ TEST(AllocationFailure, EveryFailedAllocationEndsInTheOutOfMemoryErrorAndLeaksNo
         continue;
       }
       EXPECT_TRUE(result.raised);
-      EXPECT_EQ(result.message, host::kOutOfMemory.text);
+      EXPECT_EQ(result.message, outOfMemoryText(row.plugin, in));
+      EXPECT_EQ(result.identifier, expectedIdentifier(row.plugin, host::kOutOfMemory.id));
       EXPECT_FALSE(result.output);
       EXPECT_EQ(standin::liveCount(), liveBefore) << "host arrays left behind";
     }
@@ -331,7 +353,8 @@ TEST(AllocationFailure, WhenTheFallbackFailsTooTheOutOfMemoryErrorComes) {
       standin::CallResult result = callCounting(row.plugin, in, k, true);
       EXPECT_EQ(counter.releases, counter.allocations) << "heap blocks left behind";
       EXPECT_TRUE(result.raised);
-      EXPECT_EQ(result.message, host::kOutOfMemory.text);
+      EXPECT_EQ(result.message, outOfMemoryText(row.plugin, in));
+      EXPECT_EQ(result.identifier, expectedIdentifier(row.plugin, host::kOutOfMemory.id));
       EXPECT_FALSE(result.output);
       EXPECT_EQ(standin::liveCount(), liveBefore) << "host arrays left behind";
     }

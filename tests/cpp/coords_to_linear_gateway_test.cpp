@@ -96,11 +96,11 @@ TEST(CoordsToLinearMex, ReadsTheRealPartOfComplexInputs) {
 TEST(CoordsToLinearMex, NeedsExactlyTwoInputs) {
   ArrayPtr a = doubles(1, 3, {3, 4, 2});
   ArrayPtr bad = dense(ClassId::Int32, {0, 3});
-  expectRaises(kName, {}, "2 inputs required.");
-  expectRaises(kName, args(a), "2 inputs required.");
-  expectRaises(kName, args(a, a, a), "2 inputs required.");
+  expectRaises(kName, {}, "inputCount", "2 inputs required.");
+  expectRaises(kName, args(a), "inputCount", "2 inputs required.");
+  expectRaises(kName, args(a, a, a), "inputCount", "2 inputs required.");
   // The count is checked before any input is looked at.
-  expectRaises(kName, args(bad, bad, bad), "2 inputs required.");
+  expectRaises(kName, args(bad, bad, bad), "inputCount", "2 inputs required.");
 }
 
 TEST(CoordsToLinearMex, RefusesWhatIsNotAFullDoubleArray) {
@@ -114,8 +114,8 @@ TEST(CoordsToLinearMex, RefusesWhatIsNotAFullDoubleArray) {
   refused.push_back(dense(ClassId::Single, {0, 0}));
   ArrayPtr good = doubles(1, 3, {1, 1, 1});
   for (const ArrayPtr& a : refused) {
-    expectRaises(kName, args(a, good), kNotFullDouble);
-    expectRaises(kName, args(good, a), kNotFullDouble);
+    expectRaises(kName, args(a, good), "notFullDouble", kNotFullDouble);
+    expectRaises(kName, args(good, a), "notFullDouble", kNotFullDouble);
   }
 }
 
@@ -124,10 +124,10 @@ TEST(CoordsToLinearMex, RefusesShapesItWouldReadOutside) {
   ArrayPtr oneRow = doubles(1, 3, {1, 1, 1});
   // dims that hold fewer elements than their longer side, with a row to convert.
   for (const ArrayPtr& dims : {doubles(0, 3), doubles(3, 0), doubles(1, 0)})
-    expectRaises(kName, args(dims, oneRow), kDimsTooShort);
+    expectRaises(kName, args(dims, oneRow), "dimsTooShort", kDimsTooShort);
   // subs with fewer columns than dims has dimensions.
   for (const ArrayPtr& subs : {doubles(1, 2, {1, 1}), doubles(3, 2), doubles(2, 0)})
-    expectRaises(kName, args(dims342, subs), kTooFewColumns);
+    expectRaises(kName, args(dims342, subs), "tooFewSubscriptColumns", kTooFewColumns);
   // An empty subs may claim more rows than any result could hold.
   ArrayPtr noDims = doubles(0, 0);
   ArrayPtr manyRows = doubles(mwSize{1} << 61, 0);

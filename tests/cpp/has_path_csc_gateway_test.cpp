@@ -140,10 +140,11 @@ TEST(HasPathCscMex, RefusesWhatIsNotASquareRealSparseMatrix) {
   refused.push_back(logicals(2, 2));
   refused.push_back(sparse(2, 3, {0, 1, 0, 0, 0, 0}));
   refused.push_back(sparse(2, 2, {0, 1, 0, 0}, false, 1.0, true));
-  for (const ArrayPtr& g : refused) expectRaises("hasPathCsc_mex", args(g, one, one), kSparseMessage);
+  for (const ArrayPtr& g : refused)
+    expectRaises("hasPathCsc_mex", args(g, one, one), "notSparse", kSparseMessage);
   // G is checked before the node numbers.
   ArrayPtr nan = scalar(kNaN);
-  expectRaises("hasPathCsc_mex", args(refused[0], nan, nan), kSparseMessage);
+  expectRaises("hasPathCsc_mex", args(refused[0], nan, nan), "notSparse", kSparseMessage);
 }
 
 }  // namespace

@@ -69,9 +69,9 @@ TEST(HasPathMex, RefusesWhatIsNotASquareRealDoubleMatrix) {
   const std::vector<ArrayPtr> refused = notSquareRealDenseDouble();
   ArrayPtr one = scalar(1), nan = scalar(kNaN);
   for (const ArrayPtr& g : refused) {
-    expectRaises("hasPath_mex", args(g, one, one), kDoubleMessage);
+    expectRaises("hasPath_mex", args(g, one, one), "notDenseDouble", kDoubleMessage);
     // G is checked before the nodes.
-    expectRaises("hasPath_mex", args(g, nan, nan), kDoubleMessage);
+    expectRaises("hasPath_mex", args(g, nan, nan), "notDenseDouble", kDoubleMessage);
   }
 }
 

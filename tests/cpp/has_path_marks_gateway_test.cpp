@@ -68,9 +68,9 @@ TEST(HasPathMarksMex, RefusesWhatIsNotASquareRealDoubleMatrix) {
   const std::vector<ArrayPtr> refused = notSquareRealDenseDouble();
   ArrayPtr one = scalar(1), nan = scalar(kNaN);
   for (const ArrayPtr& g : refused) {
-    expectRaises("hasPathMarks_mex", args(g, one, one), kDoubleMessage);
+    expectRaises("hasPathMarks_mex", args(g, one, one), "notDenseDouble", kDoubleMessage);
     // G is checked before the nodes.
-    expectRaises("hasPathMarks_mex", args(g, nan, nan), kDoubleMessage);
+    expectRaises("hasPathMarks_mex", args(g, nan, nan), "notDenseDouble", kDoubleMessage);
   }
 }
 

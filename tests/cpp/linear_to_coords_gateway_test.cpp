@@ -85,10 +85,10 @@ TEST(LinearToCoordsMex, ReadsTheRealPartOfComplexInputs) {
 TEST(LinearToCoordsMex, NeedsExactlyTwoInputs) {
   ArrayPtr a = doubles(1, 3, {3, 4, 2});
   ArrayPtr bad = doubles(1, 1, {0});
-  expectRaises(kName, {}, "2 inputs required.");
-  expectRaises(kName, args(a), "2 inputs required.");
-  expectRaises(kName, args(a, a, a), "2 inputs required.");
-  expectRaises(kName, args(bad, bad, bad), "2 inputs required.");
+  expectRaises(kName, {}, "inputCount", "2 inputs required.");
+  expectRaises(kName, args(a), "inputCount", "2 inputs required.");
+  expectRaises(kName, args(a, a, a), "inputCount", "2 inputs required.");
+  expectRaises(kName, args(bad, bad, bad), "inputCount", "2 inputs required.");
 }
 
 TEST(LinearToCoordsMex, RefusesWhatIsNotAFullDoubleArray) {
@@ -102,8 +102,8 @@ TEST(LinearToCoordsMex, RefusesWhatIsNotAFullDoubleArray) {
   refused.push_back(dense(ClassId::Int8, {0, 0}));
   ArrayPtr good = doubles(1, 3, {1, 1, 1});
   for (const ArrayPtr& a : refused) {
-    expectRaises(kName, args(a, good), kNotFullDouble);
-    expectRaises(kName, args(good, a), kNotFullDouble);
+    expectRaises(kName, args(a, good), "notFullDouble", kNotFullDouble);
+    expectRaises(kName, args(good, a), "notFullDouble", kNotFullDouble);
   }
 }
 
@@ -111,9 +111,9 @@ TEST(LinearToCoordsMex, RefusesShapesItWouldReadOutside) {
   ArrayPtr dims342 = doubles(1, 3, {3, 4, 2});
   ArrayPtr oneIndex = scalar(8);
   for (const ArrayPtr& ind : {doubles(0, 3), doubles(3, 0), doubles(1, 0)})
-    expectRaises(kName, args(dims342, ind), kIndTooShort);
+    expectRaises(kName, args(dims342, ind), "indTooShort", kIndTooShort);
   for (const ArrayPtr& dims : {doubles(0, 3), doubles(2, 0)})
-    expectRaises(kName, args(dims, oneIndex), kDimsTooShort);
+    expectRaises(kName, args(dims, oneIndex), "dimsTooShort", kDimsTooShort);
 }
 
 TEST(LinearToCoordsMex, RefusesDimensionsThatLeaveNoDivisor) {
@@ -121,7 +121,7 @@ TEST(LinearToCoordsMex, RefusesDimensionsThatLeaveNoDivisor) {
   for (double d : {0.0, -0.0, 0.5, -0.999, kNaN, kInf, -kInf, k2To32, -k2To32, 3 * k2To32, 1e300}) {
     ArrayPtr dims = doubles(1, 3, {3, d, 2});
     SCOPED_TRACE(d);
-    expectRaises(kName, args(dims, oneIndex), kZeroDimension);
+    expectRaises(kName, args(dims, oneIndex), "zeroDimension", kZeroDimension);
   }
 }
 

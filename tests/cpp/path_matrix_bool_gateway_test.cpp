@@ -47,16 +47,17 @@ TEST(PathMatrixBoolMex, RefusesWhatIsNotASquareDenseLogicalMatrix) {
   refused.push_back(dense(ClassId::Char, {2, 2}));
   refused.push_back(dense(ClassId::Logical, {2, 2, 2}));  // 2-by-4 as the host sees it
   refused.push_back(logicals(0, 3));
-  for (const ArrayPtr& a : refused) expectRaises("pathMatrixBool_mex", {a.get()}, kLogicalMessage);
+  for (const ArrayPtr& a : refused)
+    expectRaises("pathMatrixBool_mex", {a.get()}, "notDenseLogical", kLogicalMessage);
 }
 
 TEST(PathMatrixBoolMex, NeedsExactlyOneInput) {
   ArrayPtr g = logicals(2, 2);
-  expectRaises("pathMatrixBool_mex", {}, "1 input required.");
-  expectRaises("pathMatrixBool_mex", args(g, g), "1 input required.");
+  expectRaises("pathMatrixBool_mex", {}, "inputCount", "1 input required.");
+  expectRaises("pathMatrixBool_mex", args(g, g), "inputCount", "1 input required.");
   // The count is checked before any input is looked at.
   ArrayPtr bad = doubles(2, 3);
-  expectRaises("pathMatrixBool_mex", args(bad, bad), "1 input required.");
+  expectRaises("pathMatrixBool_mex", args(bad, bad), "inputCount", "1 input required.");
 }
 
 TEST(PathMatrixBoolMex, FillsTheOutputEvenWhenNoneIsRequested) {

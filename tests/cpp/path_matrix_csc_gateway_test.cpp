@@ -82,16 +82,16 @@ TEST(PathMatrixCscMex, RefusesWhatIsNotASquareRealSparseMatrix) {
   refused.push_back(sparse(2, 3, {0, 1, 0, 0, 0, 0}));
   refused.push_back(sparse(0, 3, {}));
   refused.push_back(sparse(2, 2, {0, 1, 0, 0}, false, 1.0, true));
-  for (const ArrayPtr& a : refused) expectRaises("pathMatrixCsc_mex", {a.get()}, kSparseMessage);
+  for (const ArrayPtr& a : refused) expectRaises("pathMatrixCsc_mex", {a.get()}, "notSparse", kSparseMessage);
 }
 
 TEST(PathMatrixCscMex, NeedsExactlyOneInput) {
   ArrayPtr g = sparse(2, 2, {0, 1, 0, 0});
-  expectRaises("pathMatrixCsc_mex", {}, "1 input required.");
-  expectRaises("pathMatrixCsc_mex", args(g, g), "1 input required.");
+  expectRaises("pathMatrixCsc_mex", {}, "inputCount", "1 input required.");
+  expectRaises("pathMatrixCsc_mex", args(g, g), "inputCount", "1 input required.");
   // The count is checked before any input is looked at.
   ArrayPtr bad = doubles(2, 3);
-  expectRaises("pathMatrixCsc_mex", args(bad, bad), "1 input required.");
+  expectRaises("pathMatrixCsc_mex", args(bad, bad), "inputCount", "1 input required.");
 }
 
 TEST(PathMatrixCscMex, FillsTheOutputEvenWhenNoneIsRequested) {
@@ -101,6 +101,71 @@ TEST(PathMatrixCscMex, FillsTheOutputEvenWhenNoneIsRequested) {
   standin::CallResult result = call("pathMatrixCsc_mex", args(g), options);
   ASSERT_TRUE(result.output);
   EXPECT_EQ(valuesOfDouble(result.output.get()), (std::vector<double>{0, 0, 1, 0}));
+}
+
+// A result the host cannot create says what the call needs and, for a large
+// graph, which calls answer without a path matrix; like the documented texts,
+// it carries no identifier.
+TEST(PathMatrixOutOfMemory, SaysTheBytesNeededAndTheSetQueries) {
+  // No edges, and 80 GB of result: past the stand-in's 64 GB.
+  ArrayPtr large(standin::createSparse(100000, 100000, std::vector<mwIndex>(100001, 0), {}));
+  standin::CallResult result = call("pathMatrixCsc_mex", args(large));
+  EXPECT_TRUE(result.raised);
+  EXPECT_EQ(
+      result.message,
+      "Out of memory: no room for the path matrix and its scratch. This call needs 81254500000 bytes (81.3 "
+      "GB) for 100000 nodes. pathsFrom_mex(G, nodes) and pathsTo_mex(G, nodes) answer for a set of nodes "
+      "without a path matrix.");
+  EXPECT_EQ(result.identifier, "");
+  EXPECT_FALSE(result.output);
+
+  struct Refused {
+    const char* plugin;
+    ArrayPtr g;
+    const char* text;
+  };
+  const Refused cases[] = {
+      {"pathMatrixBool_mex", logicals(4096, 4096),
+       "Out of memory: no room for the path matrix and its scratch. This call needs 19042304 bytes for 4096 "
+       "nodes. pathsFrom_mex(G, nodes) and pathsTo_mex(G, nodes) answer for a set of nodes without a path "
+       "matrix."},
+      {"pathMatrixMarks_mex", doubles(4096, 4096),
+       "Out of memory: no room for the path matrix and its scratch. This call needs 136482816 bytes for 4096 "
+       "nodes. pathsFromMarks_mex(G, nodes) and pathsToMarks_mex(G, nodes) answer for a set of nodes without "
+       "a "
+       "path matrix."},
+      // Below a few thousand nodes the text says the bytes alone.
+      {"pathMatrix_mex", doubles(100, 100),
+       "Out of memory: no room for the path matrix and its scratch. This call needs 85700 bytes for 100 "
+       "nodes."},
+  };
+  for (const Refused& c : cases) {
+    SCOPED_TRACE(c.plugin);
+    const std::uint64_t previous = standin::setArrayByteLimit(1000);
+    standin::CallResult tooLarge = call(c.plugin, args(c.g));
+    standin::setArrayByteLimit(previous);
+    EXPECT_TRUE(tooLarge.raised);
+    EXPECT_EQ(tooLarge.message, c.text);
+    EXPECT_EQ(tooLarge.identifier, "");
+  }
+}
+
+TEST(SetQueryNodeCount, SaysTheNodeCountReceived) {
+  const mwSize most = mwSize{1} << 31;
+  ArrayPtr dense = doubles(0, most), sparseBeyond = doubles(0, most + 1);
+  try {
+    host::getGraphNodeCount(dense.get());
+    ADD_FAILURE() << "no refusal";
+  } catch (const host::Refusal& refusal) {
+    EXPECT_STREQ(refusal.id(), "tooManyNodes");
+    EXPECT_EQ(std::string(refusal.what()), std::string(host::kTooManyDenseNodes.text) + " G has 2147483648.");
+  }
+  try {
+    host::getDenseNodeCountSaying(sparseBeyond.get());
+    ADD_FAILURE() << "no refusal";
+  } catch (const host::Refusal& refusal) {
+    EXPECT_EQ(std::string(refusal.what()), std::string(host::kTooManyDenseNodes.text) + " G has 2147483649.");
+  }
 }
 
 TEST(SparseNodeCount, RefusesMoreNodesThanANodeNumberServes) {

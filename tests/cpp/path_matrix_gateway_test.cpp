@@ -42,16 +42,17 @@ TEST(PathMatrixMex, DocumentedCases) {
 
 TEST(PathMatrixMex, RefusesWhatIsNotASquareRealDoubleMatrix) {
   const std::vector<ArrayPtr> refused = notSquareRealDenseDouble();
-  for (const ArrayPtr& a : refused) expectRaises("pathMatrix_mex", {a.get()}, kDoubleMessage);
+  for (const ArrayPtr& a : refused)
+    expectRaises("pathMatrix_mex", {a.get()}, "notDenseDouble", kDoubleMessage);
 }
 
 TEST(PathMatrixMex, NeedsExactlyOneInput) {
   ArrayPtr g = doubles(2, 2);
-  expectRaises("pathMatrix_mex", {}, "1 input required.");
-  expectRaises("pathMatrix_mex", args(g, g), "1 input required.");
+  expectRaises("pathMatrix_mex", {}, "inputCount", "1 input required.");
+  expectRaises("pathMatrix_mex", args(g, g), "inputCount", "1 input required.");
   // The count is checked before any input is looked at.
   ArrayPtr bad = doubles(2, 3);
-  expectRaises("pathMatrix_mex", args(bad, bad), "1 input required.");
+  expectRaises("pathMatrix_mex", args(bad, bad), "inputCount", "1 input required.");
 }
 
 TEST(PathMatrixMex, FillsTheOutputEvenWhenNoneIsRequested) {

@@ -50,16 +50,17 @@ TEST(PathMatrixMarksMex, DocumentedCases) {
 
 TEST(PathMatrixMarksMex, RefusesWhatIsNotASquareRealDoubleMatrix) {
   const std::vector<ArrayPtr> refused = notSquareRealDenseDouble();
-  for (const ArrayPtr& a : refused) expectRaises("pathMatrixMarks_mex", {a.get()}, kDoubleMessage);
+  for (const ArrayPtr& a : refused)
+    expectRaises("pathMatrixMarks_mex", {a.get()}, "notDenseDouble", kDoubleMessage);
 }
 
 TEST(PathMatrixMarksMex, NeedsExactlyOneInput) {
   ArrayPtr g = doubles(2, 2);
-  expectRaises("pathMatrixMarks_mex", {}, "1 input required.");
-  expectRaises("pathMatrixMarks_mex", args(g, g), "1 input required.");
+  expectRaises("pathMatrixMarks_mex", {}, "inputCount", "1 input required.");
+  expectRaises("pathMatrixMarks_mex", args(g, g), "inputCount", "1 input required.");
   // The count is checked before any input is looked at.
   ArrayPtr bad = doubles(2, 3);
-  expectRaises("pathMatrixMarks_mex", args(bad, bad), "1 input required.");
+  expectRaises("pathMatrixMarks_mex", args(bad, bad), "inputCount", "1 input required.");
 }
 
 TEST(PathMatrixMarksMex, FillsTheOutputEvenWhenNoneIsRequested) {

@@ -5,6 +5,7 @@
 // seeded graphs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <random>
@@ -215,28 +216,40 @@ TEST(PathsFromToMex, EdgeMarkQueriesNameTheMatrixTheyRefuse) {
   }
 }
 
+// The set searches' texts go on after the fixed sentence to say what the call
+// received: `detail`.
+void expectRaisesSaying(const std::string& name, const std::vector<const mxArray*>& inputs,
+                        const host::Message& message, const std::string& detail) {
+  expectRaises(name, inputs, message.id, std::string(message.text) + " " + detail);
+}
+
 TEST(PathsFromToMex, RefusesGraphsOfOtherForms) {
+  struct Bad {
+    ArrayPtr g;
+    std::string detail;
+  };
   ArrayPtr one = scalar(1), nan = scalar(kNaN);
   for (const Plugin& p : plugins()) {
     if (p.takesEdgeMarks) continue;  // above
     SCOPED_TRACE(p.name);
-    std::vector<ArrayPtr> refused;
-    {
-      refused.push_back(doubles(2, 3));
-      refused.push_back(logicals(2, 3));
-      refused.push_back(sparse(2, 3, {0, 1, 0, 0, 0, 0}));
-      refused.push_back(sparse(2, 2, {0, 1, 0, 0}, false, 1.0, true));
-      refused.push_back(dense(ClassId::Double, {2, 2}, true));
-      refused.push_back(dense(ClassId::Single, {2, 2}));
-      refused.push_back(dense(ClassId::Int32, {2, 2}));
-      refused.push_back(dense(ClassId::Char, {3, 3}));
-      refused.push_back(dense(ClassId::Double, {2, 2, 2}));
-      refused.push_back(doubles(0, 3));
-    }
-    for (const ArrayPtr& g : refused) {
-      expectRaises(p.name, args(g, one), host::kGraphMatrix);
+    const std::string sameEdges = "; double(G) has the same edges.";
+    std::vector<Bad> refused;
+    refused.push_back({doubles(2, 3), "G is a 2-by-3 double array."});
+    refused.push_back({dense(ClassId::Double, {2, 2}, true), "G is a complex 2-by-2 double array."});
+    refused.push_back({dense(ClassId::Single, {2, 2}), "G is a 2-by-2 single array" + sameEdges});
+    refused.push_back({dense(ClassId::Int32, {2, 2}), "G is a 2-by-2 int32 array" + sameEdges});
+    refused.push_back({dense(ClassId::Char, {3, 3}), "G is a 3-by-3 char array."});
+    refused.push_back({dense(ClassId::Double, {2, 2, 2}), "G is a 2-by-2-by-2 double array."});
+    refused.push_back({doubles(0, 3), "G is a 0-by-3 double array."});
+    refused.push_back({logicals(2, 3), "G is a 2-by-3 logical array."});
+    refused.push_back({sparse(2, 3, {0, 1, 0, 0, 0, 0}), "G is a sparse 2-by-3 double array."});
+    refused.push_back(
+        {sparse(2, 2, {0, 1, 0, 0}, false, 1.0, true), "G is a sparse complex 2-by-2 double array."});
+    for (const Bad& b : refused) {
+      SCOPED_TRACE(b.detail);
+      expectRaisesSaying(p.name, args(b.g, one), host::kGraphMatrix, b.detail);
       // The graph is checked before the nodes.
-      expectRaises(p.name, args(g, nan), host::kGraphMatrix);
+      expectRaisesSaying(p.name, args(b.g, nan), host::kGraphMatrix, b.detail);
     }
   }
 }
@@ -246,20 +259,71 @@ TEST(PathsFromToMex, RefusesNodeSetsThatNameNoNodes) {
     const char* what;
     ArrayPtr nodes;
     host::Message message;
+    std::string detail;  // what the text says after its fixed sentence
   };
   std::vector<Bad> bad;
-  for (double v : {0.0, -0.0, 0.5, 1.5, 2.999, -1.0, 4.0, 4.5, 1e300, -1e300, kInf, -kInf, kNaN, 2147483648.0,
-                   4294967297.0})
-    bad.push_back({"a number that is no node", scalar(v), host::kBadNodeInSet});
-  bad.push_back({"the last of three", doubles(1, 3, {1, 2, 4}), host::kBadNodeInSet});
-  bad.push_back({"NaN in a column", doubles(3, 1, {1, kNaN, 2}), host::kBadNodeInSet});
-  bad.push_back({"a matrix", doubles(2, 2, {1, 2, 3, 1}), host::kNodesNotVector});
-  bad.push_back({"single", oneAs<float>(ClassId::Single, 1.0f), host::kNodesNotVector});
-  bad.push_back({"int32", oneAs<std::int32_t>(ClassId::Int32, 1), host::kNodesNotVector});
-  bad.push_back({"logical", logicals(1, 1, {1}), host::kNodesNotVector});
-  bad.push_back({"char", oneAs<std::uint16_t>(ClassId::Char, '1'), host::kNodesNotVector});
-  bad.push_back({"sparse", sparse(1, 1, {1}), host::kNodesNotVector});
-  bad.push_back({"complex", dense(ClassId::Double, {1, 1}, true), host::kNodesNotVector});
+  const struct {
+    double value;
+    const char* shown;
+    bool whole;
+  } numbers[] = {{0.0, "0", true},
+                 {-0.0, "-0", true},
+                 {0.5, "0.5", false},
+                 {1.5, "1.5", false},
+                 {2.999, "2.999", false},
+                 {-1.0, "-1", true},
+                 {4.0, "4", true},
+                 {4.5, "4.5", false},
+                 {1e300, "1e+300", true},
+                 {-1e300, "-1e+300", true},
+                 {kInf, "Inf", true},
+                 {-kInf, "-Inf", true},
+                 {kNaN, "NaN", false},
+                 {2147483648.0, "2147483648", true},
+                 {4294967297.0, "4294967297", true},
+                 {3.0000000000000004, "3.0000000000000004", false}};
+  for (const auto& v : numbers) {
+    const std::string at = std::string("nodes(1) is ") + v.shown;
+    if (v.whole)
+      bad.push_back({"a whole number that is no node", scalar(v.value), host::kNodeOutOfRange,
+                     at + " and G has 3 nodes."});
+    else
+      bad.push_back({"not a whole number", scalar(v.value), host::kNodeNotWhole, at + "."});
+  }
+  bad.push_back({"the last of three", doubles(1, 3, {1, 2, 4}), host::kNodeOutOfRange,
+                 "nodes(3) is 4 and G has 3 nodes."});
+  bad.push_back({"NaN in a column", doubles(3, 1, {1, kNaN, 2}), host::kNodeNotWhole, "nodes(2) is NaN."});
+  const std::string asVector = "; nodes(:) lists its elements.";
+  bad.push_back({"a matrix", doubles(2, 2, {1, 2, 3, 1}), host::kNodesNotVector,
+                 "nodes is a 2-by-2 double array" + asVector});
+  // N-d arrays are no vectors, however mxGetN folds them: 1-by-4 and 2-by-2 to the host.
+  bad.push_back({"1-by-2-by-2", dense(ClassId::Double, {1, 2, 2}), host::kNodesNotVector,
+                 "nodes is a 1-by-2-by-2 double array" + asVector});
+  bad.push_back({"2-by-1-by-2", dense(ClassId::Double, {2, 1, 2}), host::kNodesNotVector,
+                 "nodes is a 2-by-1-by-2 double array" + asVector});
+  bad.push_back({"1-by-1-by-2-by-3", dense(ClassId::Double, {1, 1, 2, 3}), host::kNodesNotVector,
+                 "nodes is a 1-by-1-by-2-by-3 double array" + asVector});
+  bad.push_back({"a logical matrix", logicals(3, 3), host::kNodesNotVector,
+                 "nodes is a 3-by-3 logical array" + asVector});
+  bad.push_back({"single", oneAs<float>(ClassId::Single, 1.0f), host::kNodesNotDouble,
+                 "nodes is a 1-by-1 single array; double(nodes) holds the same numbers."});
+  bad.push_back({"int32", oneAs<std::int32_t>(ClassId::Int32, 1), host::kNodesNotDouble,
+                 "nodes is a 1-by-1 int32 array; double(nodes) holds the same numbers."});
+  bad.push_back({"char", oneAs<std::uint16_t>(ClassId::Char, '1'), host::kNodesNotDouble,
+                 "nodes is a 1-by-1 char array."});
+  bad.push_back({"sparse", sparse(1, 1, {1}), host::kNodesNotDouble,
+                 "nodes is a sparse 1-by-1 double array; full(nodes) holds the same elements."});
+  bad.push_back({"sparse logical", sparse(1, 3, {1, 0, 1}, true), host::kNodesNotDouble,
+                 "nodes is a sparse 1-by-3 logical array; full(nodes) holds the same elements."});
+  bad.push_back({"complex", dense(ClassId::Double, {1, 1}, true), host::kNodesNotDouble,
+                 "nodes is a complex 1-by-1 double array."});
+  const std::string toNumbers = ", but G has 3 nodes; find(nodes) gives the node numbers it marks.";
+  bad.push_back({"a logical scalar", logicals(1, 1, {1}), host::kMaskLength,
+                 "nodes is logical with numel(nodes) 1" + toNumbers});
+  bad.push_back({"a logical mask of n + 1", logicals(1, 4, {1, 0, 0, 0}), host::kMaskLength,
+                 "nodes is logical with numel(nodes) 4" + toNumbers});
+  bad.push_back({"an empty logical", logicals(0, 0), host::kMaskLength,
+                 "nodes is logical with numel(nodes) 0" + toNumbers});
   std::mt19937_64 rng(2);
   for (const Plugin& p : plugins())
     for (const Form& form : p.forms) {
@@ -267,12 +331,42 @@ TEST(PathsFromToMex, RefusesNodeSetsThatNameNoNodes) {
       ArrayPtr g = form.make(3, kChain, rng);
       for (const Bad& b : bad) {
         SCOPED_TRACE(b.what);
-        expectRaises(p.name, args(g, b.nodes), b.message);
+        expectRaisesSaying(p.name, args(g, b.nodes), b.message, b.detail);
       }
       // No node number names a node of a graph without nodes; the empty set does.
       ArrayPtr none = form.make(0, {}, rng);
-      expectRaises(p.name, args(none, scalar(1)), host::kBadNodeInSet);
+      expectRaisesSaying(p.name, args(none, scalar(1)), host::kNodeOutOfRange,
+                         "nodes(1) is 1 and G has 0 nodes.");
       EXPECT_EQ(reachedSet(p.name, none, doubles(0, 0)), std::vector<std::uint8_t>{});
+      EXPECT_EQ(reachedSet(p.name, none, logicals(0, 0)), std::vector<std::uint8_t>{});
+    }
+}
+
+// A logical vector of n elements, in either orientation or as a 1-by-1-by-n
+// array, is the set of the nodes it marks.
+TEST(PathsFromToMex, ALogicalVectorOfNElementsIsTheSetItMarks) {
+  std::mt19937_64 rng(5);
+  const graphs::Pattern pattern = graphs::edgePattern(graphs::GraphClass::OutDegree2, 40, rng);
+  std::bernoulli_distribution pick(0.1);
+  for (const Plugin& p : plugins())
+    for (const Form& form : p.forms) {
+      SCOPED_TRACE(std::string(p.name) + ", " + form.name);
+      ArrayPtr g = form.make(40, pattern, rng);
+      for (int k = 0; k < 6; ++k) {
+        std::vector<std::uint8_t> mask(40, 0);
+        std::vector<double> numbers;
+        for (mwSize v = 0; v < 40; ++v)
+          if (k == 5 || (k > 0 && pick(rng))) {
+            mask[v] = 1;
+            numbers.push_back(static_cast<double>(v + 1));
+          }
+        const std::vector<std::uint8_t> expected = reachedSet(p.name, g, doubles(1, numbers.size(), numbers));
+        EXPECT_EQ(reachedSet(p.name, g, logicals(1, 40, mask)), expected);
+        EXPECT_EQ(reachedSet(p.name, g, logicals(40, 1, mask)), expected);
+        ArrayPtr deep = dense(ClassId::Logical, {1, 1, 40});
+        std::copy(mask.begin(), mask.end(), static_cast<std::uint8_t*>(standin::valuesOf(deep.get())));
+        EXPECT_EQ(reachedSet(p.name, g, deep), expected);
+      }
     }
 }
 
@@ -422,7 +516,8 @@ TEST(PathsFromToMex, PossiblePathsAvoidSet) {
        "Node 1 is in both nodes (element 2) and avoid (element 3): a path cannot start at a node it must "
        "avoid."});
   // The nodes are checked before avoid.
-  bad.push_back({scalar(0), scalar(0), host::kBadNodeInSet.id, host::kBadNodeInSet.text});
+  bad.push_back({scalar(0), scalar(0), host::kNodeOutOfRange.id,
+                 std::string(host::kNodeOutOfRange.text) + " nodes(1) is 0 and G has 3 nodes."});
   for (const char* name : {"possiblePathsFrom_mex", "possiblePathsTo_mex"})
     for (const Bad& b : bad) {
       SCOPED_TRACE(std::string(name) + ": " + b.text);

@@ -51,9 +51,11 @@ else
 fi
 
 # 3. macOS, in script mode with the host taken for a Mac: the MATLAB found on
-# the PATH is handed to FindMatlab as its root and sets the architecture; a
-# root given on the command line wins. (No Mac here: the configuration of a
-# real one, and the refusal below CMake 3.25, are not run.)
+# the PATH is handed to FindMatlab as its root and sets the architecture, and
+# below CMake 3.25, whose FindMatlab cannot find an Apple-silicon MATLAB's
+# libraries, an arm64 one is refused with our message; a root given on the
+# command line wins. (No Mac here: the configuration of a real one is not
+# run.)
 apple=$scratch/apple
 mkdir -p "$apple/arm/bin/maca64" "$apple/intel/bin/maci64"
 printf '#!/bin/sh\n' >"$apple/arm/bin/matlab"
@@ -61,8 +63,19 @@ chmod +x "$apple/arm/bin/matlab"
 printf 'cmake_minimum_required(VERSION 3.18)\ninclude(%s)\nmessage("${Matlab_ROOT_DIR} ${CMAKE_OSX_ARCHITECTURES} ${CMAKE_APPLE_SILICON_PROCESSOR}")\n' \
   "$root/cmake/MatlabArchitecture.cmake" >"$apple/drive.cmake"
 apple_choice() { cmake -DCMAKE_HOST_APPLE=1 -DGRAPHMEX_MATLAB=ON "$@" -P "$apple/drive.cmake" 2>&1 | tail -n 1; }
-check "macOS: the matlab on the PATH is the root, arm64" \
-  test "$(PATH=$apple/arm/bin:$PATH apple_choice)" = "$apple/arm arm64 arm64"
+cmake_version=$(cmake --version | sed -n '1s/^cmake version \([0-9][0-9]*\.[0-9][0-9]*\).*/\1/p')
+if awk -v v="$cmake_version" 'BEGIN { split(v, p, "."); exit !(p[1] * 1000 + p[2] < 3025) }'; then
+  PATH=$apple/arm/bin:$PATH cmake -DCMAKE_HOST_APPLE=1 -DGRAPHMEX_MATLAB=ON -P "$apple/drive.cmake" \
+    >"$apple/refused.log" 2>&1
+  status=$?
+  check "macOS, CMake $cmake_version: an arm64 MATLAB is refused" test $status -ne 0
+  # CMake wraps a message's lines: they are joined before the search.
+  check "macOS, CMake $cmake_version: the refusal names the CMake needed" \
+    grep -q "need CMake 3.25 or newer" <(tr -s ' \n' '  ' <"$apple/refused.log")
+else
+  check "macOS: the matlab on the PATH is the root, arm64" \
+    test "$(PATH=$apple/arm/bin:$PATH apple_choice)" = "$apple/arm arm64 arm64"
+fi
 check "macOS: a given root wins, x86_64" \
   test "$(PATH=$apple/arm/bin:$PATH apple_choice -DMatlab_ROOT_DIR="$apple/intel")" = "$apple/intel x86_64 x86_64"
 

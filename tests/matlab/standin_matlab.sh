@@ -2,21 +2,11 @@
 # parts of a stand-in MATLAB tree that every system has, and the checks of
 # the plug-ins that build lands in one folder. Sourced, not run.
 
-passed=0
-failed=0
-check() {  # label, then a command that must succeed
-  local label=$1
-  shift
-  if "$@"; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    echo "FAIL $label"
-  fi
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../tally.sh"
 
 # standin_matlab_tree ROOT TREE: the stand-in host's headers where FindMatlab
-# looks for MATLAB's, an API version source like MATLAB's, and the files from
+# looks for MATLAB's, the API version sources like MATLAB's (the C one, and
+# the C++ one that FindMatlab compiles from CMake 4.4 on), and the files from
 # which FindMatlab reads the version of a MATLAB Runtime tree rather than by
 # starting MATLAB (R2022b here). The libraries depend on the system.
 standin_matlab_tree() {
@@ -25,8 +15,11 @@ standin_matlab_tree() {
   echo '<installedProductData displayedString="MATLAB Runtime"/>' >"$tree/appdata/version.xml"
   echo '<version>9.13.0.1</version>' >"$tree/VersionInfo.xml"
   cp "$root/standin/include/mex.h" "$root/standin/include/matrix.h" "$tree/extern/include/"
-  printf 'void mexfilerequiredapiversion(unsigned int* release, unsigned int* api) {\n  *release = 0; *api = 0;\n}\n' \
-    >"$tree/extern/version/c_mexapi_version.c"
+  local version='void mexfilerequiredapiversion(unsigned int* release, unsigned int* api) {\n  *release = 0; *api = 0;\n}\n'
+  # shellcheck disable=SC2059
+  printf "$version" >"$tree/extern/version/c_mexapi_version.c"
+  # shellcheck disable=SC2059
+  printf "extern \"C\" $version" >"$tree/extern/version/cpp_mexapi_version.cpp"
 }
 
 # check_every_plugin ROOT FOLDER EXTENSION: each gateway built into FOLDER

@@ -21,6 +21,13 @@ function test_build_mex()
       end
     end
   end
+  % Its help counts no functions, a number that would go stale.
+  shown = evalc('help build_mex');
+  if ~isempty(strfind(shown, 'every plug-in')) && isempty(regexp(shown, '\<(all )?ten\>', 'once'))
+    tally('pass', 'help build_mex says every plug-in');
+  else
+    tally('fail', 'help build_mex says every plug-in', shown);
+  end
 end
 
 function restore(flags, outdir)

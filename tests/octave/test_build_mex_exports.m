@@ -1,13 +1,14 @@
 function test_build_mex_exports()
-% build_mex in Octave exports mexFunction alone with the option the system's
-% linker takes: a version script on Linux, Apple's -exported_symbol on macOS.
-% Without a Mac this is checked with stand-ins ahead of Octave's own ismac and
-% mkoctfile: they record every call build_mex makes and compile nothing. The
-% real build on Linux is what the rest of the suite runs.
+% build_mex in Octave exports mexFunction (and the host's marks) alone with
+% the options the system's linker takes: a version script on Linux, with its
+% plain names that the plug-in lacks refused; Apple's exported-symbols list
+% on macOS. Without a Mac this is checked with stand-ins ahead of Octave's own
+% ismac and mkoctfile: they record every call build_mex makes and compile
+% nothing. The real build on Linux is what the rest of the suite runs.
   here = fileparts(mfilename('fullpath'));
   root = fileparts(fileparts(here));
-  map = ['-Wl,--version-script=' fullfile(root, 'cmake', 'mexFunction.map')];
-  apple = '-Wl,-exported_symbol,_mexFunction';
+  map = {['-Wl,--version-script=' fullfile(root, 'cmake', 'mexFunction.map')], '-Wl,--no-undefined-version'};
+  apple = {['-Wl,-exported_symbols_list,' fullfile(root, 'cmake', 'mexFunction.exports')]};
   systems = {
     'macOS', true,  apple, map
     'Linux', false, map,   apple
@@ -20,11 +21,12 @@ function test_build_mex_exports()
       tally('fail', ['build_mex exports on ' label], 'no plug-in linked');
       continue;
     end
-    ok = cellfun(@(c) sum(strcmp(c, wanted)) == 1 && ~any(strcmp(c, unwanted)), links);
+    ok = cellfun(@(c) all(cellfun(@(w) sum(strcmp(c, w)) == 1, wanted)) && ~any(ismember(c, unwanted)), links);
     if all(ok)
-      tally('pass', ['build_mex exports on ' label ': ' wanted]);
+      tally('pass', ['build_mex exports on ' label ': ' strjoin(wanted, ' ')]);
     else
-      tally('fail', ['build_mex exports on ' label], ['a link without ' wanted ' alone: ' strjoin(links{find(~ok, 1)}, ' ')]);
+      tally('fail', ['build_mex exports on ' label], ...
+            ['a link without ' strjoin(wanted, ' ') ' alone: ' strjoin(links{find(~ok, 1)}, ' ')]);
     end
   end
 end

@@ -19,16 +19,18 @@ function test_help()
   manySparse = 'Input has more than 2147483648 nodes, the most this function serves.';
   badNode = 'Node numbers x and y must be real doubles from 1 to the number of nodes.';
   memory = 'Out of memory: no room for the plug-in''s scratch space.';
+  matrixMemory = 'Out of memory: no room for the path matrix and its scratch.';
   graphKinds = 'Input must be a noncomplex square matrix: sparse, or non-sparse of type ''double'' or ''logical''.';
-  nodesVector = 'nodes must be a noncomplex non-sparse vector of type ''double'' (or empty).';
+  nodesVector = 'nodes must be a noncomplex non-sparse vector of type ''double'' (or empty), or a logical vector with one element per node.';
   nodesWhole = 'Every element of nodes must be a whole number from 1 to the number of nodes.';
 
-  % Each plug-in, its call form, and every message it raises.
+  % Each plug-in, its call form, and every message it raises; the
+  % identifiers of those that carry them (the rest raise their texts alone).
   plugins = {
-    'pathMatrix_mex',      'P = pathMatrix_mex(G)',               {oneInput, dense, manyDense, memory}
-    'pathMatrixBool_mex',  'P = pathMatrixBool_mex(G)',           {oneInput, logical, manyDense, memory}
-    'pathMatrixCsc_mex',   'P = pathMatrixCsc_mex(G)',            {oneInput, sparse, manySparse, memory}
-    'pathMatrixMarks_mex', 'P = pathMatrixMarks_mex(G)',          {oneInput, dense, manyDense, memory}
+    'pathMatrix_mex',      'P = pathMatrix_mex(G)',               {oneInput, dense, manyDense, matrixMemory}
+    'pathMatrixBool_mex',  'P = pathMatrixBool_mex(G)',           {oneInput, logical, manyDense, matrixMemory}
+    'pathMatrixCsc_mex',   'P = pathMatrixCsc_mex(G)',            {oneInput, sparse, manySparse, matrixMemory}
+    'pathMatrixMarks_mex', 'P = pathMatrixMarks_mex(G)',          {oneInput, dense, manyDense, matrixMemory}
     'hasPath_mex',         'h = hasPath_mex(G, x, y)',            {threeInputs, dense, badNode, manyDense, memory}
     'hasPathCsc_mex',      'h = hasPathCsc_mex(G, x, y)',         {threeInputs, sparse, badNode, manySparse, memory}
     'hasPathMarks_mex',    'h = hasPathMarks_mex(G, x, y)',       {threeInputs, dense, badNode, manyDense, memory}
@@ -42,6 +44,13 @@ function test_help()
     'linearToCoords_mex',  'subs = linearToCoords_mex(dims, ind)', {twoInputs}
     'count',               'c = count(values, n)',                {}
   };
+  identifiers = struct( ...
+    'pathsFrom_mex',      {{'inputCount', 'notGraphMatrix', 'nodesNotDouble', 'nodesNotVector', 'maskLength', 'nodeNotWhole', 'nodeOutOfRange', 'tooManyNodes', 'outOfMemory'}}, ...
+    'pathsTo_mex',        {{'inputCount', 'notGraphMatrix', 'nodesNotDouble', 'nodesNotVector', 'maskLength', 'nodeNotWhole', 'nodeOutOfRange', 'tooManyNodes', 'outOfMemory'}}, ...
+    'pathsFromMarks_mex', {{'inputCount', 'notEdgeMarks', 'nodesNotDouble', 'nodesNotVector', 'maskLength', 'nodeNotWhole', 'nodeOutOfRange', 'tooManyNodes', 'outOfMemory'}}, ...
+    'pathsToMarks_mex',   {{'inputCount', 'notEdgeMarks', 'nodesNotDouble', 'nodesNotVector', 'maskLength', 'nodeNotWhole', 'nodeOutOfRange', 'tooManyNodes', 'outOfMemory'}}, ...
+    'possiblePathsFrom_mex', {{'inputCount', 'notEdgeMarks', 'nodesNotDouble', 'nodesNotVector', 'maskLength', 'nodeNotWhole', 'nodeOutOfRange', 'avoidNotVector', 'avoidOutOfRange', 'startAvoided', 'tooManyNodes', 'outOfMemory'}}, ...
+    'possiblePathsTo_mex',   {{'inputCount', 'notEdgeMarks', 'nodesNotDouble', 'nodesNotVector', 'maskLength', 'nodeNotWhole', 'nodeOutOfRange', 'avoidNotVector', 'avoidOutOfRange', 'startAvoided', 'tooManyNodes', 'outOfMemory'}});
   known = messages_of_the_host_layer(fullfile(root, 'host', 'messages.hpp'));
 
   summaries = cell(size(plugins, 1), 1);
@@ -54,10 +63,27 @@ function test_help()
     end
     text = get_help_text(file);
     lines = strsplit(text, "\n");
-    summary = regexp(lines{1}, ['^\s*' name '  ([A-Z].*\.)$'], 'tokens', 'once');
-    check_true(['help ' name ': summary line "' name '  Summary."'], ~isempty(summary));
+    % The summary line starts with the words a researcher looks for, not the
+    % name, and fits the 80 characters that the package's index keeps.
+    summary = regexp(lines{1}, '^\s*([A-Z][^\n]*\.)$', 'tokens', 'once');
+    check_true(['help ' name ': summary line "Summary."'], ~isempty(summary));
     if ~isempty(summary)
       summaries{k} = summary{1};
+      check_true(['help ' name ': the summary line fits 80 characters'], numel(lines{1}) <= 80);
+      check_true(['help ' name ': the summary line does not start with the name'], ...
+                 ~strncmp(summary{1}, name, numel(name)));
+    end
+    if isfield(identifiers, name)
+      check_true(['help ' name ': the identifiers graphmex:' name ':<what>'], ...
+                 ~isempty(strfind(text, ['graphmex:' name ':<what>'])));
+      ids = identifiers.(name);
+      for m = 1:numel(ids)
+        check_true(sprintf('help %s: identifier %s', name, ids{m}), ...
+                   ~isempty(regexp(text, ['\n\s+' ids{m} '\s'], 'once')));
+      end
+    elseif ~isempty(messages)
+      check_true(['help ' name ': says its errors carry no identifier'], ...
+                 ~isempty(strfind(text, 'err.identifier is empty')));
     end
     check_true(['help ' name ': call form'], ~isempty(strfind(text, callForm)));
     check_true(['help ' name ': example'], ~isempty(regexp(text, '\n\s*Example\n', 'once')));
@@ -107,21 +133,7 @@ function test_help()
 
   % lookfor (which searches the first sentence of each help text): the words
   % researchers look for, and functions it must find for each.
-  words = {
-    'reachability',            {'pathMatrix_mex', 'pathMatrixBool_mex', 'pathMatrixCsc_mex'}
-    'transitive closure',      {'pathMatrix_mex', 'pathMatrixBool_mex', 'pathMatrixCsc_mex'}
-    'path',                    {'pathMatrix_mex', 'hasPath_mex', 'hasPathCsc_mex', 'hasPathMarks_mex'}
-    'ancestor',                {'pathMatrixMarks_mex', 'hasPath_mex', 'hasPathCsc_mex', 'hasPathMarks_mex'}
-    'descendant',              {'hasPath_mex', 'hasPathCsc_mex'}
-    'partial ancestral graph', {'pathMatrixMarks_mex'}
-    'PAG',                     {'pathMatrixMarks_mex', 'hasPathMarks_mex', 'possiblePathsFrom_mex', 'possiblePathsTo_mex'}
-    'possible descendants',    {'possiblePathsFrom_mex'}
-    'possible ancestors',      {'possiblePathsTo_mex'}
-    'semi-directed',           {'possiblePathsFrom_mex', 'possiblePathsTo_mex'}
-    'edge marks',              {'pathMatrixMarks_mex', 'hasPathMarks_mex'}
-    'subscripts',              {'coordsToLinear_mex', 'linearToCoords_mex'}
-    'counts',                  {'count'}
-  };
+  words = lookfor_words();
   for k = 1:size(words, 1)
     [word, expected] = words{k, :};
     found = lookfor(word);
@@ -197,8 +209,9 @@ function check_true(label, condition)
 end
 
 function messages = messages_of_the_host_layer(file)
-% The string literals of host/messages.hpp.
-  text = fileread(file);
+% The string literals of host/messages.hpp, a literal that the layout split
+% over lines ("..." "...") joined again.
+  text = regexprep(fileread(file), '"\s+"', '');
   found = regexp(text, '"((?:[^"\\]|\\.)*)"', 'tokens');
   messages = cellfun(@(t) strrep(t{1}, '\"', '"'), found, 'UniformOutput', false);
 end

@@ -2,8 +2,9 @@
 # The Octave package end to end: build the archive, install it into a scratch
 # prefix with scratch package lists (the user's own packages and lists are
 # never touched), load it, check that every function it holds is its
-# compiled plug-in with its help beside it and its demo running, that help
-# graphmex lists them, that every example is installed and runs with the
+# compiled plug-in with its help beside it and its demo running, that lookfor
+# finds each by the words of tests/octave/lookfor_words.m, that its
+# description names each, that help graphmex lists them, that every example is installed and runs with the
 # line its header gives for the package, run its own tests with `pkg test`,
 # and uninstall it.
 set -euo pipefail
@@ -41,7 +42,7 @@ octave-cli -H --no-gui --norc --eval "
     [folder, ~, ext] = fileparts(which(name));
     [passed, failed] = check(passed, failed, [name ' runs its plug-in'], strcmp(ext, '.mex'));
     [passed, failed] = check(passed, failed, [name ' has its help beside it'], exist(fullfile(folder, [name '.m']), 'file') == 2);
-    [passed, failed] = check(passed, failed, [name ' help'], ~isempty(strfind(evalc(['help ' name]), [name '  '])));
+    [passed, failed] = check(passed, failed, [name ' help'], ~isempty(strfind(evalc(['help ' name]), [name '('])));
   end
   function ok = runs(code)
     % In a workspace of its own: an example's variables cannot touch these.
@@ -56,6 +57,21 @@ octave-cli -H --no-gui --norc --eval "
   for k = 1:numel(names)
     [passed, failed] = check(passed, failed, ['demo ' names{k}], runs(['demo ' names{k}]));
   end
+  % lookfor reads the index pkg install wrote, the first 80 characters of
+  % each summary line: the same words find the same functions as in place.
+  addpath('$root/tests/octave');
+  words = lookfor_words();
+  for k = 1:size(words, 1)
+    [word, expected] = words{k, :};
+    found = lookfor(word);
+    missed = expected(~ismember(expected, found));
+    [passed, failed] = check(passed, failed, ['lookfor ' word ' finds ' strjoin(expected, ', ')], isempty(missed));
+  end
+  rmpath('$root/tests/octave');
+  % The description names every function the package holds.
+  description = index{1}.description;
+  named = regexp(description, '\<([A-Za-z]+_mex|count)\>', 'match');
+  [passed, failed] = check(passed, failed, 'pkg describe names every function', isequal(sort(named), sort(names)));
   listing = evalc('help graphmex');
   [passed, failed] = check(passed, failed, 'help graphmex lists the functions', all(cellfun(@(name) ~isempty(strfind(listing, ['   ' name ' '])), names)));
   examples = dir(fullfile('$root', 'examples', '*.m'));

@@ -1,0 +1,105 @@
+// The node set of the set queries and later functions: 1-based node numbers
+// (a full real double vector in any orientation, or empty), or a logical
+// vector of exactly n elements, true at the nodes of the set. Every element is
+// checked before the result exists, so no search starts outside the graph; a
+// refusal says which element it was and what it held.
+#pragma once
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "boundary.hpp"
+#include "graph/adjacency.hpp"
+#include "messages.hpp"
+#include "mex_api.hpp"
+#include "received.hpp"
+
+namespace host {
+
+// How many dimensions of a differ from 1, read from the dimensions themselves:
+// mxGetN folds the trailing ones into one column count.
+inline std::uint64_t dimensionsOtherThanOne(const mxArray* a) {
+  std::uint64_t count = 0;
+  for (std::uint64_t k = 0; k < dimensionCount(a); ++k)
+    if (dimension(a, k) != 1) ++count;
+  return count;
+}
+
+// The nodes as the kernels take them: `count` 1-based node numbers at
+// `nodes`, the input's own elements or, for a logical mask, the numbers of its
+// true elements, held here. Built in place (getNodeSet), never copied, so
+// `nodes` stays valid for as long as the set lives.
+class NodeSet {
+ public:
+  NodeSet(const mxArray* a, std::uint64_t n) {
+    checkClassAndShape(a);
+    if (isLogical(a))
+      readMask(a, n);
+    else
+      readNumbers(a, n);
+  }
+  NodeSet(const NodeSet&) = delete;
+  NodeSet& operator=(const NodeSet&) = delete;
+
+  const double* nodes = nullptr;
+  std::size_t count = 0;
+
+ private:
+  static void checkClassAndShape(const mxArray* a) {
+    if (isSparse(a) || isComplex(a) || !(isDouble(a) || isLogical(a))) {
+      const char* hint = isComplex(a)        ? ""
+                         : isSparse(a)       ? "; full(nodes) holds the same elements"
+                         : isOtherNumeric(a) ? "; double(nodes) holds the same numbers"
+                                             : "";
+      refuseSaying(kNodesNotDouble.id, "%s nodes is %s%s.", kNodesNotDouble.text, arrayText(a).text, hint);
+    }
+    if (!isEmpty(a) && dimensionsOtherThanOne(a) > 1)
+      refuseSaying(kNodesNotVector.id, "%s nodes is %s; nodes(:) lists its elements.", kNodesNotVector.text,
+                   arrayText(a).text);
+  }
+
+  void readMask(const mxArray* a, std::uint64_t n) {
+    const std::uint64_t length = elementCount(a);
+    if (length != n)
+      refuseSaying(
+          kMaskLength.id,
+          "%s nodes is logical with numel(nodes) %llu, but G has %llu nodes; find(nodes) gives the node "
+          "numbers it marks.",
+          kMaskLength.text, static_cast<unsigned long long>(length), static_cast<unsigned long long>(n));
+    const std::uint8_t* mask = logicalData(a);
+    std::size_t marked = 0;
+    for (std::uint64_t k = 0; k < length; ++k) marked += mask[k] != 0 ? 1 : 0;
+    marked_.reserve(marked);
+    for (std::uint64_t k = 0; k < length; ++k)
+      if (mask[k] != 0) marked_.push_back(static_cast<double>(k + 1));
+    nodes = marked_.data();
+    count = marked_.size();
+  }
+
+  void readNumbers(const mxArray* a, std::uint64_t n) {
+    const double* numbers = doubleData(a);
+    const std::uint64_t length = elementCount(a);
+    for (std::uint64_t k = 0; k < length; ++k) {
+      const double v = numbers[k];
+      graph::NodeIndex node = 0;
+      if (graph::toNodeIndex(v, n, node) && static_cast<double>(node) + 1.0 == v) continue;
+      const unsigned long long position = k + 1;
+      if (std::isnan(v) || std::floor(v) != v)
+        refuseSaying(kNodeNotWhole.id, "%s nodes(%llu) is %s.", kNodeNotWhole.text, position,
+                     numberText(v).text);
+      refuseSaying(kNodeOutOfRange.id, "%s nodes(%llu) is %s and G has %llu nodes.", kNodeOutOfRange.text,
+                   position, numberText(v).text, static_cast<unsigned long long>(n));
+    }
+    nodes = numbers;
+    count = static_cast<std::size_t>(length);
+  }
+
+  std::vector<double> marked_;
+};
+
+// C++17 builds the set in the caller's variable: nothing is copied.
+inline NodeSet getNodeSet(const mxArray* a, std::uint64_t n) { return NodeSet(a, n); }
+
+}  // namespace host
