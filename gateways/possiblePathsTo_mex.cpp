@@ -8,8 +8,8 @@
 #include "host/edge_mark_inputs.hpp"
 #include "host/graph_inputs.hpp"
 #include "host/messages.hpp"
-#include "host/node_sets.hpp"
 #include "host/mex_api.hpp"
+#include "host/node_sets.hpp"
 
 void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   host::runGateway("possiblePathsTo_mex", [&] {
@@ -19,7 +19,8 @@ void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[])
     const std::uint64_t n = host::getGraphNodeCount(m);
     // Every node number is checked before the result exists.
     const host::NodeSet nodes = host::getNodeSet(prhs[1], n);
-    const host::AvoidSet avoid = nrhs == 3 ? host::getAvoidSet(prhs[2], n, nodes) : host::AvoidSet{nullptr, 0};
+    const host::AvoidSet avoid =
+        nrhs == 3 ? host::getAvoidSet(prhs[2], n, nodes) : host::AvoidSet{nullptr, 0};
     mxArray* r = host::createLogicalMatrix(n, 1);
     plhs[0] = r;
     std::uint8_t* out = host::logicalData(r);

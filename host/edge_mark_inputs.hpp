@@ -13,9 +13,9 @@
 #include "graph/adjacency.hpp"
 #include "graph/csc_marks.hpp"
 #include "graph_inputs.hpp"
-#include "node_sets.hpp"
 #include "messages.hpp"
 #include "mex_api.hpp"
+#include "node_sets.hpp"
 
 namespace host {
 
