@@ -412,9 +412,9 @@ function [lines, report] = set_searches(cfg, report)
   D = double(rand(n) < 0.1);
   cases(end + 1, :) = {'dense', D, n};
   cases(end + 1, :) = {'edge marks', 2 * triu(D, 1) + 3 * triu(D, 1)', n};
-  % PAGs: a random graph's edges, a quarter each -->, o->, o-o and <->.
+  % PAGs: a random graph of 4 n edges, a quarter each -->, o->, o-o and <->.
   for n = cfg.setNodes
-    cases(end + 1, :) = {'PAG', pag_marks(n, cfg.setDegree / 2), n};
+    cases(end + 1, :) = {'PAG', pag_marks(n, 4), n};
   end
   n = cfg.setDenseNodes;
   cases(end + 1, :) = {'PAG, full', full(pag_marks(n, n / 20)), n};
