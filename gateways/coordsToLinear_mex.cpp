@@ -6,6 +6,7 @@
 #include "host/index_inputs.hpp"
 #include "host/messages.hpp"
 #include "host/mex_api.hpp"
+#include "host/results.hpp"
 #include "indexing/coords_to_linear.hpp"
 
 void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
@@ -21,7 +22,7 @@ void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[])
     host::checkSubscriptColumns(subs, dimCount);
     host::checkResultFits(rowCount, 1);
     const host::RealParts dimValues(dims), subValues(subs);
-    mxArray* linear = host::createDoubleMatrix(rowCount, 1);
+    mxArray* linear = host::createDoubleResult(rowCount, 1);
     plhs[0] = linear;
     indexing::coordsToLinear(dimValues.get(), subValues.get(), dimCount, rowCount, host::doubleData(linear));
   });

@@ -7,6 +7,7 @@
 #include "host/graph_inputs.hpp"
 #include "host/messages.hpp"
 #include "host/mex_api.hpp"
+#include "host/results.hpp"
 
 void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   host::runGateway([&] {
@@ -16,7 +17,7 @@ void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[])
     const std::uint64_t n = host::getSparseNodeCount(g);
     const graph::NodeIndex y0 = host::getQueryNode(prhs[2], n);
     const graph::NodeIndex x0 = host::getQueryNode(prhs[1], n);
-    mxArray* h = host::createDoubleMatrix(1, 1);
+    mxArray* h = host::createDoubleResult(1, 1);
     plhs[0] = h;
     graph::hasPathCsc(host::getCscAdjacency(g, n), host::doubleData(h), x0, y0);
   });

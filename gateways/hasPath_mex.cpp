@@ -7,6 +7,7 @@
 #include "host/graph_inputs.hpp"
 #include "host/messages.hpp"
 #include "host/mex_api.hpp"
+#include "host/results.hpp"
 
 void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   host::runGateway([&] {
@@ -17,7 +18,7 @@ void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[])
     // The nodes index the search's marks: refused before the result exists.
     const graph::NodeIndex y0 = host::getQueryNode(prhs[2], n);
     const graph::NodeIndex x0 = host::getQueryNode(prhs[1], n);
-    mxArray* h = host::createDoubleMatrix(1, 1);
+    mxArray* h = host::createDoubleResult(1, 1);
     plhs[0] = h;
     graph::hasPath(host::getDenseAdjacency(g, n), host::doubleData(h), x0, y0);
   });

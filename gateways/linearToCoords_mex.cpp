@@ -6,6 +6,7 @@
 #include "host/index_inputs.hpp"
 #include "host/messages.hpp"
 #include "host/mex_api.hpp"
+#include "host/results.hpp"
 #include "indexing/linear_to_coords.hpp"
 
 void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
@@ -23,7 +24,7 @@ void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[])
     host::checkDivisors(dimValues.get(), dimCount, indexCount);
     host::checkResultFits(indexCount, dimCount);
     const host::RealParts indValues(ind);
-    mxArray* subs = host::createDoubleMatrix(indexCount, dimCount);
+    mxArray* subs = host::createDoubleResult(indexCount, dimCount);
     plhs[0] = subs;
     indexing::linearToCoords(dimValues.get(), indValues.get(), dimCount, indexCount, host::doubleData(subs));
   });

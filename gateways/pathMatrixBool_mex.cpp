@@ -6,6 +6,7 @@
 #include "host/graph_inputs.hpp"
 #include "host/messages.hpp"
 #include "host/mex_api.hpp"
+#include "host/results.hpp"
 
 void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   host::PathMatrixNeed need;
@@ -15,7 +16,7 @@ void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[])
     host::checkSquareDenseLogical(g);
     const std::uint64_t n = host::getDenseNodeCount(g);
     need = host::pathMatrixNeed(n, 1);
-    mxArray* p = host::createLogicalMatrix(n, n);
+    mxArray* p = host::createLogicalResult(n, n);
     plhs[0] = p;
     graph::pathMatrixBool(host::getDenseLogicalAdjacency(g, n), host::logicalData(p));
   });

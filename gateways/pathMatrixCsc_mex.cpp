@@ -7,6 +7,7 @@
 #include "host/graph_inputs.hpp"
 #include "host/messages.hpp"
 #include "host/mex_api.hpp"
+#include "host/results.hpp"
 
 void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   host::PathMatrixNeed need;
@@ -18,7 +19,7 @@ void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[])
     need = host::pathMatrixNeed(n, sizeof(double));
     // A sparse graph of 2^30 nodes or more asks for a dense result whose byte count wraps.
     host::checkResultFits(n, n);
-    mxArray* p = host::createDoubleMatrix(n, n);
+    mxArray* p = host::createDoubleResult(n, n);
     plhs[0] = p;
     graph::pathMatrixCsc(host::getCscAdjacency(g, n), host::doubleData(p));
   });

@@ -6,6 +6,7 @@
 #include "host/graph_inputs.hpp"
 #include "host/messages.hpp"
 #include "host/mex_api.hpp"
+#include "host/results.hpp"
 
 void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   host::PathMatrixNeed need;
@@ -15,7 +16,7 @@ void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[])
     host::checkSquareDenseDouble(g);
     const std::uint64_t n = host::getDenseNodeCount(g);
     need = host::pathMatrixNeed(n, sizeof(double));
-    mxArray* p = host::createDoubleMatrix(n, n);
+    mxArray* p = host::createDoubleResult(n, n);
     plhs[0] = p;
     graph::pathMatrix(host::getDenseAdjacency(g, n), host::doubleData(p));
   });

@@ -9,6 +9,7 @@
 #include "host/messages.hpp"
 #include "host/mex_api.hpp"
 #include "host/node_sets.hpp"
+#include "host/results.hpp"
 
 void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   host::runGateway("pathsToMarks_mex", [&] {
@@ -18,7 +19,7 @@ void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[])
     const std::uint64_t n = host::getGraphNodeCount(g);
     // Every node number is checked before the result exists.
     const host::NodeSet nodes = host::getNodeSet(prhs[1], n);
-    mxArray* r = host::createLogicalMatrix(n, 1);
+    mxArray* r = host::createLogicalResult(n, 1);
     plhs[0] = r;
     std::uint8_t* out = host::logicalData(r);
     host::withEdgeMarkView(g, n, [&](const auto& marks) {

@@ -113,6 +113,9 @@ bool runCaught(Body& body, const char*& id, char (&text)[320], const PathMatrixN
   } catch (const Refusal& refusal) {
     id = refusal.id();
     std::strncpy(text, refusal.what(), sizeof text - 1);
+    // The host could not make the result (host/results.hpp).
+    if (std::strcmp(id, kOutOfMemory.id) == 0 && need != nullptr && need->bytes > 0.0)
+      sayNoRoomForPathMatrix(*need, setQueries, text);
   } catch (const std::bad_alloc&) {
     id = kOutOfMemory.id;
     std::strncpy(text, kOutOfMemory.text, sizeof text - 1);

@@ -68,6 +68,7 @@ inline constexpr Message kOutOfMemory{"outOfMemory",
 // the call needs, and for a large graph by the calls that need no path matrix.
 inline constexpr Message kNoRoomForPathMatrix{"outOfMemory",
                                               "Out of memory: no room for the path matrix and its scratch."};
+inline constexpr Message kNoRoomForResult{"outOfMemory", "Out of memory: no room for the result."};
 inline constexpr Message kInternal{"internal", "Out of memory or internal failure inside the plug-in."};
 
 // Texts that name what the call received, printf formats for refuseSaying,

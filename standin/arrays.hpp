@@ -64,6 +64,20 @@ std::size_t storedCount(const mxArray* array);
 // raise "Out of memory..." as a host would. Returns the previous limit.
 std::uint64_t setArrayByteLimit(std::uint64_t bytes);
 
+// How mexCallMATLABWithTrap answers builtin("zeros", m, n) or builtin("false",
+// m, n): as the host does (Made: a zero-filled m-by-n double or logical array),
+// with the host's error trapped (Fails, also what a request over the byte
+// limit gets), or, as a user's own function in the host's place might, with
+// an array of another kind: sparse, complex, single, m-by-(n + 1), or
+// m-by-1-by-n. Any other call raises "standin:unsupportedCall".
+enum class HostCallAnswer { Made, Fails, Sparse, Complex, Single, OtherSize, ThreeDimensions };
+// Returns the previous answer.
+HostCallAnswer setHostCallAnswer(HostCallAnswer answer);
+// How many host calls plug-ins have made so far.
+std::uint64_t hostCallCount();
+// The call itself, for the gateway library.
+mxArray* callHost(int nlhs, mxArray* plhs[], int nrhs, mxArray* prhs[], const char* name);
+
 // Every byte a caller could observe: class, flags, dimensions, data and structure.
 std::vector<std::uint8_t> snapshot(const mxArray* array);
 

@@ -18,3 +18,8 @@ extern "C" void mexErrMsgIdAndTxt(const char* identifier, const char* format, ..
   if (length < 0) message[0] = '\0';
   throw standin::Raised(identifier, message);
 }
+
+extern "C" mxArray* mexCallMATLABWithTrap(int nlhs, mxArray* plhs[], int nrhs, mxArray* prhs[],
+                                          const char* functionName) {
+  return standin::callHost(nlhs, plhs, nrhs, prhs, functionName);
+}

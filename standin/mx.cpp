@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "arrays.hpp"
 
@@ -232,6 +233,82 @@ std::vector<std::uint8_t> snapshot(const mxArray* a) {
   return out;
 }
 
+namespace {
+
+HostCallAnswer hostAnswer = HostCallAnswer::Made;
+std::uint64_t hostCalls = 0;
+
+[[noreturn]] void unsupported(const char* what) { throw Raised("standin:unsupportedCall", what); }
+
+std::string textOf(const mxArray* a) {
+  if (a == nullptr || a->id != ClassId::Char || a->sparse) unsupported("builtin's first input is not text");
+  const auto* chars = static_cast<const std::uint16_t*>(a->real);
+  std::string text;
+  for (std::uint64_t k = 0; k < elementCount(a); ++k) text.push_back(static_cast<char>(chars[k]));
+  return text;
+}
+
+mwSize sizeOf(const mxArray* a) {
+  if (a == nullptr || a->id != ClassId::Double || a->sparse || a->complex || elementCount(a) != 1)
+    unsupported("a size is not a real double scalar");
+  const double value = *static_cast<const double*>(a->real);
+  if (!(value >= 0 && value < 0x1p63) || value != static_cast<double>(static_cast<mwSize>(value)))
+    unsupported("a size is not a whole number");
+  return static_cast<mwSize>(value);
+}
+
+// What the host's answer holds: an array, or the message of its error.
+mxArray* answer(ClassId id, mwSize m, mwSize n) {
+  const mwSize dims[2] = {m, n};
+  switch (hostAnswer) {
+    case HostCallAnswer::Made:
+    case HostCallAnswer::Fails:
+      return createDenseFrom(id, dims, 2, false);
+    case HostCallAnswer::Sparse:
+      return createSparse(m, n, std::vector<mwIndex>(n + 1, 0), {}, id == ClassId::Logical);
+    case HostCallAnswer::Complex:
+      return createDenseFrom(ClassId::Double, dims, 2, true);
+    case HostCallAnswer::Single:
+      return createDenseFrom(ClassId::Single, dims, 2, false);
+    case HostCallAnswer::OtherSize: {
+      const mwSize wider[2] = {m, n + 1};
+      return createDenseFrom(id, wider, 2, false);
+    }
+    case HostCallAnswer::ThreeDimensions: {
+      const mwSize three[3] = {m, 1, n};
+      return createDenseFrom(id, three, 3, false);
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+HostCallAnswer setHostCallAnswer(HostCallAnswer answer) {
+  const HostCallAnswer previous = hostAnswer;
+  hostAnswer = answer;
+  return previous;
+}
+
+std::uint64_t hostCallCount() { return hostCalls; }
+
+mxArray* callHost(int nlhs, mxArray* plhs[], int nrhs, mxArray* prhs[], const char* name) {
+  ++hostCalls;
+  if (name == nullptr || std::strcmp(name, "builtin") != 0 || nlhs != 1 || nrhs != 3)
+    unsupported("the stand-in answers builtin(name, m, n) with one output alone");
+  const std::string function = textOf(prhs[0]);
+  if (function != "zeros" && function != "false") unsupported("the stand-in makes zeros and false alone");
+  const mwSize m = sizeOf(prhs[1]), n = sizeOf(prhs[2]);
+  const ClassId id = function == "zeros" ? ClassId::Double : ClassId::Logical;
+  try {
+    if (hostAnswer == HostCallAnswer::Fails) refuse();
+    plhs[0] = answer(id, m, n);
+    return nullptr;
+  } catch (const Raised& raised) {
+    return mxCreateString(raised.message());  // the host's exception, which the caller destroys
+  }
+}
+
 std::uint64_t setArrayByteLimit(std::uint64_t bytes) {
   const std::uint64_t previous = maxBytes;
   maxBytes = bytes;
@@ -310,5 +387,23 @@ mxArray* mxCreateLogicalMatrix_730(mwSize m, mwSize n) {
   const mwSize dims[2] = {m, n};
   return standin::createDenseFrom(standin::ClassId::Logical, dims, 2, false);
 }
+
+mxArray* mxCreateDoubleScalar(double value) {
+  mxArray* a = mxCreateDoubleMatrix_730(1, 1, mxREAL);
+  *static_cast<double*>(a->real) = value;
+  return a;
+}
+
+// A 1-by-k char array of 16-bit characters, as the host keeps text.
+mxArray* mxCreateString(const char* text) {
+  const std::size_t length = std::strlen(text);
+  const mwSize dims[2] = {1, length};
+  mxArray* a = standin::createDenseFrom(standin::ClassId::Char, dims, 2, false);
+  auto* chars = static_cast<std::uint16_t*>(a->real);
+  for (std::size_t k = 0; k < length; ++k) chars[k] = static_cast<unsigned char>(text[k]);
+  return a;
+}
+
+void mxDestroyArray(mxArray* array) { standin::destroy(array); }
 
 }  // extern "C"

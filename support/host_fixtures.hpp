@@ -78,6 +78,23 @@ inline ArrayPtr sparseDoubles(mwSize n, const std::vector<double>& full) {
   return a;
 }
 
+// A chain 0 -> 1 -> ... -> n-1: its pattern as n-by-n bytes, and as an edge-mark
+// matrix (a tail mark 2 at each edge's start, an arrowhead 3 at its end).
+inline std::vector<std::uint8_t> chainPattern(mwSize n) {
+  std::vector<std::uint8_t> pattern(n * n, 0);
+  for (mwSize r = 0; r + 1 < n; ++r) pattern[r + n * (r + 1)] = 1;
+  return pattern;
+}
+
+inline ArrayPtr markChain(mwSize n) {
+  std::vector<double> g(n * n, 0.0);
+  for (mwSize r = 0; r + 1 < n; ++r) {
+    g[r + n * (r + 1)] = 2.0;
+    g[(r + 1) + n * r] = 3.0;
+  }
+  return doubles(n, n, g);
+}
+
 // Arrays that every function taking a square real dense double graph refuses:
 // wrong shape, sparse storage, other classes, complex, 3-D, empty but not square.
 inline std::vector<ArrayPtr> notSquareRealDenseDouble() {

@@ -7,7 +7,10 @@ function report = bench_host(mode, outdir, verbose)
 %   BENCH_HOST('quick') is a smoke run on tiny inputs (seconds).
 %   BENCH_HOST('sets') runs only the set searches against the frontier loop.
 %   BENCH_HOST('floor') runs only the path matrices against the host's floor,
-%   at the full run's sizes.
+%   at the full run's sizes. With another build's plug-ins on the path as
+%   base_<name>, every path matrix call is also timed against that build's,
+%   and so are small path matrices (n = 10 and 100) and the set searches'
+%   long columns.
 %   BENCH_HOST(MODE, OUTDIR) writes OUTDIR/host_table.md instead.
 %   BENCH_HOST(MODE, OUTDIR, false) prints nothing.
 %   REPORT = BENCH_HOST(...) returns the table (REPORT.text), the file it was
@@ -121,6 +124,8 @@ function cfg = settings(mode)
       cfg.setDenseNodes = 2000;  % and on dense and edge-mark matrices
       cfg.chainNodes = 1e4;
       cfg.floorNodes = [2000 4000 8000];
+      cfg.smallNodes = [10 100];  % below the host-made results' cut-over
+      cfg.longColumn = 1e7;       % the set searches' n-by-1 results against the baseline
       cfg.productsMax = 1000; % the closure by products takes seconds beyond
       cfg.rounds = 5;
       cfg.bigRounds = 3;      % for graphs of 1000 nodes or more
@@ -151,6 +156,8 @@ function cfg = settings(mode)
       cfg.setDenseNodes = 40;
       cfg.chainNodes = 50;
       cfg.floorNodes = [20 50];
+      cfg.smallNodes = [10];
+      cfg.longColumn = 1e4;
       cfg.productsMax = 50;
       cfg.rounds = 2;
       cfg.bigRounds = 2;
@@ -485,39 +492,131 @@ end
 
 % Every path matrix on every class of graph against the host's own floor for
 % that call, floor_mex on the same input: the input read once and an untouched
-% result of the same class returned.
+% result of the same size and class, created as the plug-ins create theirs.
+% With another build's plug-ins on the path as base_<name> (bench/octave/run.sh
+% floor with BASELINE set), each is timed in the same rounds too.
 function [lines, report] = path_matrix_floor(cfg, report)
-  lines = {
-    ''
-    ['### Path matrices against the host''s floor: `floor_mex(A)` reads A once and returns an ' ...
-     'untouched result of the same size and class']
-    ''
-    '| n | graph | plug-in | ms | floor, ms | plug-in / floor |'
-    '|---|---|---|---|---|---|'
-  }';
+  paired = has_baseline();
+  if paired
+    lines = {
+      ''
+      ['### Path matrices against the host''s floor and the baseline build: `floor_mex(A)` reads A once ' ...
+       'and returns an untouched result of the same size and class; `base_*` is the baseline build''s plug-in']
+      ''
+      '| n | graph | plug-in | ms | baseline, ms | floor, ms | plug-in / baseline | plug-in / floor |'
+      '|---|---|---|---|---|---|---|---|'
+    }';
+  else
+    lines = {
+      ''
+      ['### Path matrices against the host''s floor: `floor_mex(A)` reads A once and returns an ' ...
+       'untouched result of the same size and class']
+      ''
+      '| n | graph | plug-in | ms | floor, ms | plug-in / floor |'
+      '|---|---|---|---|---|---|'
+    }';
+  end
   for n = cfg.floorNodes
     rounds = rounds_for(cfg, n);
-    for k = 1:graph_class()
-      [name, G] = graph_class(k, n);
-      % The edge-mark form keeps one direction of each pair joined both
-      % ways and drops self-loops, which marks cannot hold.
-      D = triu(G, 1) | (tril(G, -1) & ~triu(G, 1)');
-      inputs = {'pathMatrix_mex', double(G); 'pathMatrixBool_mex', G; 'pathMatrixCsc_mex', sparse(double(G)); ...
-                'pathMatrixMarks_mex', 2 * D + 3 * D'};
-      clear D;
-      for f = 1:size(inputs, 1)
-        plugin = inputs{f, 1};
-        A = inputs{f, 2};
-        t = time_interleaved({@() feval(plugin, A), @() floor_mex(A)}, rounds, cfg.minBatch);
-        lines{end + 1} = sprintf('| %d | %s | `%s` | %s | %s | %s |', n, name, plugin, time_text(1e3 * t(1)), ...
-                                 time_text(1e3 * t(2)), ratio_text(t(1) / t(2)));
-        if n >= 2000
-          report = target(report, sprintf('%s, n = %d, %s, at most 1.5x the host''s floor', plugin, n, name), ...
-                          t(1) / t(2), 1.5);
-        end
-      end
-      clear inputs A G;
+    [lines, report] = over_path_matrix_calls(n, lines, report, @(name, plugin, A, lines, report) ...
+                                             floor_row(cfg, n, rounds, paired, name, plugin, A, lines, report));
+  end
+  if paired
+    [section, report] = small_calls_against_baseline(cfg, report);
+    lines = [lines, section];
+  end
+end
+
+% Calls visit(name, plugin, A, lines, report) for every path matrix on every
+% class of graph of n nodes, one class's inputs alive at a time.
+function [lines, report] = over_path_matrix_calls(n, lines, report, visit)
+  for k = 1:graph_class()
+    [name, G] = graph_class(k, n);
+    inputs = path_matrix_inputs(G);
+    clear G;
+    for f = 1:size(inputs, 1)
+      [lines, report] = visit(name, inputs{f, 1}, inputs{f, 2}, lines, report);
     end
+    clear inputs;
+  end
+end
+
+% One row of the floor table: the plug-in, the baseline's when paired, the floor.
+function [lines, report] = floor_row(cfg, n, rounds, paired, name, plugin, A, lines, report)
+  if paired
+    t = time_interleaved({@() feval(plugin, A), @() feval(['base_' plugin], A), @() floor_mex(A)}, ...
+                         rounds, cfg.minBatch, true);
+    lines{end + 1} = sprintf('| %d | %s | `%s` | %s | %s | %s | %s | %s |', n, name, plugin, ...
+                             time_text(1e3 * t(1)), time_text(1e3 * t(2)), time_text(1e3 * t(3)), ...
+                             ratio_text(t(1) / t(2)), ratio_text(t(1) / t(3)));
+    if n >= 2000
+      report = target(report, sprintf('%s, n = %d, %s, at most 0.6x the baseline', plugin, n, name), ...
+                      t(1) / t(2), 0.6);
+    end
+    t = t([1 3]);
+  else
+    t = time_interleaved({@() feval(plugin, A), @() floor_mex(A)}, rounds, cfg.minBatch, true);
+    lines{end + 1} = sprintf('| %d | %s | `%s` | %s | %s | %s |', n, name, plugin, time_text(1e3 * t(1)), ...
+                             time_text(1e3 * t(2)), ratio_text(t(1) / t(2)));
+  end
+  if n >= 2000
+    report = target(report, sprintf('%s, n = %d, %s, at most 1.2x the host''s floor', plugin, n, name), ...
+                    t(1) / t(2), 1.2);
+  end
+end
+
+% One row of the small calls: the plug-in against the baseline's.
+function [lines, report] = small_row(cfg, n, rounds, name, plugin, A, lines, report)
+  t = time_interleaved({@() feval(plugin, A), @() feval(['base_' plugin], A)}, rounds, cfg.minBatch, true);
+  lines{end + 1} = sprintf('| `%s`, n = %d | %s | %s | %s | %s |', plugin, n, name, time_text(1e6 * t(1)), ...
+                           time_text(1e6 * t(2)), ratio_text(t(1) / t(2)));
+  report = target(report, sprintf('%s, n = %d, %s, at most 1.05x the baseline', plugin, n, name), ...
+                  t(1) / t(2), 1.05);
+end
+
+function paired = has_baseline()
+  paired = exist('base_pathMatrix_mex', 'file') == 3;
+end
+
+% The four path matrices' inputs for the logical graph G. The edge-mark form
+% keeps one direction of each pair joined both ways and drops self-loops,
+% which marks cannot hold.
+function inputs = path_matrix_inputs(G)
+  D = triu(G, 1) | (tril(G, -1) & ~triu(G, 1)');
+  inputs = {'pathMatrix_mex', double(G); 'pathMatrixBool_mex', G; 'pathMatrixCsc_mex', sparse(double(G)); ...
+            'pathMatrixMarks_mex', 2 * D + 3 * D'};
+end
+
+% Small path matrices, below the host-made results' cut-over, and the set
+% searches' long columns, against the baseline build in the same rounds.
+function [lines, report] = small_calls_against_baseline(cfg, report)
+  lines = {
+    ''
+    ['### Small path matrices and long set-search columns against the baseline build, medians of ' ...
+     'batches of calls in turn']
+    ''
+    '| call | graph | plug-in, µs | baseline, µs | plug-in / baseline |'
+    '|---|---|---|---|---|'
+  }';
+  rounds = 2 * cfg.rounds + 1;
+  for n = cfg.smallNodes
+    [lines, report] = over_path_matrix_calls(n, lines, report, @(name, plugin, A, lines, report) ...
+                                             small_row(cfg, n, rounds, name, plugin, A, lines, report));
+  end
+  n = cfg.longColumn;
+  S = sparse(1:n - 1, 2:n, 1, n, n);
+  R = sparse(repelem((1:n / 10)', 10), randi(n / 10, n, 1), 1, n / 10, n / 10);
+  cases = {'pathsFrom_mex', S, 1, sprintf('chain, n = %s', count_text(n)); ...
+           'pathsTo_mex', S, n, sprintf('chain, n = %s', count_text(n)); ...
+           'pathsFrom_mex', R, 1, sprintf('random out-degree 10, n = %s', count_text(n / 10)); ...
+           'pathsTo_mex', R, 1, sprintf('random out-degree 10, n = %s', count_text(n / 10))};
+  for c = 1:size(cases, 1)
+    [plugin, G, v, name] = cases{c, :};
+    t = time_interleaved({@() feval(plugin, G, v), @() feval(['base_' plugin], G, v)}, cfg.rounds, cfg.minBatch, ...
+                         true);
+    lines{end + 1} = sprintf('| `%s(G, %d)` | %s | %s | %s | %s |', plugin, v, name, time_text(1e6 * t(1)), ...
+                             time_text(1e6 * t(2)), ratio_text(t(1) / t(2)));
+    report = target(report, sprintf('%s, %s, at most 1.05x the baseline', plugin, name), t(1) / t(2), 1.05);
   end
 end
 

@@ -3,9 +3,14 @@
 // returns an n-by-n result of the path matrix's class, logical for a logical
 // G and double otherwise, that it never writes: what no plug-in call on G can
 // avoid, the input read once and the result's round trip through the host.
+// The result is created as the plug-ins create theirs (host/results.hpp), the
+// cheapest creation measured: on Octave the host's own zeros or false from
+// 2^15 elements on.
 #include <cstdint>
 
+#include "host/boundary.hpp"
 #include "host/mex_api.hpp"
+#include "host/results.hpp"
 
 namespace {
 
@@ -39,5 +44,7 @@ void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[])
     sink = readAll(host::doubleData(g), host::elementCount(g));
   }
   (void)sink;
-  plhs[0] = host::isLogical(g) ? host::createLogicalMatrix(n, n) : host::createDoubleMatrix(n, n);
+  host::runGateway("floor_mex", [&] {
+    plhs[0] = host::isLogical(g) ? host::createLogicalResult(n, n) : host::createDoubleResult(n, n);
+  });
 }

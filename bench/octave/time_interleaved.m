@@ -1,4 +1,4 @@
-function [seconds, first] = time_interleaved(fns, rounds, minBatch)
+function [seconds, first] = time_interleaved(fns, rounds, minBatch, settle)
 % TIME_INTERLEAVED  Median seconds of one call of each function handle in fns.
 %   [SECONDS, FIRST] = TIME_INTERLEAVED(FNS, ROUNDS, MINBATCH) calls each
 %   handle once untimed (loading plug-ins; FIRST{f} keeps that result), then
@@ -14,6 +14,15 @@ function [seconds, first] = time_interleaved(fns, rounds, minBatch)
 %   keeps the index conversion of an array that served as an index, so a call
 %   that indexes with its inputs gets faster when handed the same arrays again;
 %   fresh inputs time the call as a user's first call on the data.
+%
+%   TIME_INTERLEAVED(FNS, ROUNDS, MINBATCH, true) makes one untimed call of
+%   the same handle before each timed batch, so that the batch meets the heap
+%   as its own calls leave it, not as the previous contender left it: a call
+%   that frees a large block lets glibc hand back or keep memory, and the next
+%   large allocation pays page faults or not accordingly.
+  if nargin < 4
+    settle = false;
+  end
   count = numel(fns);
   first = cell(1, count);
   batch = ones(1, count);
@@ -29,6 +38,9 @@ function [seconds, first] = time_interleaved(fns, rounds, minBatch)
   perCall = zeros(rounds, count);
   for r = 1:rounds
     for f = circshift(1:count, [0, -(r - 1)])
+      if settle
+        timed_call(fns{f});
+      end
       total = 0;
       if iscell(fns{f})
         for b = 1:batch(f)

@@ -42,6 +42,9 @@ mwIndex* mxGetIr_730(const mxArray* array);
 mwIndex* mxGetJc_730(const mxArray* array);
 mxArray* mxCreateDoubleMatrix_730(mwSize m, mwSize n, mxComplexity complexity);
 mxArray* mxCreateLogicalMatrix_730(mwSize m, mwSize n);
+mxArray* mxCreateDoubleScalar(double value);
+mxArray* mxCreateString(const char* text);
+void mxDestroyArray(mxArray* array);
 
 #ifdef __cplusplus
 }

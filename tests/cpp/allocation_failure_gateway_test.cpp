@@ -140,22 +140,6 @@ ArrayPtr chain(mwSize n) {
   return doubles(n, n, g);
 }
 
-// The same chain 0 -> 1 -> ... in the other input forms.
-std::vector<std::uint8_t> chainPattern(mwSize n) {
-  std::vector<std::uint8_t> pattern(n * n, 0);
-  for (mwSize r = 0; r + 1 < n; ++r) pattern[r + n * (r + 1)] = 1;
-  return pattern;
-}
-
-ArrayPtr markChain(mwSize n) {
-  std::vector<double> g(n * n, 0.0);
-  for (mwSize r = 0; r + 1 < n; ++r) {
-    g[r + n * (r + 1)] = 2.0;
-    g[(r + 1) + n * r] = 3.0;
-  }
-  return doubles(n, n, g);
-}
-
 template <class... Arrays>
 std::vector<ArrayPtr> inputs(Arrays... a) {
   std::vector<ArrayPtr> all;
