@@ -10,6 +10,7 @@
 #include "host/messages.hpp"
 #include "host/mex_api.hpp"
 #include "host/node_sets.hpp"
+#include "host/results.hpp"
 
 void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
   host::runGateway("possiblePathsTo_mex", [&] {
@@ -21,7 +22,7 @@ void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[])
     const host::NodeSet nodes = host::getNodeSet(prhs[1], n);
     const host::AvoidSet avoid =
         nrhs == 3 ? host::getAvoidSet(prhs[2], n, nodes) : host::AvoidSet{nullptr, 0};
-    mxArray* r = host::createLogicalMatrix(n, 1);
+    mxArray* r = host::createLogicalResult(n, 1);
     plhs[0] = r;
     std::uint8_t* out = host::logicalData(r);
     host::withEdgeMarkView(m, n, [&](const auto& marks) {
