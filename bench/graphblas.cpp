@@ -4,7 +4,10 @@ extern "C" {
 #include <GraphBLAS.h>
 }
 
+#include <algorithm>
+#include <cstddef>
 #include <stdexcept>
+#include <vector>
 
 namespace bench {
 namespace {
@@ -87,6 +90,62 @@ bool GraphBlasGraph::matches(const std::vector<std::uint8_t>& closure) const {
   std::vector<std::uint8_t> seen(closure.size(), 0);
   for (GrB_Index k = 0; k < count; ++k) seen[rows[k] + static_cast<std::size_t>(n_) * columns[k]] = 1;
   return seen == closure;
+}
+
+struct GraphBlasPattern::Matrix {
+  GrB_Matrix a = nullptr;
+  ~Matrix() { GrB_Matrix_free(&a); }
+};
+
+GraphBlasPattern::GraphBlasPattern(std::uint64_t n, const std::uint64_t* jc, const std::uint64_t* ir)
+    : n_(n), matrix_(std::make_unique<Matrix>()) {
+  initialize();
+  const std::uint64_t entries = jc[n];
+  std::vector<GrB_Index> rows(ir, ir + entries), columns(entries);
+  for (std::uint64_t c = 0; c < n; ++c)
+    std::fill(columns.begin() + static_cast<std::ptrdiff_t>(jc[c]),
+              columns.begin() + static_cast<std::ptrdiff_t>(jc[c + 1]), c);
+  std::unique_ptr<bool[]> ones(new bool[entries]);
+  std::fill(ones.get(), ones.get() + entries, true);
+  check(GrB_Matrix_new(&matrix_->a, GrB_BOOL, n, n));
+  check(GrB_Matrix_build_BOOL(matrix_->a, rows.data(), columns.data(), ones.get(), entries, GrB_LOR));
+  check(GrB_Matrix_wait(matrix_->a, GrB_MATERIALIZE));
+}
+
+GraphBlasPattern::~GraphBlasPattern() = default;
+
+void GraphBlasPattern::search(const std::vector<std::uint64_t>& starts, bool descendants, int threads,
+                              std::uint8_t* out) const {
+  check(GxB_Global_Option_set_INT32(GxB_GLOBAL_NTHREADS, threads));
+  struct Vectors {
+    GrB_Vector frontier = nullptr, reached = nullptr;
+    ~Vectors() {
+      GrB_Vector_free(&frontier);
+      GrB_Vector_free(&reached);
+    }
+  } v;
+  check(GrB_Vector_new(&v.frontier, GrB_BOOL, n_));
+  check(GrB_Vector_new(&v.reached, GrB_BOOL, n_));
+  for (std::uint64_t s : starts) check(GrB_Vector_setElement_BOOL(v.frontier, true, s));
+  for (;;) {
+    // The nodes one more edge away, not reached before.
+    if (descendants)
+      check(GrB_vxm(v.frontier, v.reached, nullptr, GrB_LOR_LAND_SEMIRING_BOOL, v.frontier, matrix_->a,
+                    GrB_DESC_RSC));
+    else
+      check(GrB_mxv(v.frontier, v.reached, nullptr, GrB_LOR_LAND_SEMIRING_BOOL, matrix_->a, v.frontier,
+                    GrB_DESC_RSC));
+    GrB_Index fresh = 0;
+    check(GrB_Vector_nvals(&fresh, v.frontier));
+    if (fresh == 0) break;
+    check(GrB_Vector_assign_BOOL(v.reached, v.frontier, nullptr, true, GrB_ALL, n_, GrB_DESC_S));
+  }
+  GrB_Index count = 0;
+  check(GrB_Vector_nvals(&count, v.reached));
+  std::vector<GrB_Index> nodes(count);
+  check(GrB_Vector_extractTuples_BOOL(nodes.data(), nullptr, &count, v.reached));
+  std::fill(out, out + n_, std::uint8_t{0});
+  for (GrB_Index k = 0; k < count; ++k) out[nodes[k]] = 1;
 }
 
 }  // namespace bench

@@ -11,6 +11,30 @@
 
 namespace bench {
 
+// SuiteSparse:GraphBLAS as a peer of the set searches: from a set of nodes,
+// one product a level, F<!R> = F * A (descendants) or A * F (ancestors) over
+// the boolean semiring, R |= F, until no node is new; then R as the set
+// searches give it, n bytes, 1 where R holds an entry.
+class GraphBlasPattern {
+ public:
+  // The CSC pattern of an n-by-n matrix: column c holds the rows ir[jc[c]]
+  // ... ir[jc[c+1]-1], an edge from each to c.
+  GraphBlasPattern(std::uint64_t n, const std::uint64_t* jc, const std::uint64_t* ir);
+  ~GraphBlasPattern();
+  GraphBlasPattern(const GraphBlasPattern&) = delete;
+  GraphBlasPattern& operator=(const GraphBlasPattern&) = delete;
+
+  // One search from the 0-based start nodes on `threads` threads (0:
+  // GraphBLAS's default, every processor the process may run on).
+  void search(const std::vector<std::uint64_t>& starts, bool descendants, int threads,
+              std::uint8_t* out) const;
+
+ private:
+  struct Matrix;
+  std::uint64_t n_;
+  std::unique_ptr<Matrix> matrix_;
+};
+
 class GraphBlasGraph {
  public:
   // pattern[r + n*c] = 1 for an edge r -> c.

@@ -2,9 +2,11 @@
 // beside their baselines, in one run: on a sparse random graph of out-degree
 // 10, Boost's breadth_first_search with a visitor that records each
 // discovered node, on the same graph in Boost's own form (built outside the
-// timing; the reversed graph for ancestors); on dense graphs, the cost floor
-// when the answer needs every column: one sequential pass over G.
+// timing; the reversed graph for ancestors), and GraphBLAS's search by
+// products on one thread and on all; on dense graphs, the cost floor when
+// the answer needs every column: one sequential pass over G.
 // Names: family/variant/graph-set/n, e.g. pathsFrom/kernel/random10-one/1000000.
+#include <algorithm>
 #include <boost/graph/breadth_first_search.hpp>
 #include <cstdint>
 #include <memory>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "graphblas.hpp"
 #include "kernels.hpp"
 #include "registry.hpp"
 #include "support/graph_classes.hpp"
@@ -23,43 +26,61 @@ namespace {
 constexpr int kDegree = 10;
 
 // Each node r has kDegree successors drawn at random, self-loops and repeats
-// allowed: the CSC pattern (rows sorted in each column) and Boost's graph of
-// the edges and of the edges reversed.
+// allowed: visit(r, c) for each edge r -> c, the same edges on every call.
+template <class Visit>
+void forEachEdge(int n, Visit visit) {
+  std::mt19937_64 rng(20270303);
+  std::uniform_int_distribution<int> node(0, n - 1);
+  for (int r = 0; r < n; ++r)
+    for (int k = 0; k < kDegree; ++k) visit(r, node(rng));
+}
+
+// The CSC pattern of those edges (rows sorted in each column), and, made
+// when a case first asks for them, Boost's graph of the edges and of the
+// edges reversed and GraphBLAS's matrix.
 struct SparseGraph {
   int n = 0;
   std::vector<std::uint64_t> jc, ir;
-  BoostGraph forwards, backwards;
+  std::unique_ptr<BoostGraph> forwards, backwards;
+  std::unique_ptr<GraphBlasPattern> graphBlas;
 
   graph::CscAdjacency<std::uint64_t> csc() const {
     return {static_cast<std::uint64_t>(n), jc.data(), ir.data()};
   }
+  const BoostGraph& boostOf(bool descendants) {
+    if (!forwards) {
+      forwards = std::make_unique<BoostGraph>(static_cast<std::size_t>(n));
+      backwards = std::make_unique<BoostGraph>(static_cast<std::size_t>(n));
+      forEachEdge(n, [&](int r, int c) {
+        boost::add_edge(static_cast<std::size_t>(r), static_cast<std::size_t>(c), *forwards);
+        boost::add_edge(static_cast<std::size_t>(c), static_cast<std::size_t>(r), *backwards);
+      });
+    }
+    return descendants ? *forwards : *backwards;
+  }
+  const GraphBlasPattern& graphBlasPattern() {
+    if (!graphBlas)
+      graphBlas = std::make_unique<GraphBlasPattern>(static_cast<std::uint64_t>(n), jc.data(), ir.data());
+    return *graphBlas;
+  }
 };
 
-const SparseGraph& sparseGraph(int n) {
+SparseGraph& sparseGraph(int n) {
   static std::unique_ptr<SparseGraph> kept;
   if (kept && kept->n == n) return *kept;
   kept.reset();
   auto g = std::make_unique<SparseGraph>();
   g->n = n;
-  std::mt19937_64 rng(20270303);
-  std::uniform_int_distribution<int> node(0, n - 1);
-  std::vector<std::pair<int, int>> edges;  // (r, c)
-  edges.reserve(static_cast<std::size_t>(n) * kDegree);
-  for (int r = 0; r < n; ++r)
-    for (int k = 0; k < kDegree; ++k) edges.push_back({r, node(rng)});
   g->jc.assign(static_cast<std::size_t>(n) + 1, 0);
-  for (const auto& e : edges) ++g->jc[static_cast<std::size_t>(e.second) + 1];
+  forEachEdge(n, [&](int, int c) {
+    ++g->jc[static_cast<std::size_t>(c) + 1];
+  });
   for (int c = 0; c < n; ++c) g->jc[static_cast<std::size_t>(c) + 1] += g->jc[static_cast<std::size_t>(c)];
-  g->ir.resize(edges.size());
+  g->ir.resize(g->jc.back());
   std::vector<std::uint64_t> next(g->jc.begin(), g->jc.end() - 1);
-  for (const auto& e : edges)
-    g->ir[next[static_cast<std::size_t>(e.second)]++] = static_cast<std::uint64_t>(e.first);
-  g->forwards = BoostGraph(static_cast<std::size_t>(n));
-  g->backwards = BoostGraph(static_cast<std::size_t>(n));
-  for (const auto& e : edges) {
-    boost::add_edge(static_cast<std::size_t>(e.first), static_cast<std::size_t>(e.second), g->forwards);
-    boost::add_edge(static_cast<std::size_t>(e.second), static_cast<std::size_t>(e.first), g->backwards);
-  }
+  forEachEdge(n, [&](int r, int c) {
+    g->ir[next[static_cast<std::size_t>(c)]++] = static_cast<std::uint64_t>(r);
+  });
   kept = std::move(g);
   return *kept;
 }
@@ -126,14 +147,36 @@ void registerSparse(int n) {
         peak.report(state);
       });
       add(caseName(family, "boost", what, n), ms, Pace::Long, [=](benchmark::State& state) {
-        const SparseGraph& g = sparseGraph(n);
+        SparseGraph& g = sparseGraph(n);
+        const BoostGraph& boostGraph = g.boostOf(from);
         const std::vector<int> nodes = startNodes(n, count);
         std::uint8_t* out = byteBuffer(static_cast<std::size_t>(n));
         for (auto _ : state) {
-          boostSearch(from ? g.forwards : g.backwards, nodes, out);
+          boostSearch(boostGraph, nodes, out);
           benchmark::DoNotOptimize(out[0]);
         }
       });
+      for (const auto& [variant, threads] :
+           {std::pair<const char*, int>{"graphblas1", 1}, {"graphblasAll", 0}})
+        add(caseName(family, variant, what, n), ms, Pace::Long, [=](benchmark::State& state) {
+          SparseGraph& g = sparseGraph(n);
+          const GraphBlasPattern& pattern = g.graphBlasPattern();
+          const std::vector<int> nodes = startNodes(n, count);
+          const std::vector<std::uint64_t> starts(nodes.begin(), nodes.end());
+          std::uint8_t* out = byteBuffer(static_cast<std::size_t>(n));
+          for (auto _ : state) {
+            pattern.search(starts, from, threads, out);
+            benchmark::DoNotOptimize(out[0]);
+          }
+          std::vector<std::uint8_t> ours(static_cast<std::size_t>(n));
+          const std::vector<double> oneBasedNodes = oneBased(nodes);
+          if (from)
+            graph::pathsFrom(g.csc(), oneBasedNodes.data(), oneBasedNodes.size(), ours.data());
+          else
+            graph::pathsTo(g.csc(), oneBasedNodes.data(), oneBasedNodes.size(), ours.data());
+          if (!std::equal(ours.begin(), ours.end(), out))
+            state.SkipWithError("GraphBLAS's search differs from the kernel's");
+        });
     }
   }
 }

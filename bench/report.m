@@ -216,8 +216,9 @@ function text = indexTable(runs)
 end
 
 % The set searches: on sparse random graphs against Boost's breadth-first
-% search (target: at most 0.5), on dense ones against one pass over G
-% (target: at most 2).
+% search (target: at most 0.5) and GraphBLAS's on all threads (at most 1),
+% and the ancestors against the descendants of the same nodes (at most 1); on
+% dense ones against one pass over G (target: at most 2).
 function text = setTable(runs)
   text = {'## Set searches (descendants and ancestors)', '', ...
           '| search | graph, set | n | kernel ms | baseline | baseline ms | kernel / baseline | target |', ...
@@ -231,27 +232,30 @@ function text = setTable(runs)
     [family, what, n] = deal(parts{1}, parts{3}, parts{4});
     kernel = runs(names{k});
     if strncmp(what, 'random', 6)
-      base = lookup(runs, sprintf('%s/boost/%s/%s', family, what, n));
-      baseName = 'Boost BFS';
-      limit = 0.5;
+      rows = {'Boost BFS', lookup(runs, sprintf('%s/boost/%s/%s', family, what, n)), 0.5; ...
+              'GraphBLAS BFS, all threads', lookup(runs, sprintf('%s/graphblasAll/%s/%s', family, what, n)), 1};
+      if strcmp(family, 'pathsTo')
+        rows(end + 1, :) = {'pathsFrom', lookup(runs, sprintf('pathsFrom/kernel/%s/%s', what, n)), 1};
+      end
     else
       kind = regexprep(what, '-(one|hundred)$', '');
       floorFamily = 'paths';
       if strncmp(kind, 'marks-', 6)
         floorFamily = 'pathsMarks';
       end
-      base = lookup(runs, sprintf('%s/floor/%s/%s', floorFamily, kind, n));
-      baseName = 'one pass over G';
-      limit = 2;
+      rows = {'one pass over G', lookup(runs, sprintf('%s/floor/%s/%s', floorFamily, kind, n)), 2};
     end
-    verdict = 'met';
-    if isnan(kernel / base)
-      verdict = 'not measured';
-    elseif kernel / base > limit
-      verdict = 'NOT met';
+    for r = 1:size(rows, 1)
+      [baseName, base, limit] = deal(rows{r, :});
+      verdict = 'met';
+      if isnan(kernel / base)
+        verdict = 'not measured';
+      elseif kernel / base > limit
+        verdict = 'NOT met';
+      end
+      text{end + 1} = sprintf('| %s | %s | %s | %s | %s | %s | %s | at most %g: %s |', family, what, n, ...
+                              number(kernel), baseName, number(base), ratio(kernel, base), limit, verdict);
     end
-    text{end + 1} = sprintf('| %s | %s | %s | %s | %s | %s | %s | at most %g: %s |', family, what, n, ...
-                            number(kernel), baseName, number(base), ratio(kernel, base), limit, verdict);
   end
   text{end + 1} = '';
 end

@@ -11,23 +11,25 @@ namespace graph {
 
 void pathsFrom(const DenseAdjacency<double>& adjacency, const double* nodes, std::size_t count,
                std::uint8_t* out) {
-  detail::searchPulling(adjacency.n, nodes, count, out, detail::DenseColumns<double>{adjacency}, [&] {
-    return detail::DenseRows<double>{adjacency};
-  });
+  detail::searchPulling(static_cast<std::uint64_t>(adjacency.n), nodes, count, out,
+                        detail::DenseColumns<double>{adjacency}, [&] {
+                          return detail::DenseRows<double>{adjacency};
+                        });
 }
 
 void pathsFrom(const DenseAdjacency<std::uint8_t>& adjacency, const double* nodes, std::size_t count,
                std::uint8_t* out) {
-  detail::searchPulling(adjacency.n, nodes, count, out, detail::DenseColumns<std::uint8_t>{adjacency}, [&] {
-    return detail::DenseRows<std::uint8_t>{adjacency};
-  });
+  detail::searchPulling(static_cast<std::uint64_t>(adjacency.n), nodes, count, out,
+                        detail::DenseColumns<std::uint8_t>{adjacency}, [&] {
+                          return detail::DenseRows<std::uint8_t>{adjacency};
+                        });
 }
 
 template <class Index>
 void pathsFrom(const CscAdjacency<Index>& adjacency, const double* nodes, std::size_t count,
                std::uint8_t* out) {
-  detail::searchPulling(static_cast<NodeIndex>(adjacency.n), nodes, count, out,
-                        detail::CscColumns<CscAdjacency<Index>>{adjacency}, [&] {
+  detail::searchPulling(adjacency.n, nodes, count, out, detail::CscColumns<CscAdjacency<Index>>{adjacency},
+                        [&] {
                           return detail::CscRows(adjacency);
                         });
 }

@@ -11,9 +11,10 @@ namespace graph {
 // strided entry that pairs with it.
 void pathsFromMarks(const DenseAdjacency<double>& adjacency, const double* nodes, std::size_t count,
                     std::uint8_t* out) {
-  detail::searchPulling(adjacency.n, nodes, count, out, detail::MarkColumns{adjacency}, [&] {
-    return detail::MarkRows{adjacency};
-  });
+  detail::searchPulling(static_cast<std::uint64_t>(adjacency.n), nodes, count, out,
+                        detail::MarkColumns{adjacency}, [&] {
+                          return detail::MarkRows{adjacency};
+                        });
 }
 
 // Sparse: pushes along the tails of each column, each confirmed by the
@@ -21,7 +22,7 @@ void pathsFromMarks(const DenseAdjacency<double>& adjacency, const double* nodes
 template <class Index>
 void pathsFromMarks(const CscMarks<Index>& marks, const double* nodes, std::size_t count, std::uint8_t* out) {
   detail::searchPushing(
-      static_cast<NodeIndex>(marks.pattern.n), nodes, count, out,
+      marks.pattern.n, nodes, count, out,
       detail::CscStepsOutOf<detail::DirectedStep, CscMarks<Index>, detail::NoneBlocked>{marks, {}});
 }
 

@@ -10,19 +10,20 @@ namespace graph {
 
 void pathsTo(const DenseAdjacency<double>& adjacency, const double* nodes, std::size_t count,
              std::uint8_t* out) {
-  detail::searchPushing(adjacency.n, nodes, count, out, detail::DenseColumns<double>{adjacency});
+  detail::searchPushing(static_cast<std::uint64_t>(adjacency.n), nodes, count, out,
+                        detail::DenseColumns<double>{adjacency});
 }
 
 void pathsTo(const DenseAdjacency<std::uint8_t>& adjacency, const double* nodes, std::size_t count,
              std::uint8_t* out) {
-  detail::searchPushing(adjacency.n, nodes, count, out, detail::DenseColumns<std::uint8_t>{adjacency});
+  detail::searchPushing(static_cast<std::uint64_t>(adjacency.n), nodes, count, out,
+                        detail::DenseColumns<std::uint8_t>{adjacency});
 }
 
 template <class Index>
 void pathsTo(const CscAdjacency<Index>& adjacency, const double* nodes, std::size_t count,
              std::uint8_t* out) {
-  detail::searchPushing(static_cast<NodeIndex>(adjacency.n), nodes, count, out,
-                        detail::CscColumns<CscAdjacency<Index>>{adjacency});
+  detail::searchPushing(adjacency.n, nodes, count, out, detail::CscColumns<CscAdjacency<Index>>{adjacency});
 }
 
 #define INSTANTIATE(Index) \

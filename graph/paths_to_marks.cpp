@@ -10,7 +10,8 @@ namespace graph {
 // each confirmed by the tail that pairs with it.
 void pathsToMarks(const DenseAdjacency<double>& adjacency, const double* nodes, std::size_t count,
                   std::uint8_t* out) {
-  detail::searchPushing(adjacency.n, nodes, count, out, detail::MarkColumns{adjacency});
+  detail::searchPushing(static_cast<std::uint64_t>(adjacency.n), nodes, count, out,
+                        detail::MarkColumns{adjacency});
 }
 
 // Sparse: walks directed edges backwards, pushing along the arrowheads of
@@ -19,7 +20,7 @@ void pathsToMarks(const DenseAdjacency<double>& adjacency, const double* nodes, 
 template <class Index>
 void pathsToMarks(const CscMarks<Index>& marks, const double* nodes, std::size_t count, std::uint8_t* out) {
   detail::searchPushing(
-      static_cast<NodeIndex>(marks.pattern.n), nodes, count, out,
+      marks.pattern.n, nodes, count, out,
       detail::CscStepsInto<detail::DirectedStep, CscMarks<Index>, detail::NoneBlocked>{marks, {}});
 }
 

@@ -10,14 +10,14 @@ namespace graph {
 void possiblePathsFrom(const DenseAdjacency<double>& marks, const double* nodes, std::size_t count,
                        const double* avoid, std::size_t avoidCount, std::uint8_t* out) {
   using detail::PossibleStep;
-  detail::withBlocked(marks.n, avoid, avoidCount, [&](auto blocked) {
+  detail::withBlocked(static_cast<std::uint64_t>(marks.n), avoid, avoidCount, [&](auto blocked) {
     using Blocked = decltype(blocked);
-    detail::searchPulling(marks.n, nodes, count, out,
+    detail::searchPulling(static_cast<std::uint64_t>(marks.n), nodes, count, out,
                           detail::DenseStepsInto<PossibleStep, Blocked>{marks, blocked}, [&] {
                             return detail::DenseStepsOutOf<PossibleStep, Blocked>{marks, blocked};
                           });
   });
-  detail::addStartNodes(marks.n, nodes, count, out);
+  detail::addStartNodes(static_cast<std::uint64_t>(marks.n), nodes, count, out);
 }
 
 // Sparse: pushes along the tails of each column, whose heads a look-up in
@@ -26,7 +26,7 @@ template <class Index>
 void possiblePathsFrom(const CscMarks<Index>& marks, const double* nodes, std::size_t count,
                        const double* avoid, std::size_t avoidCount, std::uint8_t* out) {
   using detail::PossibleStep;
-  const auto n = static_cast<NodeIndex>(marks.pattern.n);
+  const std::uint64_t n = marks.pattern.n;
   detail::withBlocked(n, avoid, avoidCount, [&](auto blocked) {
     detail::searchPushing(
         n, nodes, count, out,

@@ -9,11 +9,11 @@ namespace graph {
 // confirmed by the tail that pairs with it.
 void possiblePathsTo(const DenseAdjacency<double>& marks, const double* nodes, std::size_t count,
                      const double* avoid, std::size_t avoidCount, std::uint8_t* out) {
-  detail::withBlocked(marks.n, avoid, avoidCount, [&](auto blocked) {
-    detail::searchPushing(marks.n, nodes, count, out,
+  detail::withBlocked(static_cast<std::uint64_t>(marks.n), avoid, avoidCount, [&](auto blocked) {
+    detail::searchPushing(static_cast<std::uint64_t>(marks.n), nodes, count, out,
                           detail::DenseStepsInto<detail::PossibleStep, decltype(blocked)>{marks, blocked});
   });
-  detail::addStartNodes(marks.n, nodes, count, out);
+  detail::addStartNodes(static_cast<std::uint64_t>(marks.n), nodes, count, out);
 }
 
 // Sparse: walks steps backwards, pushing along the heads of each column, each
@@ -24,7 +24,7 @@ template <class Index>
 void possiblePathsTo(const CscMarks<Index>& marks, const double* nodes, std::size_t count,
                      const double* avoid, std::size_t avoidCount, std::uint8_t* out) {
   using detail::PossibleStep;
-  const auto n = static_cast<NodeIndex>(marks.pattern.n);
+  const std::uint64_t n = marks.pattern.n;
   detail::withBlocked(n, avoid, avoidCount, [&](auto blocked) {
     using Blocked = decltype(blocked);
     detail::searchPushing(n, nodes, count, out,

@@ -31,11 +31,11 @@ function varargout = pathsFromMarks_mex(varargin)
 %        lies on a directed cycle, as on the diagonal of P.
 %
 %   Cost
-%     Full G: O(n^2) reads, every node queued at most once; each arrowhead
+%     Full G: O(n^2) reads, every node expanded at most once; each arrowhead
 %     considered is confirmed by the one strided entry of its tail. Sparse
 %     G: O(n + m) reads of the m stored entries, each mark considered
 %     confirmed by a look-up (bisection) in the column of its other end.
-%     Scratch about 4.4 n bytes. No recursion, no depth limit.
+%     Scratch about n / 2 bytes. No recursion, no depth limit.
 %
 %   Messages
 %     Each error carries the identifier graphmex:pathsFromMarks_mex:<what>, the

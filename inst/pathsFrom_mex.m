@@ -29,10 +29,12 @@ function varargout = pathsFrom_mex(varargin)
 %
 %   Cost
 %     Time O(n + m) for a sparse G with m stored entries, O(n^2) reads for a
-%     full one; every node is queued at most once. Scratch about 4.4 n bytes;
+%     full one; every node is expanded at most once. Scratch about n / 2 bytes;
 %     for a sparse G, where a search must follow edges forwards along rows,
 %     also the rows of G's pattern, 8 (n + 1) + 4 m bytes, made once and only
-%     when the search needs them. No recursion, no depth limit.
+%     when the search needs them; when they cannot be had, the search goes
+%     on without them, in time that grows with the depth of the graph. No
+%     recursion, no depth limit.
 %
 %   Messages
 %     Each error carries the identifier graphmex:pathsFrom_mex:<what>, the

@@ -29,7 +29,7 @@ function varargout = pathsTo_mex(varargin)
 %
 %   Cost
 %     Time O(n + m) for a sparse G with m stored entries, O(n^2) reads for a
-%     full one; every node is queued at most once. Scratch about 4.4 n bytes:
+%     full one; every node is expanded at most once. Scratch about n / 2 bytes:
 %     the search walks the edges backwards, along the columns of G, which
 %     every stored form holds in sequence. No recursion, no depth limit.
 %

@@ -33,12 +33,12 @@ function varargout = possiblePathsFrom_mex(varargin)
 %        is.
 %
 %   Cost
-%     Dense M: O(n^2) reads, every node queued at most once; each mark
+%     Dense M: O(n^2) reads, every node expanded at most once; each mark
 %     considered is confirmed by the one strided entry at the other end.
 %     Sparse M: O(n + m) reads of the m stored entries, each confirmed by a
-%     look-up (bisection) in the column of its other end. Peak scratch
-%     4.5 n bytes (three sets and the avoid set of n bits, a queue of n
-%     node numbers) beside the sorted copy of avoid, 16 bytes an element.
+%     look-up (bisection) in the column of its other end. Scratch about
+%     n / 2 bytes, n / 8 more for an avoid set, beside the sorted copy of
+%     avoid that the gateway makes, 16 bytes an element.
 %     No recursion, no depth limit.
 %
 %   Messages

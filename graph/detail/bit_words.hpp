@@ -38,8 +38,26 @@ inline int lowestBit(std::uint64_t word) {
 #endif
 }
 
-// Without a population count instruction the compiler's builtin is a library
-// call; the shifts and masks of a word at a time are faster than that.
+// The position of the highest set bit; word must not be 0.
+inline int highestBit(std::uint64_t word) {
+#if defined(__GNUC__) || defined(__clang__)
+  return 63 - __builtin_clzll(word);
+#elif defined(_MSC_VER)
+  unsigned long index;
+  _BitScanReverse64(&index, word);
+  return static_cast<int>(index);
+#else
+  int index = 63;
+  while (!(word >> 63)) {
+    word <<= 1;
+    --index;
+  }
+  return index;
+#endif
+}
+
+// The set bits of a word: the processor's count where the compiler may use
+// it, else shifts and masks inline rather than the builtin's library call.
 inline int bitCount(std::uint64_t word) {
 #if defined(__POPCNT__) || defined(__aarch64__)
   return __builtin_popcountll(word);
@@ -54,18 +72,10 @@ inline int bitCount(std::uint64_t word) {
 // Bits at and above position `from` (0..63) of a word.
 constexpr std::uint64_t bitsFrom(int from) { return ~std::uint64_t{0} << from; }
 
-// Asks for the words of a set to be brought into the caches ahead of their
-// use; nothing else changes.
-inline void prefetchWords(const std::uint64_t* set, std::size_t words) {
-#if defined(__GNUC__) || defined(__clang__)
-  for (std::size_t w = 0; w < words; w += 8) __builtin_prefetch(set + w);
-#elif defined(_M_X64)
-  for (std::size_t w = 0; w < words; w += 8)
-    _mm_prefetch(reinterpret_cast<const char*>(set + w), _MM_HINT_T0);
-#else
-  (void)set;
-  (void)words;
-#endif
+// Nodes of an n-node graph in word w: 64, or fewer in the last word.
+inline int rowsInWord(std::uint64_t n, std::size_t w) {
+  const std::uint64_t rest = n - static_cast<std::uint64_t>(w) * kWordBits;
+  return rest >= kWordBits ? kWordBits : static_cast<int>(rest);
 }
 
 // The set of the first `count` nodes, in wordsFor(count) words.

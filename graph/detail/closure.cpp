@@ -6,68 +6,94 @@
 
 #include "graph/detail/bit_words.hpp"
 #include "graph/detail/column_writer.hpp"
-#include "graph/detail/cpu_features.hpp"
 
 namespace graph {
 namespace {
 
-// A result larger than the largest cache is written past the caches: it
-// cannot stay in them anyway, and a store that misses would first read the
-// line it fills. A smaller one stays where the caller will read it. Up to
-// 4 MB, or where the processor does not say, the result counts as cached.
-bool streamsPastCaches(std::size_t bytes) {
-  return bytes > std::max(std::size_t{4} << 20, detail::largestCacheBytes());
+// A result of this many bytes or more is written past the caches: few
+// processors have a larger last-level cache, so it would not stay there, and
+// a store that misses first reads the line it fills.
+constexpr std::size_t kStreamBytes = std::size_t{32} << 20;
+
+// A column is copied from the one before and mended when their sets differ
+// in under a half of the words, and started as zeros and mended when under a
+// quarter of its set's words hold nodes: past these shares the mending would
+// write most of the column from the bits anyway.
+constexpr std::size_t kCopyShare = 2, kZeroShare = 4;
+
+bool has(const std::uint64_t* set, NodeIndex v) {
+  return (set[static_cast<std::size_t>(v) / kWordBits] & bitOf(v)) != 0;
 }
 
-// Calls f(w) for the words w of a set that its summary marks, in order: all
-// words when most are marked, since a plain loop runs faster than one over
-// the summary's bits. True when f was called for every word.
-template <class F>
-bool forEachFilledWord(const std::uint64_t* summary, std::size_t summaryWords, std::size_t words, F f) {
-  std::size_t marked = 0;
-  for (std::size_t s = 0; s < summaryWords; ++s) marked += static_cast<std::size_t>(bitCount(summary[s]));
-  if (marked * 4 > words) {
-    for (std::size_t w = 0; w < words; ++w) f(w);
-    return true;
-  }
-  for (std::size_t s = 0; s < summaryWords; ++s)
-    for (std::uint64_t bits = summary[s]; bits != 0; bits &= bits - 1)
-      f(s * kWordBits + static_cast<std::size_t>(lowestBit(bits)));
-  return false;
+void add(std::uint64_t* set, NodeIndex v) { set[static_cast<std::size_t>(v) / kWordBits] |= bitOf(v); }
+
+void remove(std::uint64_t* set, NodeIndex v) { set[static_cast<std::size_t>(v) / kWordBits] &= ~bitOf(v); }
+
+NodeIndex nodeAt(std::size_t word, std::uint64_t bits) {
+  return static_cast<NodeIndex>(word * kWordBits + static_cast<std::size_t>(lowestBit(bits)));
 }
+
+// Sets bit w of the summary when words[w] is not 0, for w < count.
+void summarize(const std::uint64_t* words, std::size_t count, std::uint64_t* summary) {
+  for (std::size_t s = 0, w = 0; w < count; ++s) {
+    std::uint64_t bits = 0;
+    for (const std::size_t end = std::min(count, w + kWordBits); w < end; ++w)
+      bits |= std::uint64_t{words[w] != 0} << (w % kWordBits);
+    summary[s] = bits;
+  }
+}
+
+// The words of a column that a scan of it passes: every word until the scan
+// meets an empty one; then the column is summed up, and from there on only
+// the words that hold predecessors. Its fields are copies, so that the scan
+// keeps them at hand whatever it writes.
+struct ColumnWords {
+  const std::uint64_t* column;
+  std::uint64_t* summary;
+  std::uint8_t* summed;
+  std::size_t words, summaryWords;
+
+  // The first word from w on that may hold a predecessor, or words.
+  std::size_t next(std::size_t w) const {
+    if (*summed == 0) {
+      if (w >= words || column[w] != 0) return w;
+      summarize(column, words, summary);
+      *summed = 1;
+    }
+    for (std::size_t s = w / kWordBits; s < summaryWords; ++s) {
+      const std::uint64_t bits =
+          s == w / kWordBits ? summary[s] & bitsFrom(static_cast<int>(w % kWordBits)) : summary[s];
+      if (bits != 0) return s * kWordBits + static_cast<std::size_t>(lowestBit(bits));
+    }
+    return words;
+  }
+};
 
 }  // namespace
 
 Closure::Closure(PredecessorBits predecessors)
     : n_(predecessors.nodeCount()),
       words_(predecessors.wordsPerColumn()),
-      summaryWords_(wordsFor(static_cast<std::int64_t>(words_))),
       bits_(std::move(predecessors).releaseWords()),
-      filled_(static_cast<std::size_t>(n_) * summaryWords_),
       index_(static_cast<std::size_t>(n_)),
       low_(static_cast<std::size_t>(n_)),
       component_(static_cast<std::size_t>(n_)),
-      holder_(static_cast<std::size_t>(n_)),
-      members_(static_cast<std::size_t>(n_)),
+      ancestors_(static_cast<std::size_t>(n_)),
+      firstColumn_(static_cast<std::size_t>(n_)),
+      stack_(static_cast<std::size_t>(n_)),
       frames_(static_cast<std::size_t>(n_)),
-      unvisited_(words_),
+      unentered_(words_),
       onStack_(words_),
-      predecessors_(words_),
+      gathered_(words_),
+      firstSet_(words_),
+      summaryWords_(wordsFor(static_cast<std::int64_t>(words_))),
+      summaries_(static_cast<std::size_t>(n_) * summaryWords_),
       summed_(static_cast<std::size_t>(n_)),
-      open_(summaryWords_),
-      gatheredFilled_(summaryWords_),
-      firstSpare_(words_),
-      spare_(firstSpare_.get()),
-      memberCount_(0),
-      componentCount_(0) {
-  // Until a column is summed up, every word of it may hold a predecessor.
-  summed_.clear(static_cast<std::size_t>(n_));
-  std::fill_n(filled_.get(), static_cast<std::size_t>(n_) * summaryWords_, ~std::uint64_t{0});
-  if (words_ % kWordBits != 0)
-    for (std::size_t k = summaryWords_ - 1; k < static_cast<std::size_t>(n_) * summaryWords_;
-         k += summaryWords_)
-      filled_[k] = ~bitsFrom(static_cast<int>(words_ % kWordBits));
-}
+      gatheredSummary_(summaryWords_),
+      spare_(firstSet_.get()),
+      stackSize_(0),
+      entered_(0),
+      emitted_(0) {}
 
 void Closure::write(double* out) {
   search();
@@ -79,325 +105,272 @@ void Closure::write(std::uint8_t* out) {
   writeColumns(out);
 }
 
-// The Tarjan search, on an explicit stack. A node's scan goes word by word
-// over its column: a word's first unentered predecessor is entered at once,
-// and the scan resumes at that same word when the search comes back; a word
-// with none left gives its predecessors on the Tarjan stack to the low link.
-// The low link takes their own low links rather than their entry numbers: no
-// lower than the root of the component either, since every node on the stack
-// that a node reaches lies in its component, and mostly the lowest possible
-// at once, which ends the word's scan. From there on the scan looks only for
-// unentered predecessors, as on dense graphs it mostly does from the start,
-// and only in the words that still hold unentered nodes. A column found to
-// have an empty word is summed up once, and from then on its scans pass
-// over only the words that hold predecessors: on sparse graphs most do not.
+// Tarjan's search over the predecessors, on an explicit stack of frames: the
+// top frame's node enters its next unentered predecessor, or, with none left,
+// is done: a root emits its component, and its parent takes its low link.
 void Closure::search() {
-  const NodeIndex n = n_;
-  const auto words = static_cast<std::int32_t>(words_);
-  const std::size_t summaryWords = summaryWords_;
-  fillFirst(unvisited_.get(), static_cast<std::size_t>(n));
-  fillFirst(open_.get(), words_);
+  fillFirst(unentered_.get(), static_cast<std::size_t>(n_));
   onStack_.clear(words_);
-  std::uint64_t* const open = open_.get();
-  std::uint64_t* const unvisited = unvisited_.get();
-  std::uint64_t* const onStack = onStack_.get();
-  std::int32_t* const index = index_.get();
-  std::int32_t* const low = low_.get();
-  std::int32_t entered = 0;
-  std::int32_t* const component = component_.get();
-  // Until a node is emitted its component number holds how many components
-  // were emitted before it was entered.
-  const auto enter = [&](NodeIndex v) {
-    index[v] = low[v] = ++entered;
-    component[v] = componentCount_;
-    const std::size_t w = static_cast<std::size_t>(v) / kWordBits;
-    if ((unvisited[w] &= ~bitOf(v)) == 0) open[w / kWordBits] &= ~bitOf(static_cast<std::int64_t>(w));
-    onStack[w] |= bitOf(v);
-    members_[memberCount_++] = v;
-  };
-  for (std::int32_t rootWord = 0; rootWord < words; ++rootWord) {
-    while (unvisited[rootWord] != 0) {
-      NodeIndex v = rootWord * kWordBits + lowestBit(unvisited[rootWord]);
+  summed_.clear(static_cast<std::size_t>(n_));
+  for (std::size_t startWord = 0; startWord < words_; ++startWord) {
+    while (unentered_[startWord] != 0) {
       std::size_t depth = 0;
-      std::int32_t w = 0;
-      enter(v);
-      for (;;) {
-        const std::uint64_t* predecessors = column(v);
-        // No low link lies below that of the bottom of the Tarjan stack.
-        const std::int32_t lowest = index[members_[0]];
-        NodeIndex next = -1;
-        std::int32_t lowOfV = low[v];
-        std::uint64_t* const summary = filled_.get() + static_cast<std::size_t>(v) * summaryWords;
-        bool summed = summed_[static_cast<std::size_t>(v)] != 0;
-        const auto sumUp = [&] {
-          summarizeWords(predecessors, words_, summary);
-          summed_[static_cast<std::size_t>(v)] = 1;
-          summed = true;
-        };
-        // Word w of the column: its first unentered predecessor becomes next,
-        // or else its predecessors on the Tarjan stack lower the low link.
-        const auto scanWord = [&] {
-          const std::uint64_t fresh = predecessors[w] & unvisited[w];
-          if (fresh != 0) {
-            next = w * kWordBits + lowestBit(fresh);
-            return true;
-          }
-          for (std::uint64_t held = predecessors[w] & onStack[w]; held != 0 && lowOfV > lowest;
-               held &= held - 1)
-            lowOfV = std::min(lowOfV, low[w * kWordBits + lowestBit(held)]);
-          return false;
-        };
-        for (; !summed && w < words && lowOfV > lowest; ++w) {
-          if (scanWord()) break;
-          if (predecessors[w] == 0) {
-            sumUp();
-            break;
-          }
-        }
-        if (summed && next < 0) {
-          std::size_t s = static_cast<std::size_t>(w) / kWordBits;
-          std::uint64_t pending = s < summaryWords ? summary[s] & bitsFrom(w % kWordBits) : 0;
-          for (;;) {
-            while (pending == 0 && ++s < summaryWords) pending = summary[s];
-            if (pending == 0) {
-              w = words;
-              break;
-            }
-            w = static_cast<std::int32_t>(s * kWordBits) + lowestBit(pending);
-            if (lowOfV <= lowest) break;
-            pending &= pending - 1;
-            if (scanWord()) break;
-          }
-        }
-        // At the lowest low link only unentered predecessors are left to
-        // find, in the words that hold some.
-        if (next < 0) {
-          for (std::size_t s = static_cast<std::size_t>(w) / kWordBits; s < summaryWords && next < 0; ++s) {
-            std::uint64_t candidates = summary[s] & open[s];
-            if (s == static_cast<std::size_t>(w) / kWordBits) candidates &= bitsFrom(w % kWordBits);
-            while (candidates != 0) {
-              const auto c = static_cast<std::int32_t>(s * kWordBits) + lowestBit(candidates);
-              candidates &= candidates - 1;
-              const std::uint64_t fresh = predecessors[c] & unvisited[c];
-              if (fresh != 0) {
-                w = c;
-                next = c * kWordBits + lowestBit(fresh);
-                break;
-              }
-              if (!summed && predecessors[c] == 0) {
-                sumUp();
-                candidates &= summary[s];
-              }
-            }
-          }
-        }
-        low[v] = lowOfV;
+      enter(nodeAt(startWord, unentered_[startWord]), depth);
+      // No low link of this tree lies below its start node's entry number.
+      const std::int32_t lowest = entered_;
+      while (depth != 0) {
+        Frame& top = frames_[depth - 1];
+        const NodeIndex next = nextUnentered(top, lowest);
         if (next >= 0) {
-          frames_[depth++] = {v, w};
-          v = next;
-          w = 0;
-          enter(v);
+          enter(next, depth);
           continue;
         }
-        if (low[v] == index[v]) emit(v);
-        if (depth == 0) break;
-        const std::int32_t childLow = low[v];
-        --depth;
-        v = frames_[depth].node;
-        w = frames_[depth].next;
-        low[v] = std::min(low[v], childLow);
+        const NodeIndex v = top.node;
+        if (low_[static_cast<std::size_t>(v)] == index_[static_cast<std::size_t>(v)]) emit(top);
+        if (--depth != 0) {
+          std::int32_t& parentLow = low_[static_cast<std::size_t>(frames_[depth - 1].node)];
+          parentLow = std::min(parentLow, low_[static_cast<std::size_t>(v)]);
+        }
       }
     }
   }
 }
 
-// Emits the component whose root is v: the nodes above it on the Tarjan
-// stack. Its ancestor set is built in the spare column, from the members'
-// predecessors: the set of the latest component they lie in is copied in
-// first, since a later component tends to hold the earlier ones, and the
-// others are joined, a predecessor already inside the set skipped, since then
-// so is its whole ancestor set. The set is column s of P for every member s: a root
-// alone in its component and without a self-loop is left out of its own set,
-// and a set that takes in such a node's set takes in the node too. The
-// root's column is never read again and becomes the spare one.
-void Closure::emit(NodeIndex root) {
-  const std::size_t words = words_;
-  std::size_t first = memberCount_;
-  do --first;
-  while (members_[first] != root);
-  const NodeIndex* members = members_.get() + first;
-  const std::size_t count = memberCount_ - first;
-  memberCount_ = first;
-  std::uint64_t* const rootColumn = column(root);
-  const auto has = [](const std::uint64_t* bits, NodeIndex v) {
-    return (bits[static_cast<std::size_t>(v) / kWordBits] & bitOf(v)) != 0;
-  };
-  // Alone and without a self-loop, the root does not reach itself, and its
-  // own column holds its predecessors; else they are gathered aside, less
-  // the members themselves.
-  const bool lone = count == 1 && !has(rootColumn, root);
-  const std::size_t summaryWords = summaryWords_;
-  const std::uint64_t* gathered = rootColumn;
-  const std::uint64_t* gatheredFilled = filled(root);
-  if (!lone) {
-    std::uint64_t* const all = predecessors_.get();
-    std::uint64_t* const allFilled = gatheredFilled_.get();
-    std::copy_n(rootColumn, words, all);
-    std::copy_n(filled(root), summaryWords, allFilled);
-    // Once every node is among the gathered, no further member adds any: a
-    // large component of a dense graph gets there within a few members. Only
-    // the plain loop, which visits every word, can tell, at the cost of an AND
-    // a word; the bits past the last node are set meanwhile, so that a full
-    // set reads as all ones.
-    const std::uint64_t pastLast = n_ % kWordBits == 0 ? 0 : bitsFrom(n_ % kWordBits);
-    all[words - 1] |= pastLast;
-    for (std::size_t k = 1; k < count; ++k) {
-      const std::uint64_t* predecessors = column(members[k]);
-      const std::uint64_t* summary = filled(members[k]);
-      std::uint64_t everyNode = ~std::uint64_t{0};
-      const bool wholeColumn = forEachFilledWord(summary, summaryWords, words, [&](std::size_t w) {
-        all[w] |= predecessors[w];
-        everyNode &= all[w];
-      });
-      for (std::size_t s = 0; s < summaryWords; ++s) allFilled[s] |= summary[s];
-      if (wholeColumn && everyNode == ~std::uint64_t{0}) break;
-    }
-    all[words - 1] &= ~pastLast;
-    for (std::size_t k = 0; k < count; ++k)
-      all[static_cast<std::size_t>(members[k]) / kWordBits] &= ~bitOf(members[k]);
-    gathered = all;
-    gatheredFilled = allFilled;
-  }
-  const auto forEachGatheredWord = [&](auto f) {
-    forEachFilledWord(gatheredFilled, summaryWords, words, f);
-  };
-  std::int32_t* const component = component_.get();
-  const std::int32_t id = componentCount_++;
-  const std::int32_t before = component[root];
-  for (std::size_t k = 0; k < count; ++k) {
-    const NodeIndex m = members[k];
-    component[m] = id;
-    onStack_[static_cast<std::size_t>(m) / kWordBits] &= ~bitOf(m);
-  }
-  // A component emitted since the root was entered was found from a member:
-  // the last of them lies among the predecessors, and none is later. Else
-  // one predecessor per word is sampled, and the latest component's number
-  // is kept aside, so that no sample waits for the load of the one before.
-  std::int32_t latestId = -1;
-  if (id > before) {
-    latestId = id - 1;
-  } else {
-    forEachGatheredWord([&](std::size_t w) {
-      if (gathered[w] == 0) return;
-      const auto p = static_cast<NodeIndex>(w * kWordBits + static_cast<std::size_t>(lowestBit(gathered[w])));
-      latestId = std::max(latestId, component[p]);
-    });
-  }
-  std::uint64_t* const ancestors = spare_;
-  if (latestId >= 0)
-    std::copy_n(holder_[static_cast<std::size_t>(latestId)], words, ancestors);
-  else
-    std::fill_n(ancestors, words, std::uint64_t{0});
-  const auto add = [ancestors](NodeIndex v) {
-    ancestors[static_cast<std::size_t>(v) / kWordBits] |= bitOf(v);
-  };
-  if (!lone)
-    for (std::size_t k = 0; k < count; ++k) add(members[k]);
-  // A predecessor outside the set brings its own set, but a node of the
-  // latest component only itself: a lone node is not in its own set.
-  forEachGatheredWord([&](std::size_t w) {
-    for (std::uint64_t outside = gathered[w] & ~ancestors[w]; outside != 0;
-         outside = gathered[w] & ~ancestors[w]) {
-      const auto p = static_cast<NodeIndex>(w * kWordBits + static_cast<std::size_t>(lowestBit(outside)));
-      if (component[p] != latestId) {
-        const std::uint64_t* theirs = holder_[static_cast<std::size_t>(component[p])];
-        for (std::size_t v = 0; v < words; ++v) ancestors[v] |= theirs[v];
-      }
-      add(p);
-    }
-  });
-  holder_[static_cast<std::size_t>(id)] = ancestors;
-  spare_ = rootColumn;
+// Gives v its entry number and pushes it on Tarjan's stack and on the path.
+void Closure::enter(NodeIndex v, std::size_t& depth) {
+  index_[static_cast<std::size_t>(v)] = low_[static_cast<std::size_t>(v)] = ++entered_;
+  remove(unentered_.get(), v);
+  add(onStack_.get(), v);
+  stack_[stackSize_++] = v;
+  frames_[depth++] = {v, 0, emitted_};
 }
 
-// Once the search is done every set is final. A result too large for the
-// caches streams out, every column from the bits, in the order in which the
-// columns lie in memory. In one that stays in the caches, the first column of
-// each component, in that order, is written and then copied, while it is still
-// at hand, to the component's other members: no component's set is spread from
-// the bits twice. A first column starts as a copy of the column before when
-// their sets differ in fewer than half of their words, as sets that mostly
-// hold the same large component do, or else as zeros when fewer than a
-// quarter of its set's words hold any node, and is then mended from the bits
-// where the sets differ. The C library copies and fills with the processor's
-// widest stores, faster than a column is spread from the bits.
-template <class Element>
-void Closure::writeColumns(Element* out) {
-  const std::size_t n = static_cast<std::size_t>(n_);
-  const std::size_t words = words_;
-  const bool stream = streamsPastCaches(n * n * sizeof(Element));
-  const detail::ColumnWriter<Element> writeColumn = detail::columnWriter<Element>(stream);
-  const std::int32_t* const component = component_.get();
-  if (stream) {
-    // The sets lie in the bits in the order their components were emitted,
-    // not in column order, and the writer's stores leave the caches nothing
-    // that would bring the next set in: it is asked for while this column
-    // is written.
-    for (NodeIndex s = 0; s < n_; ++s) {
-      if (s + 1 < n_) prefetchWords(holder_[static_cast<std::size_t>(component[s + 1])], words);
-      writeColumn(holder_[static_cast<std::size_t>(component[s])], n_, out + static_cast<std::size_t>(s) * n);
+// The frame node's first unentered predecessor from the frame's word on, or
+// -1; the predecessors on Tarjan's stack in the words passed lower its low
+// link. They are of its component, so their own low links, which are entry
+// numbers of that component, serve as well as their entry numbers, and often
+// reach the lowest possible at once, after which they are not looked at.
+NodeIndex Closure::nextUnentered(Frame& frame, std::int32_t lowest) {
+  const auto v = static_cast<std::size_t>(frame.node);
+  const ColumnWords scan{column(frame.node), summaries_.get() + v * summaryWords_, summed_.get() + v, words_,
+                         summaryWords_};
+  const std::uint64_t* const unentered = unentered_.get();
+  const std::uint64_t* const onStack = onStack_.get();
+  std::int32_t* const lows = low_.get();
+  // At the lowest low link with every node entered nothing is left to find.
+  const bool allEntered = entered_ == n_;
+  std::int32_t low = lows[v];
+  std::size_t w = scan.next(static_cast<std::size_t>(frame.word));
+  for (; w < scan.words; w = scan.next(w + 1)) {
+    const std::uint64_t fresh = scan.column[w] & unentered[w];
+    if (fresh != 0) break;
+    for (std::uint64_t held = scan.column[w] & onStack[w]; held != 0 && low > lowest; held &= held - 1)
+      low = std::min(low, lows[static_cast<std::size_t>(nodeAt(w, held))]);
+    if (low == lowest && allEntered) {
+      w = scan.words;
+      break;
     }
-    detail::endStreaming();
+  }
+  lows[v] = low;
+  frame.word = static_cast<std::int32_t>(w);
+  return w < scan.words ? nodeAt(w, scan.column[w] & unentered[w]) : -1;
+}
+
+// v's column summary if it is summed up, else null.
+const std::uint64_t* Closure::summaryOf(NodeIndex v) const {
+  return summed_[static_cast<std::size_t>(v)] != 0
+             ? summaries_.get() + static_cast<std::size_t>(v) * summaryWords_
+             : nullptr;
+}
+
+// Calls f(w) for each word w, from the last down, that the summary marks, or
+// for every word if the summary is null.
+template <class F>
+void Closure::forEachWord(const std::uint64_t* summary, F f) const {
+  if (summary == nullptr) {
+    for (std::size_t w = words_; w-- != 0;) f(w);
     return;
   }
-  // The search is over, so its entry numbers and low links make room for
-  // each component's first member and each member's next, in column order,
-  // and the scratch of the gathered predecessors becomes the empty set.
-  std::int32_t* const first = low_.get();
-  std::int32_t* const next = index_.get();
-  std::fill_n(first, componentCount_, -1);
-  for (NodeIndex s = n_ - 1; s >= 0; --s) {
-    next[s] = first[component[s]];
-    first[component[s]] = s;
+  for (std::size_t s = summaryWords_; s-- != 0;)
+    for (std::uint64_t bits = summary[s]; bits != 0; bits &= ~bitOf(highestBit(bits)))
+      f(s * kWordBits + static_cast<std::size_t>(highestBit(bits)));
+}
+
+// Emits the component whose root is the frame's node, the nodes above it on
+// Tarjan's stack, and builds its ancestor set in the spare column. The root's
+// column, never read again, becomes the spare one.
+void Closure::emit(const Frame& root) {
+  std::size_t first = stackSize_;
+  do --first;
+  while (stack_[first] != root.node);
+  const NodeIndex* members = stack_.get() + first;
+  const std::size_t count = stackSize_ - first;
+  stackSize_ = first;
+  const std::uint64_t* summary = nullptr;
+  const std::uint64_t* predecessors = predecessorsOutside(members, count, summary);
+  const std::int32_t id = emitted_++;
+  for (std::size_t k = 0; k < count; ++k) {
+    component_[static_cast<std::size_t>(members[k])] = id;
+    remove(onStack_.get(), members[k]);
   }
-  std::uint64_t* const empty = predecessors_.get();
-  std::fill_n(empty, words, std::uint64_t{0});
-  // The words in which two sets differ, counted as far as the limit.
-  const auto differing = [words](const std::uint64_t* set, const std::uint64_t* base, std::size_t limit) {
-    std::size_t count = 0;
-    for (std::size_t w = 0; w < words && count < limit; ++w) count += set[w] != base[w] ? 1 : 0;
-    return count;
-  };
-  // A column that already holds the set base is rewritten from the bits in
-  // the words where set differs from it, `count` of them.
-  const auto mend = [&](const std::uint64_t* set, const std::uint64_t* base, std::size_t count,
-                        Element* column) {
-    for (std::size_t w = 0; count != 0; ++w) {
-      if (set[w] == base[w]) continue;
-      const std::size_t start = w;
-      for (; w < words && set[w] != base[w]; ++w) --count;
-      const std::size_t row = start * kWordBits, end = std::min(n, w * kWordBits);
-      writeColumn(set + start, static_cast<NodeIndex>(end - row), column + row);
+  std::uint64_t* const set = spare_;
+  seedFromLatest(set, root, predecessors, summary);
+  // A component reaches itself unless it is one node without a self-loop.
+  if (count > 1 || has(predecessors, root.node))
+    for (std::size_t k = 0; k < count; ++k) add(set, members[k]);
+  joinAncestors(set, predecessors, summary);
+  ancestors_[static_cast<std::size_t>(id)] = set;
+  spare_ = column(root.node);
+}
+
+// The predecessors of the members, and their summary (null for every word):
+// a lone node's own column, else the union of the members' columns without
+// the members, gathered aside. A summed-up column adds its words that hold
+// predecessors; any other adds every word, and once the union holds every
+// node, the members left can add none.
+const std::uint64_t* Closure::predecessorsOutside(const NodeIndex* members, std::size_t count,
+                                                  const std::uint64_t*& summary) {
+  summary = summaryOf(members[0]);
+  if (count == 1) return column(members[0]);
+  std::uint64_t* const gathered = gathered_.get();
+  std::fill_n(gathered, words_, std::uint64_t{0});
+  std::fill_n(gatheredSummary_.get(), summaryWords_, std::uint64_t{0});
+  const std::size_t last = words_ - 1;
+  const int lastRow = rowsInWord(static_cast<std::uint64_t>(n_), last) - 1;
+  const std::uint64_t everyNodeOfLast = ~bitsFrom(lastRow) | bitOf(lastRow);
+  bool allSummed = true;
+  for (std::size_t k = 0; k < count; ++k) {
+    const std::uint64_t* predecessors = column(members[k]);
+    if (const std::uint64_t* theirs = summaryOf(members[k])) {
+      forEachWord(theirs, [&](std::size_t w) {
+        gathered[w] |= predecessors[w];
+      });
+      for (std::size_t s = 0; s < summaryWords_; ++s) gatheredSummary_[s] |= theirs[s];
+      continue;
     }
-  };
+    allSummed = false;
+    std::uint64_t everyNode = ~std::uint64_t{0};
+    for (std::size_t w = 0; w < last; ++w) everyNode &= gathered[w] |= predecessors[w];
+    gathered[last] |= predecessors[last];
+    if (everyNode == ~std::uint64_t{0} && gathered[last] == everyNodeOfLast) break;
+  }
+  for (std::size_t k = 0; k < count; ++k) remove(gathered, members[k]);
+  summary = allSummed ? gatheredSummary_.get() : nullptr;
+  return gathered;
+}
+
+// The set starts as the set of the latest component among the predecessors,
+// which tends to hold the others. When a component was emitted after the root
+// was entered, the last one is it: the search found it from a member. Else it
+// is the latest among one predecessor sampled from each word; with none, the
+// set starts empty.
+void Closure::seedFromLatest(std::uint64_t* set, const Frame& root, const std::uint64_t* predecessors,
+                             const std::uint64_t* summary) {
+  const std::int32_t id = emitted_ - 1;
+  std::int32_t latest = id - 1;
+  if (latest < root.emittedBefore) {
+    latest = -1;
+    forEachWord(summary, [&](std::size_t w) {
+      if (predecessors[w] == 0) return;
+      const std::int32_t sampled = component_[static_cast<std::size_t>(nodeAt(w, predecessors[w]))];
+      if (sampled != id) latest = std::max(latest, sampled);
+    });
+  }
+  if (latest >= 0)
+    std::copy_n(ancestors_[static_cast<std::size_t>(latest)], words_, set);
+  else
+    std::fill_n(set, words_, std::uint64_t{0});
+}
+
+// Each predecessor p outside the set brings p and p's component's set; one
+// already inside needs nothing, since its component's set is inside too. The
+// predecessors are taken from the highest node down: where edges mostly go
+// from lower to higher nodes, the first sets taken in then hold the others.
+void Closure::joinAncestors(std::uint64_t* set, const std::uint64_t* predecessors,
+                            const std::uint64_t* summary) {
+  forEachWord(summary, [&](std::size_t w) {
+    for (std::uint64_t outside = predecessors[w] & ~set[w]; outside != 0;
+         outside = predecessors[w] & ~set[w]) {
+      const auto p = static_cast<NodeIndex>(w * kWordBits + static_cast<std::size_t>(highestBit(outside)));
+      const std::uint64_t* theirs =
+          ancestors_[static_cast<std::size_t>(component_[static_cast<std::size_t>(p)])];
+      for (std::size_t v = 0; v < words_; ++v) set[v] |= theirs[v];
+      add(set, p);
+    }
+  });
+}
+
+// Column s of P is the set of s's component. A result that stays in the
+// caches writes a component's first column from its set (writeSet) and copies
+// it to the component's other columns; a larger one streams every column
+// from the bits.
+template <class Element>
+void Closure::writeColumns(Element* out) {
+  const auto n = static_cast<std::size_t>(n_);
+  const bool stream = n * n * sizeof(Element) >= kStreamBytes;
+  const detail::ColumnWriter<Element> writeColumn = detail::columnWriter<Element>(stream);
+  std::fill_n(firstColumn_.get(), emitted_, -1);
   for (NodeIndex s = 0; s < n_; ++s) {
-    if (first[component[s]] != s) continue;
-    const std::uint64_t* set = holder_[static_cast<std::size_t>(component[s])];
-    Element* column = out + static_cast<std::size_t>(s) * n;
-    const std::size_t half = (words + 1) / 2, quarter = (words + 3) / 4;
-    std::size_t count = 0;
-    const std::uint64_t* previous = s == 0 ? nullptr : holder_[static_cast<std::size_t>(component[s - 1])];
-    if (previous != nullptr && (count = differing(set, previous, half)) < half) {
-      std::memcpy(column, column - n, n * sizeof(Element));
-      mend(set, previous, count, column);
-    } else if ((count = differing(set, empty, quarter)) < quarter) {
-      std::memset(column, 0, n * sizeof(Element));
-      mend(set, empty, count, column);
+    const auto c = static_cast<std::size_t>(component_[static_cast<std::size_t>(s)]);
+    Element* const column = out + static_cast<std::size_t>(s) * n;
+    if (stream) {
+      writeColumn(ancestors_[c], n_, column);
+    } else if (firstColumn_[c] >= 0) {
+      std::memcpy(column, out + static_cast<std::size_t>(firstColumn_[c]) * n, n * sizeof(Element));
     } else {
-      writeColumn(set, n_, column);
+      writeSet(writeColumn, s, column);
+      firstColumn_[c] = s;
     }
-    for (NodeIndex m = next[s]; m >= 0; m = next[m])
-      std::memcpy(out + static_cast<std::size_t>(m) * n, column, n * sizeof(Element));
+  }
+  if (stream) detail::endStreaming();
+}
+
+// Column s from its set: as a copy of column s - 1 mended where their sets
+// differ, if they differ in few words; else as zeros mended where the set
+// holds nodes, if few words do; else from the bits.
+template <class Element>
+void Closure::writeSet(detail::ColumnWriter<Element> writeColumn, NodeIndex s, Element* column) {
+  const auto n = static_cast<std::size_t>(n_);
+  const std::uint64_t* set = ancestors_[static_cast<std::size_t>(component_[static_cast<std::size_t>(s)])];
+  const std::uint64_t* before =
+      s == 0 ? nullptr : ancestors_[static_cast<std::size_t>(component_[static_cast<std::size_t>(s - 1)])];
+  const std::size_t copyLimit = (words_ + kCopyShare - 1) / kCopyShare;
+  const std::size_t zeroLimit = (words_ + kZeroShare - 1) / kZeroShare;
+  std::size_t count = 0;
+  if (before != nullptr && (count = differingWords(set, before, copyLimit)) < copyLimit) {
+    std::memcpy(column, column - n, n * sizeof(Element));
+    mend(writeColumn, set, before, count, column);
+  } else if ((count = differingWords(set, nullptr, zeroLimit)) < zeroLimit) {
+    std::memset(column, 0, n * sizeof(Element));
+    mend(writeColumn, set, nullptr, count, column);
+  } else {
+    writeColumn(set, n_, column);
+  }
+}
+
+// The words in which set differs from base (from the empty set if base is
+// null), counted up to limit.
+std::size_t Closure::differingWords(const std::uint64_t* set, const std::uint64_t* base,
+                                    std::size_t limit) const {
+  std::size_t count = 0;
+  for (std::size_t w = 0; w < words_ && count < limit; ++w) count += set[w] != (base ? base[w] : 0) ? 1 : 0;
+  return count;
+}
+
+// Rewrites from the bits, in a column that holds base, each run of words in
+// which set differs from base, `count` words in all.
+template <class Element>
+void Closure::mend(detail::ColumnWriter<Element> writeColumn, const std::uint64_t* set,
+                   const std::uint64_t* base, std::size_t count, Element* column) const {
+  const auto differs = [set, base](std::size_t w) {
+    return set[w] != (base != nullptr ? base[w] : 0);
+  };
+  for (std::size_t w = 0; count != 0; ++w) {
+    if (!differs(w)) continue;
+    const std::size_t start = w;
+    for (; w < words_ && differs(w); ++w) --count;
+    const std::size_t row = start * kWordBits, end = std::min(static_cast<std::size_t>(n_), w * kWordBits);
+    writeColumn(set + start, static_cast<NodeIndex>(end - row), column + row);
   }
 }
 

@@ -1,19 +1,20 @@
-// The path matrix of a graph from its predecessor bits, in one search for all
-// start columns: column s of P is the set of nodes that reach s, whatever the
-// order in which a search enters them, and every node of a strongly connected
-// component reaches what the others reach. So one iterative Tarjan search over
-// the predecessors finds the components, each emitted after every component
-// that reaches it; its ancestor set is its members and the union of the
-// ancestor sets of the components its members' predecessors lie in, all
-// emitted already. Each column of the bits is scanned once in the whole
-// search, and the ancestor sets are kept in the bits of columns the search
-// no longer reads: each in the column of the root emitted before it.
+// The path matrix of a graph from its predecessor bits: column s of P is the
+// set of nodes that reach s, its ancestors. In four steps:
+//   1. Tarjan's search over the predecessors finds the strongly connected
+//      components, each emitted after every component that reaches it.
+//   2. A component's ancestor set is its members, if it has a cycle or a
+//      self-loop, and for each predecessor p of a member outside it, p and
+//      the set of p's component, emitted already.
+//   3. There is one set per component, kept in the column of bits of a root
+//      the search no longer reads.
+//   4. Each member's column of P is written from its component's set.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
 #include "graph/adjacency.hpp"
+#include "graph/detail/column_writer.hpp"
 #include "graph/detail/predecessor_bits.hpp"
 #include "graph/detail/scratch.hpp"
 
@@ -21,8 +22,9 @@ namespace graph {
 
 class Closure {
  public:
-  // Takes the bits over and all further scratch, about 41 bytes a node: a
-  // failed allocation throws here, before any result is written.
+  // Takes the bits over and all further scratch, about 49 bytes a node (57
+  // past 4096 nodes): a failed allocation throws here, before any result is
+  // written.
   explicit Closure(PredecessorBits predecessors);
 
   // Fills the n-by-n column-major path matrix: out[r + n*s] is 1 when r
@@ -31,45 +33,55 @@ class Closure {
   void write(std::uint8_t* out);
 
  private:
+  // A node whose predecessors are being scanned: the word of its column where
+  // the scan resumes, and how many components were emitted when it was entered.
+  struct Frame {
+    NodeIndex node;
+    std::int32_t word;
+    std::int32_t emittedBefore;
+  };
+
   void search();
-  void emit(NodeIndex root);
+  void enter(NodeIndex v, std::size_t& depth);
+  NodeIndex nextUnentered(Frame& frame, std::int32_t lowest);
+  const std::uint64_t* summaryOf(NodeIndex v) const;
+  template <class F>
+  void forEachWord(const std::uint64_t* summary, F f) const;
+  void emit(const Frame& root);
+  const std::uint64_t* predecessorsOutside(const NodeIndex* members, std::size_t count,
+                                           const std::uint64_t*& summary);
+  void seedFromLatest(std::uint64_t* set, const Frame& root, const std::uint64_t* predecessors,
+                      const std::uint64_t* summary);
+  void joinAncestors(std::uint64_t* set, const std::uint64_t* predecessors, const std::uint64_t* summary);
   template <class Element>
   void writeColumns(Element* out);
+  template <class Element>
+  void writeSet(detail::ColumnWriter<Element> writeColumn, NodeIndex s, Element* column);
+  std::size_t differingWords(const std::uint64_t* set, const std::uint64_t* base, std::size_t limit) const;
+  template <class Element>
+  void mend(detail::ColumnWriter<Element> writeColumn, const std::uint64_t* set, const std::uint64_t* base,
+            std::size_t count, Element* column) const;
   std::uint64_t* column(NodeIndex v) { return bits_.get() + static_cast<std::size_t>(v) * words_; }
-  const std::uint64_t* filled(NodeIndex v) const {
-    return filled_.get() + static_cast<std::size_t>(v) * summaryWords_;
-  }
 
-  NodeIndex n_;
-  std::size_t words_, summaryWords_;
-  Scratch<std::uint64_t> bits_;
-  // Per column, bit w clear when word w of it holds no predecessor: at
-  // first every bit set, and exact once the column is summed up.
-  Scratch<std::uint64_t> filled_;
-  // Per node: the order in which the search entered it (0 before that), its
-  // low link, and once emitted the number of its component (before that, the
-  // number of components emitted before it was entered); the writer takes
-  // the first two over. Per component: the column that holds its ancestor set.
-  Scratch<std::int32_t> index_, low_, component_;
-  Scratch<std::uint64_t*> holder_;
-  // The Tarjan stack of nodes, and the frames of the nodes being scanned: a
-  // node and the word of its column where its scan resumes.
-  Scratch<NodeIndex> members_;
-  Scratch<Frame<std::int32_t>> frames_;
-  // As bits: the nodes not yet entered, the nodes on the Tarjan stack, and
-  // the predecessors of the component being emitted.
-  Scratch<std::uint64_t> unvisited_, onStack_, predecessors_;
-  // Per column, whether its summary in filled_ is exact.
-  Scratch<std::uint8_t> summed_;
-  // Bit w set when word w of unvisited_ holds a node, and when word w of
-  // predecessors_ may hold one.
-  Scratch<std::uint64_t> open_, gatheredFilled_;
-  // The column where the next ancestor set is built: first a column of its
-  // own, then each time the column of the root last emitted.
-  Scratch<std::uint64_t> firstSpare_;
-  std::uint64_t* spare_;
-  std::size_t memberCount_;
-  std::int32_t componentCount_;
+  NodeIndex n_;                                 // nodes
+  std::size_t words_;                           // words of a column of bits, or of a set
+  Scratch<std::uint64_t> bits_;                 // column v: the predecessors of v, or an ancestor set
+  Scratch<std::int32_t> index_, low_;           // per node: Tarjan's entry number (0 before) and low link
+  Scratch<std::int32_t> component_;             // per node, once emitted: its component's number
+  Scratch<std::uint64_t*> ancestors_;           // per component: its ancestor set, a column of bits_
+  Scratch<std::int32_t> firstColumn_;           // per component: its first column of P, while writing
+  Scratch<NodeIndex> stack_;                    // Tarjan's stack of nodes
+  Scratch<Frame> frames_;                       // the search's path from its start node
+  Scratch<std::uint64_t> unentered_, onStack_;  // as bits: nodes not yet entered, nodes on the stack
+  Scratch<std::uint64_t> gathered_;             // as bits: the predecessors of a component
+  Scratch<std::uint64_t> firstSet_;             // where the first ancestor set is built
+  std::size_t summaryWords_;                    // words of a column's summary, one bit a word
+  Scratch<std::uint64_t> summaries_;            // per column, once summed up: which words hold predecessors
+  Scratch<std::uint8_t> summed_;                // per column: whether it is summed up
+  Scratch<std::uint64_t> gatheredSummary_;      // which words of gathered_ may hold predecessors
+  std::uint64_t* spare_;                        // where the next ancestor set is built
+  std::size_t stackSize_;                       // nodes on Tarjan's stack
+  std::int32_t entered_, emitted_;              // nodes entered, components emitted
 };
 
 }  // namespace graph

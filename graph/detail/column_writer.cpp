@@ -18,7 +18,7 @@ namespace {
 #if GRAPHMEX_SSE2()
 // Bits r ... r+63 of the bits, those of rows n and on undefined: across two
 // words unless r is a multiple of 64, the second only if it holds rows.
-std::uint64_t wordAt(const std::uint64_t* bits, std::int64_t r, std::int64_t n) {
+GRAPHMEX_ALWAYS_INLINE std::uint64_t wordAt(const std::uint64_t* bits, std::int64_t r, std::int64_t n) {
   const std::uint64_t* word = bits + r / kWordBits;
   const int shift = static_cast<int>(r % kWordBits);
   std::uint64_t value = word[0] >> shift;
@@ -26,7 +26,7 @@ std::uint64_t wordAt(const std::uint64_t* bits, std::int64_t r, std::int64_t n) 
   return value;
 }
 
-bool bitAt(const std::uint64_t* bits, std::int64_t r) {
+GRAPHMEX_ALWAYS_INLINE bool bitAt(const std::uint64_t* bits, std::int64_t r) {
   return ((bits[r / kWordBits] >> (r % kWordBits)) & 1u) != 0;
 }
 
@@ -46,7 +46,7 @@ constexpr QuadTable makeQuadTable() {
 constexpr QuadTable kQuads = makeQuadTable();
 
 template <bool kStream>
-void storePair(double* out, const double* pair) {
+GRAPHMEX_ALWAYS_INLINE void storePair(double* out, const double* pair) {
   if (kStream)
     _mm_stream_pd(out, _mm_load_pd(pair));
   else
@@ -54,7 +54,7 @@ void storePair(double* out, const double* pair) {
 }
 
 template <bool kStream>
-void storeOne(double* out, bool one) {
+GRAPHMEX_ALWAYS_INLINE void storeOne(double* out, bool one) {
   // A single streaming store takes an integer: the bits of 1.0 or of 0.0.
   [[maybe_unused]] const long long value = one ? 0x3FF0000000000000 : 0;
 #if defined(__x86_64__) || defined(_M_X64)
@@ -101,11 +101,12 @@ void writeColumn(const std::uint64_t* bits, NodeIndex n, double* out) {
   writeAligned<kStream>(bits, odd ? 1 : 0, n, out);
 }
 
+#if GRAPHMEX_AVX2()
 // Four rows a store, each on a 32-byte boundary of out, from a word of the
 // bits taken at any row; the rows before the first boundary and after the
 // last whole four one by one.
 template <bool kStream>
-GRAPHMEX_AVX2_FUNCTION void storeQuad(double* out, const double* quad) {
+GRAPHMEX_ALWAYS_INLINE GRAPHMEX_AVX2_FUNCTION void storeQuad(double* out, const double* quad) {
   const __m256d rows = _mm256_load_pd(quad);
   if (kStream)
     _mm256_stream_pd(out, rows);
@@ -129,6 +130,7 @@ GRAPHMEX_AVX2_FUNCTION void writeColumnWide(const std::uint64_t* bits, NodeIndex
   for (; r < n; ++r) storeOne<kStream>(out + r, bitAt(bits, r));
 }
 
+#endif
 #else
 template <bool kStream>
 void writeColumn(const std::uint64_t* bits, NodeIndex n, double* out) {
@@ -138,16 +140,20 @@ void writeColumn(const std::uint64_t* bits, NodeIndex n, double* out) {
 #endif
 
 #if GRAPHMEX_SSE2()
-// The bytes 1 and 0 of 16 rows whose bits are copied over the 16 bytes of
-// spread, each bit of a byte to one of eight bytes: each byte keeps its own
-// bit, made 1 if set.
-__m128i rowBytes(__m128i spread) {
-  const __m128i own = _mm_setr_epi8(1, 2, 4, 8, 16, 32, 64, -128, 1, 2, 4, 8, 16, 32, 64, -128);
-  return _mm_min_epu8(_mm_and_si128(spread, own), _mm_set1_epi8(1));
-}
-
+// The bytes 1 and 0 of the 16 rows of the low 16 bits of `word`, stored on a
+// 16-byte boundary of out: each bit's byte copied over eight bytes by three
+// rounds of unpacking, each byte keeping its own bit, made 1 if set. Here and
+// below no vector is passed or returned, which would need the stack aligned
+// to the vector if the compiler left the call in.
 template <bool kStream>
-void storeBytes(std::uint8_t* out, __m128i bytes) {
+GRAPHMEX_ALWAYS_INLINE void storeSixteenRows(std::uint8_t* out, std::uint64_t word) {
+  // A load rather than _mm_cvtsi64_si128, which 32-bit x86 lacks.
+  __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&word));
+  bytes = _mm_unpacklo_epi8(bytes, bytes);
+  bytes = _mm_unpacklo_epi16(bytes, bytes);
+  bytes = _mm_unpacklo_epi32(bytes, bytes);
+  const __m128i own = _mm_setr_epi8(1, 2, 4, 8, 16, 32, 64, -128, 1, 2, 4, 8, 16, 32, 64, -128);
+  bytes = _mm_min_epu8(_mm_and_si128(bytes, own), _mm_set1_epi8(1));
   auto* at = reinterpret_cast<__m128i*>(out);
   if (kStream)
     _mm_stream_si128(at, bytes);
@@ -155,60 +161,43 @@ void storeBytes(std::uint8_t* out, __m128i bytes) {
     _mm_store_si128(at, bytes);
 }
 
-// Sixty-four rows in four stores, each on a 16-byte boundary of out, the
-// bytes of the word spread by three rounds of unpacking; then 16 rows a store;
-// the rows before the first boundary and after the last byte by byte.
+#if GRAPHMEX_AVX2()
+// The same for the 32 rows of the low 32 bits, on a 32-byte boundary.
 template <bool kStream>
-void writeColumn(const std::uint64_t* bits, NodeIndex n, std::uint8_t* out) {
-  const auto spreadPairs = [bits, n](std::int64_t r) {
-    // A load rather than _mm_cvtsi64_si128, which 32-bit x86 lacks.
-    const std::uint64_t value = wordAt(bits, r, n);
-    const __m128i word = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&value));
-    return _mm_unpacklo_epi8(word, word);
-  };
-  const auto misalignment = static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(out) & 15u);
-  const std::int64_t head = std::min<std::int64_t>(n, misalignment == 0 ? 0 : 16 - misalignment);
-  std::int64_t r = 0;
-  for (; r < head; ++r) out[r] = bitAt(bits, r) ? 1 : 0;
-  for (; n - r >= kWordBits; r += kWordBits) {
-    const __m128i pairs = spreadPairs(r);
-    const __m128i low = _mm_unpacklo_epi16(pairs, pairs), high = _mm_unpackhi_epi16(pairs, pairs);
-    storeBytes<kStream>(out + r, rowBytes(_mm_unpacklo_epi32(low, low)));
-    storeBytes<kStream>(out + r + 16, rowBytes(_mm_unpackhi_epi32(low, low)));
-    storeBytes<kStream>(out + r + 32, rowBytes(_mm_unpacklo_epi32(high, high)));
-    storeBytes<kStream>(out + r + 48, rowBytes(_mm_unpackhi_epi32(high, high)));
-  }
-  for (; n - r >= 16; r += 16) {
-    const __m128i pairs = spreadPairs(r);
-    const __m128i low = _mm_unpacklo_epi16(pairs, pairs);
-    storeBytes<kStream>(out + r, rowBytes(_mm_unpacklo_epi32(low, low)));
-  }
-  for (; r < n; ++r) out[r] = bitAt(bits, r) ? 1 : 0;
-}
-
-// The bytes 1 and 0 of 32 rows from 32 bits: each of the four bytes of the
-// bits copied over eight bytes, each of which keeps its own bit, made 1 if set.
-GRAPHMEX_AVX2_FUNCTION __m256i rowBytesWide(std::uint64_t bits) {
+GRAPHMEX_ALWAYS_INLINE GRAPHMEX_AVX2_FUNCTION void storeThirtyTwoRows(std::uint8_t* out, std::uint64_t word) {
   const __m256i copies =
-      _mm256_shuffle_epi8(_mm256_set1_epi32(static_cast<int>(bits & 0xFFFFFFFFu)),
+      _mm256_shuffle_epi8(_mm256_set1_epi32(static_cast<int>(word & 0xFFFFFFFFu)),
                           _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2,
                                            2, 2, 3, 3, 3, 3, 3, 3, 3, 3));
   const __m256i own = _mm256_set1_epi64x(static_cast<long long>(0x8040201008040201u));
-  return _mm256_min_epu8(_mm256_and_si256(copies, own), _mm256_set1_epi8(1));
-}
-
-template <bool kStream>
-GRAPHMEX_AVX2_FUNCTION void storeBytesWide(std::uint8_t* out, __m256i bytes) {
+  const __m256i bytes = _mm256_min_epu8(_mm256_and_si256(copies, own), _mm256_set1_epi8(1));
   auto* at = reinterpret_cast<__m256i*>(out);
   if (kStream)
     _mm256_stream_si256(at, bytes);
   else
     _mm256_store_si256(at, bytes);
 }
+#endif
 
-// Sixty-four rows in two stores, each on a 32-byte boundary of out, then 32
-// rows a store; the rows before the first boundary and after the last byte by
-// byte.
+// Sixteen rows a store from the first 16-byte boundary of out on, a word of
+// the bits for each 64; the rows before the boundary and after the last whole
+// sixteen byte by byte.
+template <bool kStream>
+void writeColumn(const std::uint64_t* bits, NodeIndex n, std::uint8_t* out) {
+  const auto misalignment = static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(out) & 15u);
+  const std::int64_t head = std::min<std::int64_t>(n, misalignment == 0 ? 0 : 16 - misalignment);
+  std::int64_t r = 0;
+  for (; r < head; ++r) out[r] = bitAt(bits, r) ? 1 : 0;
+  for (; n - r >= kWordBits; r += kWordBits) {
+    const std::uint64_t word = wordAt(bits, r, n);
+    for (int b = 0; b < kWordBits; b += 16) storeSixteenRows<kStream>(out + r + b, word >> b);
+  }
+  for (; n - r >= 16; r += 16) storeSixteenRows<kStream>(out + r, wordAt(bits, r, n));
+  for (; r < n; ++r) out[r] = bitAt(bits, r) ? 1 : 0;
+}
+
+#if GRAPHMEX_AVX2()
+// The same with 32 rows a store, from the first 32-byte boundary on.
 template <bool kStream>
 GRAPHMEX_AVX2_FUNCTION void writeColumnWide(const std::uint64_t* bits, NodeIndex n, std::uint8_t* out) {
   const auto misalignment = static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(out) & 31u);
@@ -217,15 +206,16 @@ GRAPHMEX_AVX2_FUNCTION void writeColumnWide(const std::uint64_t* bits, NodeIndex
   for (; r < head; ++r) out[r] = bitAt(bits, r) ? 1 : 0;
   for (; n - r >= kWordBits; r += kWordBits) {
     const std::uint64_t word = wordAt(bits, r, n);
-    storeBytesWide<kStream>(out + r, rowBytesWide(word));
-    storeBytesWide<kStream>(out + r + 32, rowBytesWide(word >> 32));
+    storeThirtyTwoRows<kStream>(out + r, word);
+    storeThirtyTwoRows<kStream>(out + r + 32, word >> 32);
   }
   if (n - r >= 32) {
-    storeBytesWide<kStream>(out + r, rowBytesWide(wordAt(bits, r, n)));
+    storeThirtyTwoRows<kStream>(out + r, wordAt(bits, r, n));
     r += 32;
   }
   for (; r < n; ++r) out[r] = bitAt(bits, r) ? 1 : 0;
 }
+#endif
 #else
 // The rows of each value of eight bits, as bytes.
 struct ByteTable {
@@ -256,7 +246,7 @@ void writeColumn(const std::uint64_t* bits, NodeIndex n, std::uint8_t* out) {
 template <class Element>
 ColumnWriter<Element> columnWriter(bool streaming) {
   ColumnWriter<Element> streams = writeColumn<true>, caches = writeColumn<false>;
-#if GRAPHMEX_SSE2()
+#if GRAPHMEX_AVX2()
   if (useWideVectors()) {
     streams = writeColumnWide<true>;
     caches = writeColumnWide<false>;

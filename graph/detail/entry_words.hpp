@@ -111,24 +111,11 @@ inline std::uint64_t equalWord(const double* values, int count, double value) {
   return word;
 }
 
-// values[b] equals one of `wanted` exactly: false for NaN.
+// values[b] equals one of `wanted` exactly, on the bits as equalWord.
 template <std::size_t K>
 std::uint64_t equalAnyWord(const double* values, int count, const double (&wanted)[K]) {
   std::uint64_t word = 0;
-  int b = 0;
-#if GRAPHMEX_SSE2()
-  for (; b + 2 <= count; b += 2) {
-    const __m128d pair = _mm_loadu_pd(values + b);
-    __m128d equal = _mm_cmpeq_pd(pair, _mm_set1_pd(wanted[0]));
-    for (std::size_t k = 1; k < K; ++k) equal = _mm_or_pd(equal, _mm_cmpeq_pd(pair, _mm_set1_pd(wanted[k])));
-    word |= static_cast<std::uint64_t>(_mm_movemask_pd(equal)) << b;
-  }
-#endif
-  for (; b < count; ++b) {
-    bool any = false;
-    for (double w : wanted) any = any || values[b] == w;
-    word |= static_cast<std::uint64_t>(any) << b;
-  }
+  for (double value : wanted) word |= equalWord(values, count, value);
   return word;
 }
 

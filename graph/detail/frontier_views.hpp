@@ -1,8 +1,9 @@
-// The graph views of the frontier search (graph/detail/frontier_search.hpp):
-// each kind of stored graph read in the direction its storage serves in
-// sequence, and one view per kind against that direction for when a search
-// must go the other way. Edge r -> c throughout; a dense column c holds the
-// entries (r, c), the edges into c.
+// The graph views of the frontier search (graph/detail/frontier_search.hpp
+// says what a view to push or to pull with provides): each kind of stored
+// graph read in the direction its storage serves in sequence, and one view per
+// kind against that direction for when a search must go the other way. Edge
+// r -> c throughout; a dense column c holds the entries (r, c), the edges into
+// c.
 #pragma once
 
 #include <cstddef>
@@ -34,12 +35,17 @@ struct Equal {
   std::uint64_t word(const double* values, int rows) const { return equalWord(values, rows, value); }
 };
 
+// A word with at most this many candidates is tested entry by entry: a whole
+// word's test reads 64 entries, a lone one reads one.
+constexpr int kFewCandidates = 4;
+
 // The candidates among rows 64 w ... of a column whose entries pass `test`.
 template <class Element, class Test>
 std::uint64_t passing(const Element* column, NodeIndex n, std::size_t w, std::uint64_t candidates,
                       Test test) {
   const Element* values = column + w * kWordBits;
-  if (bitCount(candidates) > 4) return test.word(values, rowsInWord(n, w)) & candidates;
+  if (bitCount(candidates) > kFewCandidates)
+    return test.word(values, rowsInWord(static_cast<std::uint64_t>(n), w)) & candidates;
   std::uint64_t pass = 0;
   for (std::uint64_t rest = candidates; rest != 0; rest &= rest - 1) {
     const int b = lowestBit(rest);
@@ -54,6 +60,11 @@ inline std::uint64_t squareOf(NodeIndex n) {
   return nodes * nodes;
 }
 
+// The bits of word w that stand for nodes of a dense graph.
+inline std::uint64_t nodesInWord(NodeIndex n, std::size_t w) {
+  return nodesInWord(static_cast<std::uint64_t>(n), w);
+}
+
 // ---- Dense graphs whose edge is one entry: double (not 0, NaN included) or logical. ----
 
 // Columns: the edges into a node, read in sequence. As successors they serve
@@ -61,21 +72,21 @@ inline std::uint64_t squareOf(NodeIndex n) {
 template <class Element>
 struct DenseColumns {
   DenseAdjacency<Element> adjacency;
-  static constexpr bool kSweeps = false;
   static constexpr bool kPushBuildsRows = false;
 
   std::uint64_t entries() const { return squareOf(adjacency.n); }
 
-  bool anySeen(NodeIndex v, const NodeBits& seen, std::uint64_t& reads) const {
+  Lookup anySeen(NodeIndex v, const NodeBits& seen) const {
     const Element* column = adjacency.column(v);
+    std::uint64_t reads = 0;
     for (std::size_t w = 0; w < seen.wordCount(); ++w) {
       const std::uint64_t candidates = seen.word(w);
       ++reads;
       if (candidates == 0) continue;
       reads += kWordBits;
-      if (passing(column, adjacency.n, w, candidates, NonZero{}) != 0) return true;
+      if (passing(column, adjacency.n, w, candidates, NonZero{}) != 0) return {true, reads};
     }
-    return false;
+    return {false, reads};
   }
 
   void expand(NodeIndex c, FrontierSearch& search) const {
@@ -96,7 +107,6 @@ struct DenseColumns {
 template <class Element>
 struct DenseRows {
   DenseAdjacency<Element> adjacency;
-  static constexpr bool kSweeps = false;
 
   void expand(NodeIndex u, FrontierSearch& search) const {
     const NodeBits& reached = search.reached();
@@ -112,13 +122,13 @@ struct DenseRows {
 // Into v: the arrowheads of column v, each confirmed by its tail in row v.
 struct MarkColumns {
   DenseAdjacency<double> adjacency;
-  static constexpr bool kSweeps = false;
   static constexpr bool kPushBuildsRows = false;
 
   std::uint64_t entries() const { return squareOf(adjacency.n); }
 
-  bool anySeen(NodeIndex v, const NodeBits& seen, std::uint64_t& reads) const {
+  Lookup anySeen(NodeIndex v, const NodeBits& seen) const {
     const double* column = adjacency.column(v);
+    std::uint64_t reads = 0;
     for (std::size_t w = 0; w < seen.wordCount(); ++w) {
       const std::uint64_t candidates = seen.word(w);
       ++reads;
@@ -128,9 +138,9 @@ struct MarkColumns {
       forEachBit(passing(column, adjacency.n, w, candidates, Equal{kArrowhead}), w, [&](NodeIndex r) {
         found = found || isExactly(adjacency.at(v, r), kTail);
       });
-      if (found) return true;
+      if (found) return {true, reads};
     }
-    return false;
+    return {false, reads};
   }
 
   void expand(NodeIndex c, FrontierSearch& search) const {
@@ -149,7 +159,6 @@ struct MarkColumns {
 // Out of u: the tails of column u, each confirmed by its arrowhead in row u.
 struct MarkRows {
   DenseAdjacency<double> adjacency;
-  static constexpr bool kSweeps = false;
 
   void expand(NodeIndex u, FrontierSearch& search) const {
     const double* column = adjacency.column(u);
@@ -167,32 +176,25 @@ struct MarkRows {
 // ---- Sparse graphs: every stored entry is an edge; no value is read. ----
 
 // Compressed columns: the stored rows of column v are the edges into v. Csc
-// is a CscAdjacency of the host's index type.
+// is a CscAdjacency of the host's index type; n may be 2^31.
 template <class Csc>
 struct CscColumns {
   Csc adjacency;
-  static constexpr bool kSweeps = true;
   static constexpr bool kPushBuildsRows = true;
 
   std::uint64_t entries() const { return adjacency.entryCount(); }
 
-  bool anySeen(NodeIndex v, const NodeBits& seen, std::uint64_t& reads) const {
-    const auto begin = adjacency.columnBegin(v), end = adjacency.columnEnd(v);
-    for (auto k = begin; k < end; ++k)
-      if (seen.has(static_cast<NodeIndex>(adjacency.row(k)))) {
-        reads += static_cast<std::uint64_t>(k - begin + 1);
-        return true;
-      }
-    reads += static_cast<std::uint64_t>(end - begin);
-    return false;
+  Lookup anySeen(NodeIndex v, const NodeBits& seen) const {
+    const std::uint64_t begin = adjacency.columnBegin(v), end = adjacency.columnEnd(v);
+    for (std::uint64_t k = begin; k < end; ++k)
+      if (seen.has(static_cast<NodeIndex>(adjacency.row(k)))) return {true, k - begin + 1};
+    return {false, end - begin};
   }
 
   void expand(NodeIndex c, FrontierSearch& search) const {
-    const auto end = adjacency.columnEnd(c);
-    for (auto k = adjacency.columnBegin(c); k < end; ++k) {
-      const auto r = static_cast<NodeIndex>(adjacency.row(k));
-      if (!search.reached().has(r)) search.reach(r);
-    }
+    const std::uint64_t end = adjacency.columnEnd(c);
+    for (std::uint64_t k = adjacency.columnBegin(c); k < end; ++k)
+      search.reach(static_cast<NodeIndex>(adjacency.row(k)));
   }
 };
 
@@ -200,8 +202,6 @@ struct CscColumns {
 // passes: the edges out of each node, in column order. 8 (n + 1) + 4 m bytes.
 class CscRows {
  public:
-  static constexpr bool kSweeps = true;
-
   template <class Csc>
   explicit CscRows(const Csc& adjacency)
       : starts_(static_cast<std::size_t>(adjacency.n) + 1),
@@ -224,10 +224,8 @@ class CscRows {
 
   void expand(NodeIndex u, FrontierSearch& search) const {
     const std::uint64_t end = starts_[static_cast<std::size_t>(u) + 1];
-    for (std::uint64_t k = starts_[static_cast<std::size_t>(u)]; k < end; ++k) {
-      const NodeIndex c = columns_[static_cast<std::size_t>(k)];
-      if (!search.reached().has(c)) search.reach(c);
-    }
+    for (std::uint64_t k = starts_[static_cast<std::size_t>(u)]; k < end; ++k)
+      search.reach(columns_[static_cast<std::size_t>(k)]);
   }
 
  private:

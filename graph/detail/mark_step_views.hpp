@@ -26,8 +26,8 @@ namespace detail {
 
 // r -> c: an arrowhead at c and a tail at r.
 struct DirectedStep {
-  static bool head(double mark) { return mark == kArrowhead; }
-  static bool tail(double mark) { return mark == kTail; }
+  static bool head(double mark) { return isExactly(mark, kArrowhead); }
+  static bool tail(double mark) { return isExactly(mark, kTail); }
   static std::uint64_t headWord(const double* values, int rows) {
     return equalWord(values, rows, kArrowhead);
   }
@@ -38,8 +38,10 @@ struct DirectedStep {
 struct PossibleStep {
   static constexpr double kAnyMark[3] = {kCircle, kArrowhead, kTail};
   static constexpr double kNoArrowhead[2] = {kCircle, kTail};
-  static bool head(double mark) { return mark == kCircle || mark == kArrowhead || mark == kTail; }
-  static bool tail(double mark) { return mark == kCircle || mark == kTail; }
+  static bool head(double mark) {
+    return isExactly(mark, kCircle) || isExactly(mark, kArrowhead) || isExactly(mark, kTail);
+  }
+  static bool tail(double mark) { return isExactly(mark, kCircle) || isExactly(mark, kTail); }
   static std::uint64_t headWord(const double* values, int rows) {
     return equalAnyWord(values, rows, kAnyMark);
   }
@@ -103,8 +105,9 @@ struct DenseSteps {
 
   std::uint64_t entries() const { return squareOf(adjacency.n); }
 
-  bool anySeen(NodeIndex c, const NodeBits& seen, std::uint64_t& reads) const {
-    if (blocked.has(c)) return false;
+  Lookup anySeen(NodeIndex c, const NodeBits& seen) const {
+    std::uint64_t reads = 0;
+    if (blocked.has(c)) return {false, reads};
     const double* column = adjacency.column(c);
     for (std::size_t w = 0; w < seen.wordCount(); ++w) {
       const std::uint64_t candidates = seen.word(w);
@@ -114,9 +117,9 @@ struct DenseSteps {
       if (forEachStep(column, adjacency.n, w, candidates, Near{}, confirm(c), [](NodeIndex) {
             return true;
           }))
-        return true;
+        return {true, reads};
     }
-    return false;
+    return {false, reads};
   }
 
   void expand(NodeIndex c, FrontierSearch& search) const {
@@ -191,22 +194,18 @@ void reachConfirmed(const Marks& marks, NodeIndex c, const Blocked& blocked, Fro
 }
 
 // True when some row r of column c is in `seen`, its stored mark passes
-// near() and its mark at the far end, entry (c, r), passes far(); `reads`
-// grows by the entries read. Stops at the first such row.
+// near() and its mark at the far end, entry (c, r), passes far(), and the
+// entries read to find out. Stops at the first such row.
 template <class Marks, class Near, class Far>
-bool anyConfirmed(const Marks& marks, NodeIndex c, const NodeBits& seen, std::uint64_t& reads, Near near,
-                  Far far) {
+Lookup anyConfirmed(const Marks& marks, NodeIndex c, const NodeBits& seen, Near near, Far far) {
   const auto column = static_cast<std::uint64_t>(c);
   const auto begin = marks.pattern.columnBegin(c), end = marks.pattern.columnEnd(c);
   for (auto k = begin; k < end; ++k) {
     const std::uint64_t r = marks.pattern.row(k);
-    if (seen.has(static_cast<NodeIndex>(r)) && near(marks.mark(k)) && far(marks.at(column, r))) {
-      reads += k - begin + 1;
-      return true;
-    }
+    if (seen.has(static_cast<NodeIndex>(r)) && near(marks.mark(k)) && far(marks.at(column, r)))
+      return {true, k - begin + 1};
   }
-  reads += end - begin;
-  return false;
+  return {false, end - begin};
 }
 
 // The steps of column c of a sparse matrix: its stored rows r whose mark
@@ -222,8 +221,9 @@ struct CscSteps {
 
   std::uint64_t entries() const { return marks.pattern.entryCount(); }
 
-  bool anySeen(NodeIndex c, const NodeBits& seen, std::uint64_t& reads) const {
-    return !blocked.has(c) && anyConfirmed(marks, c, seen, reads, Near::passes, Far::passes);
+  Lookup anySeen(NodeIndex c, const NodeBits& seen) const {
+    if (blocked.has(c)) return {false, 0};
+    return anyConfirmed(marks, c, seen, Near::passes, Far::passes);
   }
 
   void expand(NodeIndex c, FrontierSearch& search) const {
@@ -241,22 +241,22 @@ using CscStepsOutOf = CscSteps<TailTest<Rule>, HeadTest<Rule>, Marks, Blocked>;
 // Calls search(blocked) with the nodes of `avoid` (1-based, repeats allowed,
 // a number that names no node skipped) as the Blocked set, or with none.
 template <class Search>
-void withBlocked(NodeIndex n, const double* avoid, std::size_t count, Search search) {
+void withBlocked(std::uint64_t n, const double* avoid, std::size_t count, Search search) {
   if (count == 0 || n == 0) return search(NoneBlocked{});
   NodeBits nodes(n);
   for (std::size_t k = 0; k < count; ++k) {
     NodeIndex v = 0;
-    if (toNodeIndex(avoid[k], static_cast<std::uint64_t>(n), v)) nodes.add(v);
+    if (toNodeIndex(avoid[k], n, v)) nodes.add(v);
   }
   search(BlockedNodes{&nodes});
 }
 
 // The start nodes into the result, which holds each of them whatever the
 // search found.
-inline void addStartNodes(NodeIndex n, const double* nodes, std::size_t count, std::uint8_t* out) {
+inline void addStartNodes(std::uint64_t n, const double* nodes, std::size_t count, std::uint8_t* out) {
   for (std::size_t k = 0; k < count; ++k) {
     NodeIndex v = 0;
-    if (toNodeIndex(nodes[k], static_cast<std::uint64_t>(n), v)) out[v] = 1;
+    if (toNodeIndex(nodes[k], n, v)) out[v] = 1;
   }
 }
 

@@ -8,7 +8,7 @@
 #include "graph/detail/entry_words.hpp"
 #include "graph/detail/simd.hpp"
 
-#if GRAPHMEX_SSE2()
+#if GRAPHMEX_AVX2()
 #include <immintrin.h>
 #endif
 
@@ -19,7 +19,7 @@ namespace {
 // whole word is handed over with its count known, so that the test's loop is
 // laid out for 64 entries.
 template <class Element, class Test>
-std::uint64_t packWord(const Element* values, int count, Test test) {
+GRAPHMEX_ALWAYS_INLINE std::uint64_t packWord(const Element* values, int count, Test test) {
   return count == kWordBits ? test(values, kWordBits) : test(values, count);
 }
 
@@ -34,14 +34,9 @@ const auto isTail = [](const double* values, int count) {
   return detail::equalWord(values, count, kTail);
 };
 
-// Rows of word w that exist in an n-row column.
-int rowsInWord(NodeIndex n, std::size_t w) {
-  return static_cast<int>(std::min<std::int64_t>(kWordBits, n - static_cast<std::int64_t>(w) * kWordBits));
-}
-
 // Column v of the bits is column v of G, one bit per entry.
 template <class Element, class IsEdge>
-PredecessorBits packColumns(const DenseAdjacency<Element>& adjacency, IsEdge isEdge) {
+GRAPHMEX_ALWAYS_INLINE PredecessorBits packColumns(const DenseAdjacency<Element>& adjacency, IsEdge isEdge) {
   const NodeIndex n = adjacency.n;
   PredecessorBits bits(n);
   const std::size_t words = bits.wordsPerColumn();
@@ -49,12 +44,12 @@ PredecessorBits packColumns(const DenseAdjacency<Element>& adjacency, IsEdge isE
     const Element* column = adjacency.column(v);
     std::uint64_t* packed = bits.column(v);
     for (std::size_t w = 0; w < words; ++w)
-      packed[w] = packWord(column + w * kWordBits, rowsInWord(n, w), isEdge);
+      packed[w] = packWord(column + w * kWordBits, rowsInWord(static_cast<std::uint64_t>(n), w), isEdge);
   }
   return bits;
 }
 
-#if GRAPHMEX_SSE2()
+#if GRAPHMEX_AVX2()
 // The test G != 0 on 64 entries in AVX2: 32 bytes or 4 doubles a comparison.
 GRAPHMEX_AVX2_FUNCTION std::uint64_t nonZeroWordWide(const std::uint8_t* values) {
   const __m256i zero = _mm256_setzero_si256();
@@ -77,39 +72,19 @@ GRAPHMEX_AVX2_FUNCTION std::uint64_t nonZeroWordWide(const double* values) {
   return ~zeros;
 }
 
-// summarizeWords four words a comparison.
-GRAPHMEX_AVX2_FUNCTION void summarizeWordsWide(const std::uint64_t* words, std::size_t count,
-                                               std::uint64_t* summary) {
-  const __m256i zero = _mm256_setzero_si256();
-  for (std::size_t s = 0, w = 0; w < count; ++s) {
-    const std::size_t begin = w, end = std::min(count, begin + kWordBits);
-    std::uint64_t filled = 0;
-    for (; w + 4 <= end; w += 4) {
-      const __m256i four = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(words + w));
-      const int zeros = _mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpeq_epi64(four, zero)));
-      filled |= static_cast<std::uint64_t>(~zeros & 15) << (w - begin);
-    }
-    for (; w < end; ++w) filled |= std::uint64_t{words[w] != 0} << (w - begin);
-    summary[s] = filled;
+// The edge test G != 0 on a whole word in AVX2, on a shorter one in SSE2; a
+// class, since a lambda would not be compiled for AVX2.
+struct IsNonZeroWide {
+  template <class Element>
+  GRAPHMEX_AVX2_FUNCTION std::uint64_t operator()(const Element* values, int count) const {
+    return count == kWordBits ? nonZeroWordWide(values) : detail::nonZeroWord(values, count);
   }
-}
+};
 
-// packColumns with the edge test G != 0, whole words in AVX2.
+// packColumns with that test, compiled for AVX2.
 template <class Element>
 GRAPHMEX_AVX2_FUNCTION PredecessorBits packNonZeroWide(const DenseAdjacency<Element>& adjacency) {
-  const NodeIndex n = adjacency.n;
-  PredecessorBits bits(n);
-  const std::size_t words = bits.wordsPerColumn();
-  for (NodeIndex v = 0; v < n; ++v) {
-    const Element* column = adjacency.column(v);
-    std::uint64_t* packed = bits.column(v);
-    for (std::size_t w = 0; w < words; ++w) {
-      const int rows = rowsInWord(n, w);
-      packed[w] = rows == kWordBits ? nonZeroWordWide(column + w * kWordBits)
-                                    : detail::nonZeroWord(column + w * kWordBits, rows);
-    }
-  }
-  return bits;
+  return packColumns(adjacency, IsNonZeroWide{});
 }
 #endif
 
@@ -137,32 +112,20 @@ void transposeBlock(std::uint64_t block[kWordBits]) {
 
 }  // namespace
 
-void summarizeWords(const std::uint64_t* words, std::size_t count, std::uint64_t* summary) {
-#if GRAPHMEX_SSE2()
-  if (detail::useWideVectors()) return summarizeWordsWide(words, count, summary);
-#endif
-  for (std::size_t s = 0, w = 0; w < count; ++s) {
-    const std::size_t begin = w, end = std::min(count, begin + kWordBits);
-    std::uint64_t filled = 0;
-    for (; w < end; ++w) filled |= std::uint64_t{words[w] != 0} << (w - begin);
-    summary[s] = filled;
-  }
-}
-
 PredecessorBits::PredecessorBits(NodeIndex n)
     : n_(n), words_(wordsFor(n)), bits_(static_cast<std::size_t>(n) * words_) {
   bits_.clear(static_cast<std::size_t>(n) * words_);
 }
 
 PredecessorBits predecessorBits(const DenseAdjacency<double>& adjacency) {
-#if GRAPHMEX_SSE2()
+#if GRAPHMEX_AVX2()
   if (detail::useWideVectors()) return packNonZeroWide(adjacency);
 #endif
   return packColumns(adjacency, isNonZero);
 }
 
 PredecessorBits predecessorBits(const DenseAdjacency<std::uint8_t>& adjacency) {
-#if GRAPHMEX_SSE2()
+#if GRAPHMEX_AVX2()
   if (detail::useWideVectors()) return packNonZeroWide(adjacency);
 #endif
   return packColumns(adjacency, isNonZero);
@@ -190,7 +153,7 @@ PredecessorBits directedPredecessorBits(const DenseAdjacency<double>& adjacency)
       std::uint64_t* tail = tails.get() + static_cast<std::size_t>(c - first) * words;
       for (std::size_t w = 0; w < words; ++w) {
         const double* values = column + w * kWordBits;
-        const int rows = rowsInWord(n, w);
+        const int rows = rowsInWord(static_cast<std::uint64_t>(n), w);
         const std::uint64_t head = packWord(values, rows, isArrowhead);
         heads[w] = w < blockColumn ? heads[w] & head : head;
         tail[w] = packWord(values, rows, isTail);
@@ -204,7 +167,7 @@ PredecessorBits directedPredecessorBits(const DenseAdjacency<double>& adjacency)
       transposeBlock(block);
       // Now bit i of block[b]: G(v, first + i) == 3 for v = 64 blockRow + b.
       const NodeIndex top = static_cast<NodeIndex>(blockRow * kWordBits);
-      const int rows = rowsInWord(n, blockRow);
+      const int rows = rowsInWord(static_cast<std::uint64_t>(n), blockRow);
       for (int b = 0; b < rows; ++b) {
         std::uint64_t& word = bits.column(top + b)[blockColumn];
         word = blockRow <= blockColumn ? word & block[b] : block[b];
@@ -222,7 +185,10 @@ PredecessorBits directedPredecessorBits(const DenseAdjacency<double>& adjacency)
 // word lie side by side.
 template <class Index>
 PredecessorBits predecessorBits(const CscAdjacency<Index>& adjacency) {
-  constexpr std::size_t kLanes = 8;
+  // Eight lanes: as many chains of waits as a core keeps going at once. A
+  // column with at most two rows a word seldom has two in one word, and the
+  // join would read each of its words for nothing.
+  constexpr std::size_t kLanes = 8, kRowsPerWordForLanes = 2;
   const auto n = static_cast<NodeIndex>(adjacency.n);
   PredecessorBits bits(n);
   const std::size_t words = bits.wordsPerColumn();
@@ -236,7 +202,7 @@ PredecessorBits predecessorBits(const CscAdjacency<Index>& adjacency) {
     std::uint64_t* column = bits.column(v);
     std::uint64_t k = adjacency.columnBegin(v);
     const std::uint64_t end = adjacency.columnEnd(v);
-    if (end - k > 2 * words) {
+    if (end - k > kRowsPerWordForLanes * words) {
       for (; end - k >= kLanes; k += kLanes)
         forEachLane(
             [&](std::size_t j) {

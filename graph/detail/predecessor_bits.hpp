@@ -25,6 +25,7 @@ class PredecessorBits {
   const std::uint64_t* column(NodeIndex v) const {
     return bits_.get() + static_cast<std::size_t>(v) * words_;
   }
+  // For the tests, which hold each builder to its edge rule; no plug-in calls it.
   bool hasEdge(NodeIndex r, NodeIndex v) const { return (column(v)[r / kWordBits] & bitOf(r)) != 0; }
   // Hands the words over to a search that keeps its own sets in them.
   Scratch<std::uint64_t> releaseWords() && { return std::move(bits_); }
@@ -34,10 +35,6 @@ class PredecessorBits {
   std::size_t words_;
   Scratch<std::uint64_t> bits_;
 };
-
-// Sets bit w of summary[w / 64] when words[w] is not 0, for w < count; the
-// bits past count are cleared.
-void summarizeWords(const std::uint64_t* words, std::size_t count, std::uint64_t* summary);
 
 // Edge r -> v when the double G(r, v) is neither +0.0 nor -0.0 (NaN included).
 PredecessorBits predecessorBits(const DenseAdjacency<double>& adjacency);

@@ -1,10 +1,13 @@
 // Makes the k-th allocation of a plug-in call fail, for every k until a call
 // gets through, and shows that each failure ends in the out-of-memory error
 // with nothing leaked: every operator new of the call is matched by a delete,
-// and the host holds as many arrays as before. The sparse path matrix is the
-// exception: when its closure's scratch cannot be had it falls back to a
+// and the host holds as many arrays as before. Two calls fall back instead:
+// the sparse path matrix, when its closure's scratch cannot be had, runs a
 // search that needs O(n) scratch, and gives the right result; only when that
-// fails too (every allocation from the k-th on failing) comes the error.
+// fails too (every allocation from the k-th on failing) comes the error. The
+// descendants on a sparse graph, when the rows of the pattern cannot be had,
+// go on pulling, which needs no more memory: every allocation from the rows'
+// on may fail.
 //
 // This executable exports its operator new and delete (ENABLE_EXPORTS), so a
 // plug-in opened later binds to them instead of the C++ runtime's. The
@@ -124,14 +127,17 @@ standin::CallResult callCounting(const std::string& plugin, const std::vector<co
   return call(plugin, inputs, options);
 }
 
+// Whether a failed allocation may be served by a fallback instead, and
+// whether the fallback takes memory of its own.
+enum class Fallback { None, Allocates, AllocatesNothing };
+
 // One call per row; together the rows reach every scratch allocation of every
 // plug-in that takes scratch.
 struct Row {
   const char* plugin;
   const char* what;
   std::function<std::vector<ArrayPtr>()> inputs;
-  // Whether a failed allocation may be served by a fallback instead.
-  bool fallsBack = false;
+  Fallback fallback = Fallback::None;
 };
 
 ArrayPtr chain(mwSize n) {
@@ -163,7 +169,7 @@ std::vector<Row> graphRows(mwSize n) {
        [n] {
          return inputs(sparse(n, n, chainPattern(n)));
        },
-       true},
+       Fallback::Allocates},
       {"pathMatrixMarks_mex", "chain",
        [n] {
          return inputs(markChain(n));
@@ -230,14 +236,16 @@ const std::vector<Row>& rows() {
          [] {
            return inputs(sparse(5, 5, std::vector<std::uint8_t>(25, 1)));
          },
-         true},
-        // A chain against the storage order: the search builds the rows of the pattern.
+         Fallback::Allocates},
+        // A chain against the storage order: the search builds the rows of the
+        // pattern, or goes on pulling without them.
         {"pathsFrom_mex", "sparse chain backwards",
          [] {
            std::vector<std::uint8_t> pattern(300 * 300, 0);
            for (mwSize c = 0; c + 1 < 300; ++c) pattern[(c + 1) + 300 * c] = 1;
            return inputs(sparse(300, 300, pattern), scalar(300));
-         }},
+         },
+         Fallback::AllocatesNothing},
         // A logical mask: its node numbers are gathered into scratch of their own.
         {"pathsFrom_mex", "logical mask",
          [] {
@@ -305,7 +313,7 @@ TEST(AllocationFailure, EveryFailedAllocationEndsInTheOutOfMemoryErrorAndLeaksNo
         EXPECT_EQ(standin::snapshot(result.output.get()), standin::snapshot(reference.output.get()));
         break;
       }
-      if (row.fallsBack && !result.raised) {
+      if (row.fallback != Fallback::None && !result.raised) {
         ++servedByFallback;
         ASSERT_TRUE(result.output);
         EXPECT_EQ(standin::snapshot(result.output.get()), standin::snapshot(reference.output.get()));
@@ -317,7 +325,7 @@ TEST(AllocationFailure, EveryFailedAllocationEndsInTheOutOfMemoryErrorAndLeaksNo
       EXPECT_FALSE(result.output);
       EXPECT_EQ(standin::liveCount(), liveBefore) << "host arrays left behind";
     }
-    if (row.fallsBack) {
+    if (row.fallback != Fallback::None) {
       EXPECT_GT(servedByFallback, 0u) << "no failure reached the fallback";
     }
   }
@@ -325,22 +333,32 @@ TEST(AllocationFailure, EveryFailedAllocationEndsInTheOutOfMemoryErrorAndLeaksNo
 
 TEST(AllocationFailure, WhenTheFallbackFailsTooTheOutOfMemoryErrorComes) {
   for (const Row& row : rows()) {
-    if (!row.fallsBack) continue;
+    if (row.fallback == Fallback::None) continue;
     SCOPED_TRACE(std::string(row.plugin) + ", " + row.what);
     const std::vector<ArrayPtr> arrays = row.inputs();
     const std::vector<const mxArray*> in = pointers(arrays);
-    callCounting(row.plugin, in, 0);
+    const standin::CallResult reference = callCounting(row.plugin, in, 0);
     const std::size_t total = counter.attempts;
     const std::size_t liveBefore = standin::liveCount();
+    std::size_t servedWithoutMemory = 0;
     for (std::size_t k = 1; k <= total; ++k) {
       SCOPED_TRACE("allocations from " + std::to_string(k) + " of " + std::to_string(total) + " on fail");
       standin::CallResult result = callCounting(row.plugin, in, k, true);
       EXPECT_EQ(counter.releases, counter.allocations) << "heap blocks left behind";
+      if (row.fallback == Fallback::AllocatesNothing && !result.raised) {
+        ++servedWithoutMemory;
+        ASSERT_TRUE(result.output);
+        EXPECT_EQ(standin::snapshot(result.output.get()), standin::snapshot(reference.output.get()));
+        continue;
+      }
       EXPECT_TRUE(result.raised);
       EXPECT_EQ(result.message, outOfMemoryText(row.plugin, in));
       EXPECT_EQ(result.identifier, expectedIdentifier(row.plugin, host::kOutOfMemory.id));
       EXPECT_FALSE(result.output);
       EXPECT_EQ(standin::liveCount(), liveBefore) << "host arrays left behind";
+    }
+    if (row.fallback == Fallback::AllocatesNothing) {
+      EXPECT_GT(servedWithoutMemory, 0u) << "the fallback took memory";
     }
   }
 }

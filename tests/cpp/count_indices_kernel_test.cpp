@@ -1,16 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "standin/windows_api.hpp"
-
-#if !defined(_WIN32)
-#include <sys/mman.h>
-#endif
-
 #include <cstdint>
 #include <limits>
 #include <vector>
 
 #include "indexing/count_indices.hpp"
+#include "support/zero_pages.hpp"
 
 namespace {
 
@@ -73,46 +68,20 @@ TEST(CountIndices, ReadsNothingWithoutValues) {
   EXPECT_EQ(counts, 0.0);
 }
 
-// Zero-filled memory whose pages take no room until written, or nullptr.
-void* mapZeroPages(std::size_t bytes) {
-#if defined(_WIN32)
-  // Committed pages are zero-filled when first touched; the commitment needs
-  // room in the page file, which a small machine may not have.
-  return VirtualAlloc(nullptr, bytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
-#else
-  void* mapping =
-      mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-  if (mapping == MAP_FAILED) return nullptr;
-  madvise(mapping, bytes, MADV_HUGEPAGE);  // fewer, larger zero pages where the system allows
-  return mapping;
-#endif
-}
-
-void unmapZeroPages(void* mapping, std::size_t bytes) {
-#if defined(_WIN32)
-  static_cast<void>(bytes);
-  VirtualFree(mapping, 0, MEM_RELEASE);
-#else
-  munmap(mapping, bytes);
-#endif
-}
-
 // More values than a 32-bit signed counter can step through. The values sit in
 // untouched pages, which read as 0.0 (no slot) without taking memory; the few
 // written around position 2^31 must still be counted.
 TEST(CountIndices, CountsPastTwoToThe31Values) {
   const std::uint64_t valueCount = (std::uint64_t{1} << 31) + 1024;
-  const std::size_t bytes = valueCount * sizeof(double);
-  void* mapping = mapZeroPages(bytes);
-  if (mapping == nullptr) GTEST_SKIP() << "no room for 16 GiB of address space";
-  auto* values = static_cast<double*>(mapping);
+  const zeropages::Mapping mapping(valueCount * sizeof(double));
+  if (mapping.data() == nullptr) GTEST_SKIP() << "no room for 16 GiB of address space";
+  auto* values = static_cast<double*>(mapping.data());
   values[0] = 1.0;
   values[(std::uint64_t{1} << 31) - 1] = 2.0;
   values[std::uint64_t{1} << 31] = 2.0;
   values[valueCount - 1] = 1.0;
   std::vector<double> counts(2, 0.0);
   countIndices(values, valueCount, counts.data(), counts.size());
-  unmapZeroPages(mapping, bytes);
   EXPECT_EQ(counts, (std::vector<double>{2, 2}));
 }
 

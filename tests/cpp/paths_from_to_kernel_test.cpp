@@ -37,6 +37,7 @@
 #include "support/graph_classes.hpp"
 #include "support/reference/reachable_sets.hpp"
 #include "support/small_stack.hpp"
+#include "support/zero_pages.hpp"
 
 namespace {
 
@@ -277,6 +278,50 @@ TEST(PathsFromTo, TwoMillionNodeChainsOnASmallStack) {
     for (std::size_t v = 0; v < n; ++v)
       wrong += out[v] != (v >= c.firstReached && v <= c.lastReached ? 1 : 0);
     EXPECT_EQ(wrong, 0u);
+  }
+}
+
+// The most nodes a sparse graph may have, 2^31, one more than a node number
+// holds: the count of nodes must stay 64-bit through the search. The column
+// starts sit in untouched pages, which read as 0 without taking memory (16
+// GiB of them); only the last two columns hold entries: 0 -> n-2 -> n-1 and
+// a self-loop at n-1, the last node. The result takes 2 GiB.
+TEST(PathsFromTo, SparseGraphOfTwoToThe31Nodes) {
+  const std::uint64_t n = std::uint64_t{1} << 31;
+  const zeropages::Mapping starts((n + 1) * sizeof(std::uint64_t)), result(n);
+  if (starts.data() == nullptr || result.data() == nullptr)
+    GTEST_SKIP() << "no room for 18 GiB of address space";
+  auto* jc = static_cast<std::uint64_t*>(starts.data());
+  jc[n - 1] = 1;
+  jc[n] = 3;
+  const std::uint64_t ir[] = {0, n - 2, n - 1};
+  const graph::CscAdjacency<std::uint64_t> g{n, jc, ir};
+  auto* out = static_cast<std::uint8_t*>(result.data());
+  struct Case {
+    const char* name;
+    bool from;
+    double node;
+    std::vector<std::uint64_t> reached;  // 0-based
+  };
+  const Case cases[] = {
+      {"descendants of the first node", true, 1.0, {n - 2, n - 1}},
+      {"ancestors of the last node", false, static_cast<double>(n), {0, n - 2, n - 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    out[0] = 7;
+    if (c.from)
+      graph::pathsFrom(g, &c.node, 1, out);
+    else
+      graph::pathsTo(g, &c.node, 1, out);
+    std::uint64_t ones = 0, others = 0;
+    for (std::uint64_t v = 0; v < n; ++v) {
+      ones += out[v] == 1;
+      others += out[v] > 1;
+    }
+    EXPECT_EQ(ones, c.reached.size());
+    EXPECT_EQ(others, 0u);
+    for (std::uint64_t v : c.reached) EXPECT_EQ(out[v], 1) << "node " << v;
   }
 }
 
