@@ -57,5 +57,6 @@ void registerPathMatrixBenchmarks();
 void registerPathQueryBenchmarks();
 void registerIndexBenchmarks();
 void registerPathsBenchmarks();
+void registerPossiblePathsBenchmarks();
 
 }  // namespace bench

@@ -17,6 +17,8 @@
 %   pathsTo_mex         - Ancestors of a set of nodes: reachability to them, in any stored graph.
 %   pathsFromMarks_mex  - Descendants of a set of nodes in a PAG, along directed edge marks.
 %   pathsToMarks_mex    - Ancestors of a set of nodes in a PAG, along directed edge marks.
+%   possiblePathsFrom_mex - Possible descendants in a PAG, semi-directed paths.
+%   possiblePathsTo_mex - Possible ancestors in a PAG, semi-directed paths.
 %
 % Index chores
 %   coordsToLinear_mex  - Subscripts to linear indices (sub2ind), in unsigned 32-bit arithmetic.

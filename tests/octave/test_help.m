@@ -36,8 +36,10 @@ function test_help()
     'hasPathMarks_mex',    'h = hasPathMarks_mex(G, x, y)',       {threeInputs, dense, badNode, manyDense, memory}
     'pathsFrom_mex',       'R = pathsFrom_mex(G, nodes)',         {twoInputs, graphKinds, nodesVector, nodesWhole, manyDense, manySparse, memory}
     'pathsTo_mex',         'R = pathsTo_mex(G, nodes)',           {twoInputs, graphKinds, nodesVector, nodesWhole, manyDense, manySparse, memory}
-    'pathsFromMarks_mex',  'R = pathsFromMarks_mex(G, nodes)',    {twoInputs, dense, nodesVector, nodesWhole, manyDense, memory}
-    'pathsToMarks_mex',    'R = pathsToMarks_mex(G, nodes)',      {twoInputs, dense, nodesVector, nodesWhole, manyDense, memory}
+    'pathsFromMarks_mex',  'R = pathsFromMarks_mex(G, nodes)',    {twoInputs, nodesVector, nodesWhole, manyDense, manySparse, memory}
+    'pathsToMarks_mex',    'R = pathsToMarks_mex(G, nodes)',      {twoInputs, nodesVector, nodesWhole, manyDense, manySparse, memory}
+    'possiblePathsFrom_mex', 'R = possiblePathsFrom_mex(M, nodes, avoid)', {nodesVector, nodesWhole, manyDense, manySparse, memory}
+    'possiblePathsTo_mex', 'R = possiblePathsTo_mex(M, nodes, avoid)', {nodesVector, nodesWhole, manyDense, manySparse, memory}
     'coordsToLinear_mex',  'ind = coordsToLinear_mex(dims, subs)', {twoInputs}
     'linearToCoords_mex',  'subs = linearToCoords_mex(dims, ind)', {twoInputs}
     'count',               'c = count(values, n)',                {}
@@ -45,8 +47,10 @@ function test_help()
   identifiers = struct( ...
     'pathsFrom_mex',      {{'inputCount', 'notGraphMatrix', 'nodesNotDouble', 'nodesNotVector', 'maskLength', 'nodeNotWhole', 'nodeOutOfRange', 'tooManyNodes', 'outOfMemory'}}, ...
     'pathsTo_mex',        {{'inputCount', 'notGraphMatrix', 'nodesNotDouble', 'nodesNotVector', 'maskLength', 'nodeNotWhole', 'nodeOutOfRange', 'tooManyNodes', 'outOfMemory'}}, ...
-    'pathsFromMarks_mex', {{'inputCount', 'notDenseDouble', 'nodesNotDouble', 'nodesNotVector', 'maskLength', 'nodeNotWhole', 'nodeOutOfRange', 'tooManyNodes', 'outOfMemory'}}, ...
-    'pathsToMarks_mex',   {{'inputCount', 'notDenseDouble', 'nodesNotDouble', 'nodesNotVector', 'maskLength', 'nodeNotWhole', 'nodeOutOfRange', 'tooManyNodes', 'outOfMemory'}});
+    'pathsFromMarks_mex', {{'inputCount', 'notEdgeMarks', 'nodesNotDouble', 'nodesNotVector', 'maskLength', 'nodeNotWhole', 'nodeOutOfRange', 'tooManyNodes', 'outOfMemory'}}, ...
+    'pathsToMarks_mex',   {{'inputCount', 'notEdgeMarks', 'nodesNotDouble', 'nodesNotVector', 'maskLength', 'nodeNotWhole', 'nodeOutOfRange', 'tooManyNodes', 'outOfMemory'}}, ...
+    'possiblePathsFrom_mex', {{'inputCount', 'notEdgeMarks', 'nodesNotDouble', 'nodesNotVector', 'maskLength', 'nodeNotWhole', 'nodeOutOfRange', 'avoidNotVector', 'avoidOutOfRange', 'startAvoided', 'tooManyNodes', 'outOfMemory'}}, ...
+    'possiblePathsTo_mex',   {{'inputCount', 'notEdgeMarks', 'nodesNotDouble', 'nodesNotVector', 'maskLength', 'nodeNotWhole', 'nodeOutOfRange', 'avoidNotVector', 'avoidOutOfRange', 'startAvoided', 'tooManyNodes', 'outOfMemory'}});
   known = messages_of_the_host_layer(fullfile(root, 'host', 'messages.hpp'));
 
   summaries = cell(size(plugins, 1), 1);
