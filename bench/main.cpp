@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
   bench::registerIndexBenchmarks();
   bench::registerPathsBenchmarks();
   bench::registerSeparationBenchmarks();
+  bench::registerPossiblePathsBenchmarks();
 
   int restCount = static_cast<int>(rest.size());
   benchmark::Initialize(&restCount, rest.data());

@@ -58,5 +58,6 @@ void registerPathQueryBenchmarks();
 void registerIndexBenchmarks();
 void registerPathsBenchmarks();
 void registerSeparationBenchmarks();
+void registerPossiblePathsBenchmarks();
 
 }  // namespace bench

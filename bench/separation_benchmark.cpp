@@ -33,7 +33,7 @@ struct Csc {
   std::vector<double> values;
 
   graph::CscAdjacency<std::uint64_t> pattern() const { return {n, jc.data(), ir.data()}; }
-  graph::CscMarks<std::uint64_t> marks() const { return {n, jc.data(), ir.data(), values.data()}; }
+  graph::CscMarks<std::uint64_t> marks() const { return {{n, jc.data(), ir.data()}, values.data()}; }
 };
 
 struct Entry {

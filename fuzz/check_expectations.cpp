@@ -1,6 +1,7 @@
 // The fuzz targets' expectations must accept every documented example and
 // reject the same example with one output element changed; otherwise a target
 // would report a correct plug-in or miss a wrong one. Runs before fuzzing.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -39,14 +40,18 @@ ArrayPtr logicalColumn(const std::vector<double>& values) {
     static_cast<std::uint8_t*>(standin::valuesOf(a.get()))[k] = values[k] != 0;
   return a;
 }
+// The non-zero entries of a full matrix, stored with their values.
 ArrayPtr sparse(mwSize n, const std::vector<double>& pattern) {
   std::vector<mwIndex> jc{0}, ir;
+  std::vector<double> values;
   for (mwSize c = 0; c < n; ++c) {
     for (mwSize r = 0; r < n; ++r)
-      if (pattern[r + n * c] != 0) ir.push_back(r);
+      if (pattern[r + n * c] != 0) ir.push_back(r), values.push_back(pattern[r + n * c]);
     jc.push_back(ir.size());
   }
-  return ArrayPtr(standin::createSparse(n, n, jc, ir));
+  ArrayPtr a(standin::createSparse(n, n, jc, ir));
+  std::copy(values.begin(), values.end(), static_cast<double*>(standin::valuesOf(a.get())));
+  return a;
 }
 
 int failures = 0;
@@ -185,13 +190,66 @@ void graphs() {
          logicalColumn({0, 1, 0}));
   result("pathsFromMarks_mex", "directed", in(doubles(3, 3, kMarksDirected), row({1})),
          logicalColumn({0, 1, 1}));
-  error("pathsFromMarks_mex", "sparse", in(sparse(3, kChain), row({1})), host::kDenseDouble,
-        "G is a sparse 3-by-3 double array; full(G) is the same matrix.");
+  result("pathsFromMarks_mex", "sparse, directed", in(sparse(3, kMarksDirected), row({1})),
+         logicalColumn({0, 1, 1}));
+  result("pathsFromMarks_mex", "sparse circles", in(sparse(3, kChain), row({1})), logicalColumn({0, 0, 0}));
+  error("pathsFromMarks_mex", "logical", in(logicals(3, kChain), row({1})),
+        host::Message{"notEdgeMarks",
+                      "G is a 3-by-3 full logical matrix: it holds edges, not edge marks. For the directed "
+                      "graph it stores, "
+                      "call pathsFrom_mex; for a PAG, give the marks as a double matrix, full or sparse: "
+                      "entry (r, c) is the "
+                      "mark at c of the edge between r and c (0 none, 1 circle, 2 arrowhead, 3 tail)."});
   result("pathsToMarks_mex", "directed", in(doubles(3, 3, kMarksDirected), row({3})),
          logicalColumn({1, 1, 0}));
   result("pathsToMarks_mex", "worked example", in(doubles(3, 3, kMarks), row({3})), logicalColumn({0, 0, 0}));
   error("pathsToMarks_mex", "node NaN", in(doubles(3, 3, kMarks), row({kNaN})), host::kNodeNotWhole,
         "nodes(1) is NaN.");
+  result("pathsToMarks_mex", "sparse, directed", in(sparse(3, kMarksDirected), row({3})),
+         logicalColumn({1, 1, 0}));
+  error("pathsToMarks_mex", "2-by-3", in(doubles(2, 3), row({1})),
+        host::Message{"notEdgeMarks",
+                      "G must be a square real double matrix of edge marks, full or sparse: entry (r, c) is "
+                      "the mark at c of "
+                      "the edge between r and c (0 none, 1 circle, 2 arrowhead, 3 tail); got a 2-by-3 full "
+                      "double matrix."});
+
+  // pcalg's example of possDe, a -> b -- c.
+  const std::vector<double> possDe = {0, 3, 0, 2, 0, 3, 0, 3, 0};
+  const char* from = "possiblePathsFrom_mex";
+  const char* to = "possiblePathsTo_mex";
+  result(from, "possDe example", in(doubles(3, 3, possDe), row({1})), logicalColumn({1, 1, 1}));
+  result(from, "possDe example, avoiding b", in(sparse(3, possDe), row({1}), row({2})),
+         logicalColumn({1, 0, 0}));
+  result(from, "from c", in(sparse(3, possDe), row({3})), logicalColumn({0, 1, 1}));
+  result(from, "worked example", in(doubles(3, 3, kMarks), row({1})), logicalColumn({1, 1, 1}));
+  result(from, "empty set", in(doubles(3, 3, kMarks), doubles(0, 0), row({2})), logicalColumn({0, 0, 0}));
+  result(to, "possDe example", in(doubles(3, 3, possDe), row({3})), logicalColumn({1, 1, 1}));
+  result(to, "avoiding b", in(sparse(3, possDe), row({3}), column({2, 2})), logicalColumn({0, 0, 1}));
+  result(to, "ancestors of a", in(doubles(3, 3, possDe), row({1})), logicalColumn({1, 0, 0}));
+  error(from, "one input", in(doubles(3, 3, possDe)),
+        host::Message{"inputCount", "2 or 3 inputs required (M, nodes and optionally avoid); got 1."});
+  error(
+      to, "a start avoided", in(doubles(3, 3, possDe), row({1, 3}), row({3})),
+      host::Message{
+          "startAvoided",
+          "Node 3 is in both nodes (element 2) and avoid (element 1): a path cannot start at a node it must "
+          "avoid."});
+  error(to, "avoid 0", in(doubles(3, 3, possDe), row({1}), row({0})),
+        host::Message{
+            "avoidOutOfRange",
+            "Element 1 of avoid is 0, which names no node: node numbers are whole numbers from 1 to n = 3."});
+  error(from, "avoid a matrix", in(doubles(3, 3, possDe), row({1}), doubles(2, 2, {2, 2, 2, 2})),
+        host::Message{"avoidNotVector",
+                      "avoid must be a real full double vector of node numbers, or empty; got a 2-by-2 full "
+                      "double array."});
+  error(from, "logical", in(logicals(3, kChain), row({1})),
+        host::Message{"notEdgeMarks",
+                      "M is a 3-by-3 full logical matrix: it holds edges, not edge marks. For the directed "
+                      "graph it stores, "
+                      "call pathsFrom_mex; for a PAG, give the marks as a double matrix, full or sparse: "
+                      "entry (r, c) is the "
+                      "mark at c of the edge between r and c (0 none, 1 circle, 2 arrowhead, 3 tail)."});
 }
 
 void indexing() {

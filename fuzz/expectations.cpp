@@ -285,11 +285,148 @@ void checkPathsTo(const Inputs& in, const standin::CallResult& result, Problems&
   checkPathsOfAnyKind(in, result, false, problems);
 }
 
+// A refusal whose text names what the call received: its identifier and
+// its whole text, rebuilt here.
+void expectRefusalSaying(const standin::CallResult& result, const char* id, const std::string& text,
+                         Problems& problems) {
+  const std::string identifier = fixtures::expectedIdentifier(result.plugin, id);
+  if (!result.raised)
+    problems.push_back("expected the error \"" + text + "\", got none");
+  else if (result.message != text)
+    problems.push_back("expected the error \"" + text + "\", got \"" + result.message + "\"");
+  else if (result.identifier != identifier)
+    problems.push_back("expected the identifier \"" + identifier + "\", got \"" + result.identifier + "\"");
+}
+
+// What an array is, as the edge-mark functions name it.
+std::string described(const mxArray* a) {
+  const std::string kind = mxIsLogical(a)   ? "logical"
+                           : !mxIsDouble(a) ? "non-double"
+                           : mxIsComplex(a) ? "complex double"
+                                            : "double";
+  return std::to_string(mxGetM(a)) + "-by-" + std::to_string(mxGetN(a)) +
+         (mxIsSparse(a) ? " sparse " : " full ") + kind;
+}
+
+const std::string kMarksRule =
+    "entry (r, c) is the mark at c of the edge between r and c (0 none, 1 circle, 2 arrowhead, 3 tail)";
+
+// The refusal of an input that is no edge-mark matrix, or nullptr when it is one.
+bool refusedAsMarks(const mxArray* g, const char* name, const char* plain, const standin::CallResult& result,
+                    Problems& problems) {
+  if (mxIsLogical(g)) {
+    expectRefusalSaying(
+        result, "notEdgeMarks",
+        std::string(name) + " is a " + described(g) +
+            " matrix: it holds edges, not edge marks. For the directed graph it stores, call " + plain +
+            "; for a PAG, give the marks as a double matrix, full or sparse: " + kMarksRule + ".",
+        problems);
+    return true;
+  }
+  if (isSquare(g) && mxIsDouble(g) && !mxIsComplex(g)) return false;
+  expectRefusalSaying(result, "notEdgeMarks",
+                      std::string(name) +
+                          " must be a square real double matrix of edge marks, full or sparse: " +
+                          kMarksRule + "; got a " + described(g) + " matrix.",
+                      problems);
+  return true;
+}
+
+// The marks of a full or sparse edge-mark matrix, made full.
+std::vector<double> fullMarks(const mxArray* g) {
+  const std::size_t n = mxGetN(g);
+  if (!mxIsSparse(g)) return std::vector<double>(doublesOf(g), doublesOf(g) + n * n);
+  std::vector<double> full(n * n, 0.0);
+  const mwIndex* jc = mxGetJc(g);
+  const mwIndex* ir = mxGetIr(g);
+  for (std::size_t c = 0; c < n; ++c)
+    for (mwIndex k = jc[c]; k < jc[c + 1]; ++k) full[ir[k] + n * c] = doublesOf(g)[k];
+  return full;
+}
+
 void checkPathsMarks(const Inputs& in, const standin::CallResult& result, bool from, Problems& problems) {
   if (in.size() != 2) return expectRefusal(result, host::kTwoInputs, problems);
-  if (!isDenseDoubleGraph(in[0])) return expectRefusal(result, host::kDenseDouble, problems);
+  if (refusedAsMarks(in[0], "G", from ? "pathsFrom_mex" : "pathsTo_mex", result, problems)) return;
   const std::size_t n = mxGetN(in[0]);
-  expectReachedSet(in, result, n, MarkEdges{doublesOf(in[0]), n}, from, problems);
+  const std::vector<double> marks = fullMarks(in[0]);
+  expectReachedSet(in, result, n, MarkEdges{marks.data(), n}, from, problems);
+}
+
+// A possibly directed step r -> c: any mark at c, a circle or a tail at r;
+// no step touches an avoided node.
+struct PossibleSteps {
+  const double* g;
+  std::size_t n;
+  const std::vector<std::uint8_t>& avoided;
+  bool operator()(std::size_t r, std::size_t c) const {
+    const double atC = g[r + n * c], atR = g[c + n * r];
+    return avoided[r] == 0 && avoided[c] == 0 && (atC == 1.0 || atC == 2.0 || atC == 3.0) &&
+           (atR == 1.0 || atR == 3.0);
+  }
+};
+
+void checkPossiblePaths(const Inputs& in, const standin::CallResult& result, bool from, Problems& problems) {
+  if (in.size() != 2 && in.size() != 3)
+    return expectRefusalSaying(
+        result, "inputCount",
+        "2 or 3 inputs required (M, nodes and optionally avoid); got " + std::to_string(in.size()) + ".",
+        problems);
+  if (refusedAsMarks(in[0], "M", from ? "pathsFrom_mex" : "pathsTo_mex", result, problems)) return;
+  const std::size_t n = mxGetN(in[0]);
+  std::vector<std::size_t> nodes;
+  if (const host::Message* refusal = readNodeSet(in[1], n, nodes))
+    return expectRefusal(result, *refusal, problems);
+  std::vector<std::uint8_t> avoided(n, 0);
+  if (in.size() == 3) {
+    const mxArray* a = in[2];
+    if (!isRealFullDouble(a) || (mxGetM(a) > 1 && mxGetN(a) > 1))
+      return expectRefusalSaying(result, "avoidNotVector",
+                                 "avoid must be a real full double vector of node numbers, or empty; got a " +
+                                     described(a) + " array.",
+                                 problems);
+    std::vector<std::uint64_t> firstAt(n, 0);  // 1-based position of each node's first element, 0 for none
+    for (std::uint64_t k = 0; k < numel(a); ++k) {
+      const double v = doublesOf(a)[k];
+      if (!(v >= 1.0 && v <= static_cast<double>(n) && std::floor(v) == v)) {
+        char text[200];
+        std::snprintf(
+            text, sizeof text,
+            "Element %llu of avoid is %.17g, which names no node: node numbers are whole numbers from "
+            "1 to n = %llu.",
+            static_cast<unsigned long long>(k + 1), v, static_cast<unsigned long long>(n));
+        return expectRefusalSaying(result, "avoidOutOfRange", text, problems);
+      }
+      const auto node = static_cast<std::size_t>(v) - 1;
+      avoided[node] = 1;
+      if (firstAt[node] == 0) firstAt[node] = k + 1;
+    }
+    for (std::size_t k = 0; k < nodes.size(); ++k)
+      if (avoided[nodes[k]] != 0)
+        return expectRefusalSaying(result, "startAvoided",
+                                   "Node " + std::to_string(nodes[k] + 1) + " is in both nodes (element " +
+                                       std::to_string(k + 1) + ") and avoid (element " +
+                                       std::to_string(firstAt[nodes[k]]) +
+                                       "): a path cannot start at a node it must avoid.",
+                                   problems);
+  }
+  const std::vector<double> marks = fullMarks(in[0]);
+  const auto reach = oracle::closure(n, PossibleSteps{marks.data(), n, avoided});
+  std::vector<std::uint8_t> expected(n, 0);
+  for (std::size_t s : nodes) {
+    expected[s] = 1;
+    for (std::size_t t = 0; t < n; ++t) expected[t] |= from ? reach[s + n * t] : reach[t + n * s];
+  }
+  const mxArray* out = expectOutput(result, ClassId::Logical, n, 1, problems);
+  if (out != nullptr && n != 0 && std::memcmp(standin::valuesOf(out), expected.data(), n) != 0)
+    problems.push_back("the possible paths differ from the closure's");
+}
+
+void checkPossiblePathsFrom(const Inputs& in, const standin::CallResult& result, Problems& problems) {
+  checkPossiblePaths(in, result, true, problems);
+}
+
+void checkPossiblePathsTo(const Inputs& in, const standin::CallResult& result, Problems& problems) {
+  checkPossiblePaths(in, result, false, problems);
 }
 
 void checkPathsFromMarks(const Inputs& in, const standin::CallResult& result, Problems& problems) {
@@ -607,6 +744,8 @@ const Deliverable kDeliverables[] = {
     {"dConnected_mex", checkDConnected},
     {"mSeparated_mex", checkMSeparated},
     {"mConnected_mex", checkMConnected},
+    {"possiblePathsFrom_mex", checkPossiblePathsFrom},
+    {"possiblePathsTo_mex", checkPossiblePathsTo},
     {"coordsToLinear_mex", checkCoordsToLinear},
     {"linearToCoords_mex", checkLinearToCoords},
     {"count", checkCount},

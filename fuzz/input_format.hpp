@@ -174,17 +174,17 @@ class SeedWriter {
     return *this;
   }
 
-  // A sparse double n-by-n array storing the non-zero entries of `values`
-  // (column-major), each with its own value.
-  SeedWriter& sparseValues(mwSize n, const std::vector<double>& values) {
-    std::vector<std::uint8_t> pattern(values.size());
+  // A sparse n-by-n double array storing the entries of a full one (column-
+  // major) that compare unequal to 0, with their values.
+  SeedWriter& sparseValues(mwSize n, const std::vector<double>& full) {
+    std::vector<std::uint8_t> nonZero(full.size());
     std::vector<double> stored;
-    for (std::size_t k = 0; k < values.size(); ++k) pattern[k] = values[k] != 0.0;
-    for (mwSize c = 0; c < n; ++c)
-      for (mwSize r = 0; r < n; ++r)
-        if (values[r + n * c] != 0.0) stored.push_back(values[r + n * c]);
-    sparse(n, n, pattern, false, 0.0);
-    // sparse() wrote one placeholder element per stored entry: take them back.
+    for (std::size_t k = 0; k < full.size(); ++k) nonZero[k] = full[k] != 0.0;
+    sparse(n, n, nonZero, false, 0.0);
+    // The values just written as 0 take their places: each stored element is
+    // one byte (whole numbers below kFirstSpecial) or a raw double.
+    for (std::size_t k = 0; k < full.size(); ++k)
+      if (nonZero[k]) stored.push_back(full[k]);
     bytes_.resize(bytes_.size() - stored.size());
     for (double v : stored) element(v);
     return *this;

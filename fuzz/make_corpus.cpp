@@ -36,6 +36,7 @@ const std::vector<double> kSelfLoop = {0, 0, 0, 0, 1, 0, 0, 0, 0};  // 2 -> 2
 const std::vector<double> kMarks = {0, 3, 0, 2, 0, 1, 0, 2, 0};     // 1 -> 2, 2 o-> 3
 const std::vector<double> kMarksDirected = {0, 3, 0, 2, 0, 3, 0, 2, 0};
 const std::vector<double> kMarksCycle = {0, 3, 2, 2, 0, 3, 3, 2, 0};
+const std::vector<double> kPossDe = {0, 3, 0, 2, 0, 3, 0, 3, 0};  // a -> b -- c, pcalg's example
 
 // A file-name-safe label for a value: 1.9 -> "1.9", -1 -> "minus1", NaN -> "nan".
 std::string label(double v) {
@@ -415,6 +416,26 @@ std::vector<Seed> setSeeds(const std::string& kind) {
                         std::vector<double> g = longChain(64, 2.0);
                         for (std::size_t r = 0; r + 1 < 64; ++r) g[(r + 1) + 64 * r] = 3.0;
                         w.doubles(64, 64, g);
+                      }});
+    graphs.push_back({"sparse_chain", [](SeedWriter& w) {
+                        w.sparseValues(3, kMarksDirected);
+                      }});
+    graphs.push_back({"sparse_worked_example", [](SeedWriter& w) {
+                        w.sparseValues(3, kMarks);
+                      }});
+    graphs.push_back({"pcalg_possDe", [](SeedWriter& w) {
+                        w.sparseValues(3, kPossDe);
+                      }});
+    graphs.push_back({"circles_64", [](SeedWriter& w) {
+                        std::vector<double> g = longChain(64, 1.0);
+                        for (std::size_t r = 0; r + 1 < 64; ++r) g[(r + 1) + 64 * r] = 1.0;
+                        w.sparseValues(64, g);
+                      }});
+    graphs.push_back({"sparse_logical", [](SeedWriter& w) {
+                        w.sparse(3, 3, pattern(kMarksDirected), true);
+                      }});
+    graphs.push_back({"logical", [](SeedWriter& w) {
+                        w.logicals({3, 3}, pattern(kMarksDirected));
                       }});
   } else {
     graphs.push_back({"dense_chain", [](SeedWriter& w) {
@@ -798,6 +819,39 @@ std::vector<Seed> countSeeds() {
   return s;
 }
 
+// The possible paths: the set searches' seeds on edge marks, and the same
+// graphs with an avoid set at every boundary.
+std::vector<Seed> possibleSeeds() {
+  std::vector<Seed> seeds = setSeeds("marks");
+  const auto three = [&](const std::string& name, const std::vector<double>& g, bool sparse,
+                         const std::vector<double>& nodes, const std::function<void(SeedWriter&)>& avoid) {
+    SeedWriter w(3);
+    sparse ? w.sparseValues(3, g) : w.doubles(3, 3, g);
+    w.doubles(1, nodes.size(), nodes);
+    avoid(w);
+    seeds.push_back({name, w, 3});
+  };
+  for (bool sparse : {false, true}) {
+    const std::string form = sparse ? "sparse_" : "full_";
+    three(form + "avoid_b", kPossDe, sparse, {1}, row({2}));
+    three(form + "avoid_empty", kPossDe, sparse, {3}, empty(0, 0));
+    three(form + "avoid_column_with_repeats", kPossDe, sparse, {3}, column({1, 1}));
+    three(form + "avoid_start", kPossDe, sparse, {1, 3}, row({3}));
+    three(form + "avoid_matrix", kMarks, sparse, {1}, [](SeedWriter& w) {
+      w.doubles(2, 2, {2, 2, 2, 2});
+    });
+    three(form + "avoid_logical", kMarks, sparse, {1}, typed(ClassId::Logical, 1, 3));
+    three(form + "avoid_int32", kMarks, sparse, {1}, typed(ClassId::Int32, 1, 1));
+    for (double v : kNodeValues) three(form + "avoid_" + label(v), kMarksDirected, sparse, {1}, row({v}));
+  }
+  for (int nrhs : {0, 1, 4}) {
+    SeedWriter w(nrhs);
+    for (int k = 0; k < nrhs; ++k) k == 0 ? w.doubles(3, 3, kPossDe) : w.scalar(1);
+    seeds.push_back({"inputs_" + std::to_string(nrhs), w, static_cast<std::size_t>(nrhs)});
+  }
+  return seeds;
+}
+
 std::vector<Seed> seedsFor(const std::string& name) {
   if (name == "pathMatrix_mex") return pathMatrixSeeds("dense");
   if (name == "pathMatrixBool_mex") return pathMatrixSeeds("bool");
@@ -812,6 +866,7 @@ std::vector<Seed> seedsFor(const std::string& name) {
   if (name == "dConnected_mex") return separationSeeds("graph", 3);
   if (name == "mSeparated_mex") return separationSeeds("marks", 4);
   if (name == "mConnected_mex") return separationSeeds("marks", 3);
+  if (name == "possiblePathsFrom_mex" || name == "possiblePathsTo_mex") return possibleSeeds();
   if (name == "coordsToLinear_mex") return coordsSeeds();
   if (name == "linearToCoords_mex") return linearSeeds();
   return countSeeds();
@@ -826,10 +881,11 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path root = argv[1];
   for (const char* name :
-       {"pathMatrix_mex", "pathMatrixBool_mex", "pathMatrixCsc_mex", "pathMatrixMarks_mex", "hasPath_mex",
-        "hasPathCsc_mex", "hasPathMarks_mex", "pathsFrom_mex", "pathsTo_mex", "pathsFromMarks_mex",
-        "pathsToMarks_mex", "dSeparated_mex", "dConnected_mex", "mSeparated_mex", "mConnected_mex",
-        "coordsToLinear_mex", "linearToCoords_mex", "count"}) {
+       {"pathMatrix_mex",      "pathMatrixBool_mex", "pathMatrixCsc_mex",  "pathMatrixMarks_mex",
+        "hasPath_mex",         "hasPathCsc_mex",     "hasPathMarks_mex",   "pathsFrom_mex",
+        "pathsTo_mex",         "pathsFromMarks_mex", "pathsToMarks_mex",   "possiblePathsFrom_mex",
+        "possiblePathsTo_mex", "dSeparated_mex",     "dConnected_mex",     "mSeparated_mex",
+        "mConnected_mex",      "coordsToLinear_mex", "linearToCoords_mex", "count"}) {
     const std::filesystem::path dir = root / name;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);

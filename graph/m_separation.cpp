@@ -61,11 +61,11 @@ class SparseMarkView {
 
   template <class Push>
   void expand(NodeIndex v, bool heads, bool tails, Push& push) const {
-    const auto end = static_cast<std::size_t>(m_.jc[static_cast<std::size_t>(v) + 1]);
-    for (auto k = static_cast<std::size_t>(m_.jc[static_cast<std::size_t>(v)]); k < end; ++k) {
+    const auto end = static_cast<std::size_t>(m_.pattern.jc[static_cast<std::size_t>(v) + 1]);
+    for (auto k = static_cast<std::size_t>(m_.pattern.jc[static_cast<std::size_t>(v)]); k < end; ++k) {
       const std::uint8_t e = ends_[k];
       if (!(e & kEdge)) continue;
-      if (e & kNearHead ? heads : tails) push(static_cast<NodeIndex>(m_.ir[k]), (e & kFarHead) != 0);
+      if (e & kNearHead ? heads : tails) push(static_cast<NodeIndex>(m_.pattern.ir[k]), (e & kFarHead) != 0);
     }
   }
 
@@ -142,8 +142,8 @@ bool DenseMarks::separated(NodeList x, NodeList y, NodeList z) const { return !s
 template <class Index>
 SparseMarks<Index>::SparseMarks(const CscMarks<Index>& marks)
     : marks_(marks), defect_{MarkDefect::Kind::None, 0, 0, 0.0} {
-  const auto n = static_cast<std::size_t>(marks.n);
-  const auto m = static_cast<std::size_t>(marks.jc[n]);
+  const auto n = static_cast<std::size_t>(marks.pattern.n);
+  const auto m = static_cast<std::size_t>(marks.pattern.jc[n]);
   ends_.reset(new std::uint8_t[m == 0 ? 1 : m]);
   // Either leaves ends_[k] the mark of the mirror of entry k: 0 none, 1 a
   // tail, 2 an arrowhead.
@@ -175,7 +175,7 @@ template <class Index>
 bool SparseMarks<Index>::matchSymmetric() {
   // The row counters are read at random, one per entry: 32-bit ones where
   // they fit take half the cache.
-  const auto m = static_cast<std::size_t>(marks_.jc[static_cast<std::size_t>(marks_.n)]);
+  const auto m = static_cast<std::size_t>(marks_.pattern.jc[static_cast<std::size_t>(marks_.pattern.n)]);
   if (m <= 0xFFFFFFFFu) return matchSymmetric<std::uint32_t>();
   return matchSymmetric<std::uint64_t>();
 }
@@ -183,8 +183,8 @@ bool SparseMarks<Index>::matchSymmetric() {
 template <class Index>
 template <class Slot>
 bool SparseMarks<Index>::matchSymmetric() {
-  const auto n = static_cast<std::size_t>(marks_.n);
-  const auto m = static_cast<std::size_t>(marks_.jc[n]);
+  const auto n = static_cast<std::size_t>(marks_.pattern.n);
+  const auto m = static_cast<std::size_t>(marks_.pattern.jc[n]);
   Scratch<Slot> next(n + 1);
   next.clear(n + 1);
   for (std::size_t c = 0; c < n; ++c)
@@ -216,7 +216,7 @@ bool SparseMarks<Index>::matchSymmetric() {
 // against the marks of its row, made by a counting sort.
 template <class Index>
 void SparseMarks<Index>::matchByRows() {
-  const auto n = static_cast<std::size_t>(marks_.n);
+  const auto n = static_cast<std::size_t>(marks_.pattern.n);
   for (std::size_t c = 0; c < n; ++c)
     for (std::size_t k = begin(c); k < end(c); ++k) {
       const MarkDefect::Kind fault = entryFault(row(k), c, marks_.values[k]);
@@ -275,7 +275,7 @@ SparseMarks<Index>::~SparseMarks() = default;
 
 template <class Index>
 bool SparseMarks<Index>::search(NodeList x, NodeList y, NodeList z, std::uint8_t* out) const {
-  const auto n = static_cast<std::size_t>(marks_.n);
+  const auto n = static_cast<std::size_t>(marks_.pattern.n);
   if (out) std::memset(out, 0, n);
   if (x.count == 0 || (!out && y.count == 0)) return false;
   Scratch<std::uint8_t> flags(n);

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "graph/adjacency.hpp"
+#include "graph/csc_marks.hpp"
 #include "graph/separation_sets.hpp"
 
 namespace graph {
@@ -67,16 +68,6 @@ class DenseMarks {
   MarkDefect defect_;
 };
 
-// A sparse edge-mark matrix: the pattern in the host's index type, and the
-// stored values. A stored 0 is no edge.
-template <class Index>
-struct CscMarks {
-  std::uint64_t n;
-  const Index* jc;
-  const Index* ir;
-  const double* values;
-};
-
 // A sparse edge-mark matrix checked once, with the mark at the far end of
 // each stored entry found once, so that the searches read a node's
 // neighbours and both marks of each edge along its column; the searches as
@@ -101,9 +92,9 @@ class SparseMarks {
   bool matchSymmetric();
   void matchByRows();
   bool search(NodeList x, NodeList y, NodeList z, std::uint8_t* out) const;
-  std::size_t begin(std::size_t c) const { return static_cast<std::size_t>(marks_.jc[c]); }
-  std::size_t end(std::size_t c) const { return static_cast<std::size_t>(marks_.jc[c + 1]); }
-  std::size_t row(std::size_t k) const { return static_cast<std::size_t>(marks_.ir[k]); }
+  std::size_t begin(std::size_t c) const { return static_cast<std::size_t>(marks_.pattern.jc[c]); }
+  std::size_t end(std::size_t c) const { return static_cast<std::size_t>(marks_.pattern.jc[c + 1]); }
+  std::size_t row(std::size_t k) const { return static_cast<std::size_t>(marks_.pattern.ir[k]); }
 
   CscMarks<Index> marks_;
   MarkDefect defect_;

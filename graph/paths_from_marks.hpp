@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "graph/adjacency.hpp"
+#include "graph/csc_marks.hpp"
 
 namespace graph {
 
@@ -14,5 +15,10 @@ namespace graph {
 // names no node is skipped. out has n bytes.
 void pathsFromMarks(const DenseAdjacency<double>& adjacency, const double* nodes, std::size_t count,
                     std::uint8_t* out);
+
+// The same on a sparse edge-mark matrix, each column's rows stored in
+// increasing order; Index is the host's index type (graph/adjacency.hpp).
+template <class Index>
+void pathsFromMarks(const CscMarks<Index>& marks, const double* nodes, std::size_t count, std::uint8_t* out);
 
 }  // namespace graph

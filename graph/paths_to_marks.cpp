@@ -2,6 +2,7 @@
 
 #include "graph/detail/frontier_search.hpp"
 #include "graph/detail/frontier_views.hpp"
+#include "graph/detail/mark_step_views.hpp"
 
 namespace graph {
 
@@ -12,5 +13,20 @@ void pathsToMarks(const DenseAdjacency<double>& adjacency, const double* nodes, 
   detail::searchPushing(static_cast<std::uint64_t>(adjacency.n), nodes, count, out,
                         detail::MarkColumns{adjacency});
 }
+
+// Sparse: walks directed edges backwards, pushing along the arrowheads of
+// each column, each confirmed by the tail that a look-up in the column of the
+// far end finds.
+template <class Index>
+void pathsToMarks(const CscMarks<Index>& marks, const double* nodes, std::size_t count, std::uint8_t* out) {
+  detail::searchPushing(
+      marks.pattern.n, nodes, count, out,
+      detail::CscStepsInto<detail::DirectedStep, CscMarks<Index>, detail::NoneBlocked>{marks, {}});
+}
+
+#define INSTANTIATE(Index) \
+  template void pathsToMarks(const CscMarks<Index>&, const double*, std::size_t, std::uint8_t*);
+GRAPH_FOR_EACH_CSC_INDEX(INSTANTIATE)
+#undef INSTANTIATE
 
 }  // namespace graph

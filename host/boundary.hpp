@@ -58,6 +58,12 @@ inline void checkInputCount(int nrhs, int required, const Message& message) {
   if (nrhs != required) refuse(message);
 }
 
+// For a function with optional inputs: from `fewest` to `most`, else the
+// refusal names the count received.
+inline void checkInputCount(int nrhs, int fewest, int most, const char* id, const char* format) {
+  if (nrhs < fewest || nrhs > most) refuseSaying(id, format, nrhs);
+}
+
 // The m-by-n double result fits what a host can create; see fitsDoubleMatrix.
 inline void checkResultFits(std::uint64_t m, std::uint64_t n) {
   if (!fitsDoubleMatrix(m, n)) refuse(kResultTooLarge);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "boundary.hpp"
+#include "edge_mark_inputs.hpp"
 #include "graph/m_separation.hpp"
 #include "graph/separation_sets.hpp"
 #include "graph_inputs.hpp"
@@ -60,10 +61,6 @@ inline void checkSquareMarks(const mxArray* a) {
   const char* hint =
       isSquare(a) && !isComplex(a) && isOtherNumeric(a) ? "; double(M) holds the same marks" : "";
   refuseSaying(kMarkMatrix.id, "%s M is %s%s.", kMarkMatrix.text, arrayText(a).text, hint);
-}
-
-inline graph::CscMarks<mwIndex> getCscMarks(const mxArray* m, std::uint64_t n) {
-  return {n, columnStarts(m), rowNumbers(m), doubleData(m)};
 }
 
 }  // namespace host

@@ -17,6 +17,8 @@
 %   pathsTo_mex         - Ancestors of a set of nodes: reachability to them, in any stored graph.
 %   pathsFromMarks_mex  - Descendants of a set of nodes in a PAG, along directed edge marks.
 %   pathsToMarks_mex    - Ancestors of a set of nodes in a PAG, along directed edge marks.
+%   possiblePathsFrom_mex - Possible descendants in a PAG, semi-directed paths.
+%   possiblePathsTo_mex - Possible ancestors in a PAG, semi-directed paths.
 %
 % Conditional independence (d-separation and m-separation)
 %   dSeparated_mex      - Conditional independence by d-separation: X, Y separated given Z in a DAG.

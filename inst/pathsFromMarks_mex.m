@@ -9,7 +9,8 @@ function varargout = pathsFromMarks_mex(varargin)
 %   search from all the nodes together, without P.
 %
 %   Inputs
-%     G      n-by-n full double matrix, not complex. G(r, c) is the mark
+%     G      n-by-n real double matrix, full or sparse (an entry not stored
+%            is 0; the same result as on full(G)). G(r, c) is the mark
 %            that the edge between r and c bears at its c end; the pair is
 %            a directed edge r -> c when G(r, c) == 2 (an arrowhead) and
 %            G(c, r) == 3 (a tail), both exactly. Every other entry,
@@ -30,9 +31,11 @@ function varargout = pathsFromMarks_mex(varargin)
 %        lies on a directed cycle, as on the diagonal of P.
 %
 %   Cost
-%     O(n^2) reads of G, every node expanded at most once; each arrowhead
-%     considered is confirmed by the one strided entry of its tail. Scratch
-%     about n / 2 bytes. No recursion, no depth limit.
+%     Full G: O(n^2) reads, every node expanded at most once; each arrowhead
+%     considered is confirmed by the one strided entry of its tail. Sparse
+%     G: O(n + m) reads of the m stored entries, each mark considered
+%     confirmed by a look-up (bisection) in the column of its other end.
+%     Scratch about n / 2 bytes. No recursion, no depth limit.
 %
 %   Messages
 %     Each error carries the identifier graphmex:pathsFromMarks_mex:<what>, the
@@ -40,10 +43,11 @@ function varargout = pathsFromMarks_mex(varargin)
 %     is the sentence quoted, followed by what the call received.
 %     inputCount      "2 inputs required."
 %         when called with any other number of inputs.
-%     notDenseDouble  "Input must be a noncomplex square non-sparse matrix of type 'double'."
-%         when G is not square, is sparse, complex, or not double; followed
-%         by what G is (G is a sparse 3-by-3 double array) and, where one
-%         serves, the call that does: full(G), double(G).
+%     notEdgeMarks    G must be a square real double matrix of edge marks,
+%         full or sparse, when it is not square, complex, or not double;
+%         the text names the size, storage and class received. A logical G,
+%         full or sparse, is told that it holds edges, not marks, and that
+%         pathsFrom_mex takes it.
 %     nodesNotDouble  "nodes must be a noncomplex non-sparse vector of type 'double' (or empty), or a logical vector with one element per node."
 %         when nodes is of another class, complex, or sparse; followed by
 %         what it is (nodes is a 1-by-1 int32 array) and, where one serves,
@@ -60,10 +64,13 @@ function varargout = pathsFromMarks_mex(varargin)
 %         outside 1..n, Inf included; followed by which one, its value
 %         and n (nodes(2) is 4 and G has 3 nodes).
 %     tooManyNodes    "Input has more than 2147483647 nodes, the most this function serves."
-%         followed by n.
+%         (full G) or "Input has more than 2147483648 nodes, the most this function serves."
+%         (sparse G), followed by n.
 %     outOfMemory     "Out of memory: no room for the plug-in's scratch space."
 %
 %   Differs on purpose from the other functions
+%     A node of the set is in the result only on a directed cycle, as on
+%       the diagonal of P; possiblePathsFrom_mex holds every start node.
 %     Only a directed edge counts, mark 2 at its head and 3 at its tail, as
 %       for pathMatrixMarks_mex: pathsFromMarks_mex([0 2; 3 0], 1)' is 0 1,
 %       and pathsFromMarks_mex([0 2; 2 0], 1)' is 0 0.
@@ -110,7 +117,10 @@ end
 %!assert (pathsFromMarks_mex ([0 2; 2 0], 1), false (2, 1))
 %!assert (pathsFromMarks_mex ([0 2 3; 3 0 2; 2 3 0], 1), true (3, 1))
 %!error <2 inputs required\.> pathsFromMarks_mex (G)
-%!error <non-sparse matrix of type 'double'> pathsFromMarks_mex (sparse (G), 1)
+%!assert (pathsFromMarks_mex (sparse (G), 1), pathsFromMarks_mex (G, 1))
+%!assert (pathsFromMarks_mex (sparse (G), [2 4]), pathsFromMarks_mex (G, [2 4]))
+%!error <holds edges, not edge marks. For the directed graph it stores, call pathsFrom_mex> pathsFromMarks_mex (G > 0, 1)
+%!error <got a 4-by-3 full double matrix> pathsFromMarks_mex (G(:, 1:3), 1)
 %!error <nodes is a complex 1-by-1 double array\.> pathsFromMarks_mex (G, 1i)
 %!error <Every element of nodes must be a whole number> pathsFromMarks_mex (G, 0)
 %!error <nodes is a 1-by-2-by-2 double array> pathsFromMarks_mex (G, ones (1, 2, 2))

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "graph/adjacency.hpp"
+#include "graph/csc_marks.hpp"
 
 namespace csc {
 
@@ -37,6 +38,33 @@ inline Pattern fromDense(std::size_t n, const std::vector<std::uint8_t>& pattern
     for (std::size_t r = 0; r < n; ++r)
       if (pattern[r + n * c]) g.ir.push_back(r);
     g.jc.push_back(g.ir.size());
+  }
+  return g;
+}
+
+// A sparse edge-mark matrix: the entries of a full one that compare unequal
+// to 0 (NaN included) stored with their values, rows increasing, in the
+// index type Index.
+template <class Index>
+struct Marks {
+  std::uint64_t n = 0;
+  std::vector<Index> jc{0}, ir;
+  std::vector<double> values;
+
+  graph::CscMarks<Index> marks() const { return {{n, jc.data(), ir.data()}, values.data()}; }
+};
+
+template <class Index>
+Marks<Index> marksFromDense(std::size_t n, const std::vector<double>& full) {
+  Marks<Index> g;
+  g.n = n;
+  for (std::size_t c = 0; c < n; ++c) {
+    for (std::size_t r = 0; r < n; ++r)
+      if (full[r + n * c] != 0.0) {
+        g.ir.push_back(static_cast<Index>(r));
+        g.values.push_back(full[r + n * c]);
+      }
+    g.jc.push_back(static_cast<Index>(g.ir.size()));
   }
   return g;
 }

@@ -18,6 +18,25 @@ inline bool isDirectedEdge(const std::vector<double>& g, std::size_t n, std::siz
   return g[r + n * c] == 2.0 && g[c + n * r] == 3.0;
 }
 
+// A possibly directed step r -> c: entry (r, c) is exactly 1, 2 or 3 and
+// entry (c, r) exactly 1 or 3.
+inline bool isPossibleStep(const std::vector<double>& g, std::size_t n, std::size_t r, std::size_t c) {
+  const double atC = g[r + n * c], atR = g[c + n * r];
+  return (atC == 1.0 || atC == 2.0 || atC == 3.0) && (atR == 1.0 || atR == 3.0);
+}
+
+// The directed graph of the steps a rule allows, with every edge into or out
+// of a node of `avoid` removed: edge r -> c at r + n*c.
+template <class Step>
+std::vector<std::uint8_t> stepGraph(const std::vector<double>& g, std::size_t n,
+                                    const std::vector<std::uint8_t>& avoid, Step step) {
+  std::vector<std::uint8_t> edges(n * n, 0);
+  for (std::size_t c = 0; c < n; ++c)
+    for (std::size_t r = 0; r < n; ++r)
+      edges[r + n * c] = r != c && avoid[r] == 0 && avoid[c] == 0 && step(g, n, r, c) ? 1 : 0;
+  return edges;
+}
+
 // Marks, near misses of the two that count, and values that are never marks.
 inline const std::vector<double>& alphabet() {
   static const std::vector<double> values = {
@@ -96,6 +115,28 @@ inline std::vector<double> randomEdgeMarks(std::size_t n, double directed, doubl
       if (unit(rng) < 0.5) std::swap(rc, cr);
       g[r + n * c] = rc;
       g[c + n * r] = cr;
+    }
+  }
+  return g;
+}
+
+// A random PAG-like matrix on the edges of a pattern (either direction makes
+// an edge): each end of an edge bears a circle, an arrowhead or a tail, and
+// with probability `nearMiss` an end bears instead 0, NaN, 4 or a value a
+// rounding error off a mark; the diagonal holds arbitrary values.
+inline std::vector<double> randomMarks(const std::vector<std::uint8_t>& pattern, std::size_t n,
+                                       double nearMiss, std::mt19937_64& rng) {
+  const double misses[] = {
+      0.0, kNaN, 4.0, std::nextafter(1.0, 2.0), std::nextafter(2.0, 3.0), std::nextafter(3.0, 2.0), -1.0};
+  std::uniform_int_distribution<int> mark(1, 3);
+  std::uniform_int_distribution<std::size_t> pickMiss(0, sizeof misses / sizeof misses[0] - 1);
+  std::bernoulli_distribution missed(nearMiss);
+  std::vector<double> g(n * n, 0.0);
+  for (std::size_t c = 0; c < n; ++c) {
+    g[c + n * c] = alphabet()[c % alphabet().size()];
+    for (std::size_t r = 0; r < c; ++r) {
+      if (pattern[r + n * c] == 0 && pattern[c + n * r] == 0) continue;
+      for (std::size_t k : {r + n * c, c + n * r}) g[k] = missed(rng) ? misses[pickMiss(rng)] : mark(rng);
     }
   }
   return g;

@@ -60,6 +60,24 @@ inline ArrayPtr sparse(mwSize m, mwSize n, const std::vector<std::uint8_t>& patt
   return a;
 }
 
+// A sparse n-by-n double matrix storing the entries of a full one (column-
+// major) that compare unequal to 0, NaN included, with their values.
+inline ArrayPtr sparseDoubles(mwSize n, const std::vector<double>& full) {
+  std::vector<mwIndex> jc{0}, ir;
+  std::vector<double> stored;
+  for (mwSize c = 0; c < n; ++c) {
+    for (mwSize r = 0; r < n; ++r)
+      if (full[r + n * c] != 0.0) {
+        ir.push_back(r);
+        stored.push_back(full[r + n * c]);
+      }
+    jc.push_back(ir.size());
+  }
+  ArrayPtr a(standin::createSparse(n, n, jc, ir));
+  if (!stored.empty()) std::memcpy(standin::valuesOf(a.get()), stored.data(), stored.size() * sizeof(double));
+  return a;
+}
+
 // A chain 0 -> 1 -> ... -> n-1: its pattern as n-by-n bytes, and as an edge-mark
 // matrix (a tail mark 2 at each edge's start, an arrowhead 3 at its end).
 inline std::vector<std::uint8_t> chainPattern(mwSize n) {

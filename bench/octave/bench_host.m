@@ -5,6 +5,7 @@ function report = bench_host(mode, outdir, verbose)
 %   of medians and ratios and writes it to build/bench/host_table.md under the
 %   repository root.
 %   BENCH_HOST('quick') is a smoke run on tiny inputs (seconds).
+%   BENCH_HOST('sets') runs only the set searches against the frontier loop.
 %   BENCH_HOST('floor') runs only the path matrices against the host's floor,
 %   at the full run's sizes; BENCH_HOST('separation') only the separation
 %   plug-ins' calls. With another build's plug-ins on the path as
@@ -29,7 +30,7 @@ function report = bench_host(mode, outdir, verbose)
 %     against Warshall's loop written in Octave, on random digraphs;
 %   - the three path queries against computing that closure and looking the
 %     answer up, on random pairs of the same graphs;
-%   - the four set searches (descendants and ancestors) against the frontier
+%   - the six set searches (descendants and ancestors, possible ones too) against the frontier
 %     loop written in Octave, on sparse random graphs, a chain, and dense and
 %     edge-mark matrices;
 %   - every plug-in on a 10-node graph or on tiny index inputs, per call,
@@ -77,6 +78,9 @@ function report = bench_host(mode, outdir, verbose)
   elseif strcmp(mode, 'separation')
     [section, report] = separation_calls(cfg, report);
     lines = [lines, section, targets_section(report.targets), checks_line(report.checks)];
+  elseif strcmp(mode, 'sets')
+    [section, report] = set_searches(cfg, report);
+    lines = [lines, section, targets_section(report.targets)];
   else
     [section, report] = index_functions(cfg, report);
     lines = [lines, section];
@@ -150,6 +154,8 @@ function cfg = settings(mode)
       % allocator, and one round can take a third longer than the next on a
       % shared machine: the median of five rounds, not three.
       cfg.bigRounds = 5;
+    case 'sets'
+      cfg = settings('full');  % the set searches alone, as in the full run
     case 'quick'
       cfg.dims = [20 30 40];
       cfg.rows = 2000;
@@ -175,7 +181,7 @@ function cfg = settings(mode)
       cfg.altCalls = 10;
       cfg.altBatches = 2;
     otherwise
-      error('bench_host:mode', 'bench_host: mode must be ''full'', ''quick'', ''floor'' or ''separation'', not ''%s''', mode);
+      error('bench_host:mode', 'bench_host: mode must be ''full'', ''quick'', ''floor'', ''sets'' or ''separation'', not ''%s''', mode);
   end
   cfg.mode = mode;
 end
@@ -402,7 +408,7 @@ function [lines, report] = sparse_path_matrix(cfg, report)
   end
 end
 
-% The four set searches against the frontier loop an Octave user writes:
+% The six set searches against the frontier loop an Octave user writes:
 % the predecessors of the frontier, any(S(:, frontier), 2), until it is empty
 % (for descendants on the transposed graph, made outside the timing).
 function [lines, report] = set_searches(cfg, report)
@@ -425,15 +431,25 @@ function [lines, report] = set_searches(cfg, report)
   D = double(rand(n) < 0.1);
   cases(end + 1, :) = {'dense', D, n};
   cases(end + 1, :) = {'edge marks', 2 * triu(D, 1) + 3 * triu(D, 1)', n};
+  % PAGs: a random graph of 4 n edges, a quarter each -->, o->, o-o and <->.
+  for n = cfg.setNodes
+    cases(end + 1, :) = {'PAG', pag_marks(n, 4), n};
+  end
+  n = cfg.setDenseNodes;
+  cases(end + 1, :) = {'PAG, full', full(pag_marks(n, n / 20)), n};
   for k = 1:size(cases, 1)
     [kind, G, n] = cases{k, :};
     rounds = cfg.rounds;
     if n >= 1e6
       rounds = cfg.bigRounds;
     end
+    possible = strncmp(kind, 'PAG', 3);
     if strcmp(kind, 'edge marks')
       plugins = {'pathsFromMarks_mex', 'pathsToMarks_mex'};
       E = G == 2 & G.' == 3;
+    elseif possible
+      plugins = {'possiblePathsFrom_mex', 'possiblePathsTo_mex'};
+      E = (G == 1 | G == 2 | G == 3) & (G.' == 1 | G.' == 3);
     else
       plugins = {'pathsFrom_mex', 'pathsTo_mex'};
       E = G ~= 0;
@@ -457,8 +473,11 @@ function [lines, report] = set_searches(cfg, report)
       end
       for s = 1:size(sets, 1)
         nodes = sets{s, 2};
-        [t, out] = time_interleaved({@() feval(plugins{p}, G, nodes), @() frontier_loop(walk, nodes)}, ...
-                                    rounds, cfg.minBatch);
+        loop = @() frontier_loop(walk, nodes);
+        if possible
+          loop = @() with_starts(frontier_loop(walk, nodes), nodes);
+        end
+        [t, out] = time_interleaved({@() feval(plugins{p}, G, nodes), loop}, rounds, cfg.minBatch);
         [~, roundsTaken] = frontier_loop(walk, nodes);
         label = sprintf('%s, %s n = %d, %s', plugins{p}, kind, n, sets{s, 1});
         report = agree(report, [label ' vs the frontier loop'], out{1}, out{2});
@@ -471,6 +490,8 @@ function [lines, report] = set_searches(cfg, report)
           if ~forwards && n == 1e5
             report = target(report, 'pathsTo_mex, random n = 10^5, one node, ms (under 20)', 1e3 * t(1), 20);
           end
+        elseif strcmp(kind, 'PAG') && s == 1 && n == 1e5
+          report = target(report, sprintf('%s, PAG n = 10^5, one node, ms (under 50)', plugins{p}), 1e3 * t(1), 50);
         elseif strcmp(kind, 'chain')
           report = target(report, sprintf('%s, chain n = %s, at least 100x faster than the loop', ...
                                           plugins{p}, count_text(n)), t(1) / t(2), 0.01);
@@ -609,6 +630,23 @@ function [lines, report] = small_calls_against_baseline(cfg, report)
                              time_text(1e6 * t(2)), ratio_text(t(1) / t(2)));
     report = target(report, sprintf('%s, %s, at most 1.05x the baseline', plugin, name), t(1) / t(2), 1.05);
   end
+end
+
+function R = with_starts(R, nodes)
+% The possible paths' result holds the start nodes.
+  R(nodes) = true;
+end
+
+function M = pag_marks(n, degree)
+% A sparse edge-mark matrix on the edges of a random graph of n nodes and
+% about degree * n edges, each pair once: a quarter each a -> b, a o-> b,
+% a o-o b and a <-> b, a the lower-numbered end.
+  pairs = [randi(n, round(degree * n), 1), randi(n, round(degree * n), 1)];
+  pairs = unique(sort(pairs(pairs(:, 1) ~= pairs(:, 2), :), 2), 'rows');
+  kinds = randi(4, rows(pairs), 1);
+  atA = [3; 1; 1; 2](kinds);  % the mark at a, then at b
+  atB = [2; 2; 1; 2](kinds);
+  M = sparse([pairs(:, 1); pairs(:, 2)], [pairs(:, 2); pairs(:, 1)], [atB; atA], n, n);
 end
 
 function [R, rounds] = frontier_loop(E, nodes)

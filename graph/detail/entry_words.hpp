@@ -8,6 +8,7 @@
 // mark's, which no NaN has.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -107,6 +108,14 @@ inline std::uint64_t equalWord(const double* values, int count, double value) {
   for (; b + 4 <= count; b += 4) word |= static_cast<std::uint64_t>(exactQuad(values + b, wanted)) << b;
 #endif
   for (; b < count; ++b) word |= static_cast<std::uint64_t>(isExactly(values[b], value)) << b;
+  return word;
+}
+
+// values[b] equals one of `wanted` exactly, on the bits as equalWord.
+template <std::size_t K>
+std::uint64_t equalAnyWord(const double* values, int count, const double (&wanted)[K]) {
+  std::uint64_t word = 0;
+  for (double value : wanted) word |= equalWord(values, count, value);
   return word;
 }
 

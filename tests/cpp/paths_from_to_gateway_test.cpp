@@ -65,22 +65,43 @@ const Form kMarkForm = {"edge marks", "pathMatrixMarks_mex",
                           return doubles(n, n, graphs::asEdgeMarks(p, n, rng));
                         }};
 
-// Each plug-in, whether it searches forwards, and the forms it takes.
+// The same marks stored sparse: the path matrix of their full form.
+const Form kSparseMarkForm = {"sparse edge marks", "pathMatrixMarks_mex",
+                              [](mwSize n, const std::vector<std::uint8_t>& p, std::mt19937_64& rng) {
+                                return sparseDoubles(n, graphs::asEdgeMarks(p, n, rng));
+                              }};
+
+// Each plug-in, whether it searches forwards, the forms it takes, whether it
+// refuses other graphs with a fixed message (else by naming them, as edge
+// marks), and whether its result holds every start node. On a graph of
+// directed edges alone, the possible paths are the directed ones.
 struct Plugin {
   const char* name;
   bool from;
   std::vector<Form> forms;
-  host::Message graphMessage;
+  bool takesEdgeMarks;
+  bool holdsStart;
 };
 
 const std::vector<Plugin>& plugins() {
   static const std::vector<Plugin> table = {
-      {"pathsFrom_mex", true, graphForms(), host::kGraphMatrix},
-      {"pathsTo_mex", false, graphForms(), host::kGraphMatrix},
-      {"pathsFromMarks_mex", true, {kMarkForm}, host::kDenseDouble},
-      {"pathsToMarks_mex", false, {kMarkForm}, host::kDenseDouble},
+      {"pathsFrom_mex", true, graphForms(), false, false},
+      {"pathsTo_mex", false, graphForms(), false, false},
+      {"pathsFromMarks_mex", true, {kMarkForm, kSparseMarkForm}, true, false},
+      {"pathsToMarks_mex", false, {kMarkForm, kSparseMarkForm}, true, false},
+      {"possiblePathsFrom_mex", true, {kMarkForm, kSparseMarkForm}, true, true},
+      {"possiblePathsTo_mex", false, {kMarkForm, kSparseMarkForm}, true, true},
   };
   return table;
+}
+
+bool isPossible(const Plugin& p) { return p.holdsStart; }
+
+// The nodes named by a set, as n bytes.
+std::vector<std::uint8_t> startsOf(const std::vector<double>& set, mwSize n) {
+  std::vector<std::uint8_t> starts(n, 0);
+  for (double v : set) starts[static_cast<mwSize>(v) - 1] = 1;
+  return starts;
 }
 
 const std::vector<std::uint8_t> kChain = {0, 0, 0, 1, 0, 0, 0, 1, 0};  // 1 -> 2 -> 3
@@ -106,9 +127,21 @@ std::vector<double> pathMatrixValues(const std::string& name, const ArrayPtr& g,
   return std::vector<double>(bytes.begin(), bytes.end());
 }
 
+// A sparse double matrix made full.
+ArrayPtr fullOf(const ArrayPtr& g, mwSize n) {
+  std::vector<double> full(n * n, 0.0);
+  const mwIndex* jc = mxGetJc(g.get());
+  const mwIndex* ir = mxGetIr(g.get());
+  const double* values = mxGetPr(g.get());
+  for (mwSize c = 0; c < n; ++c)
+    for (mwIndex k = jc[c]; k < jc[c + 1]; ++k) full[ir[k] + n * c] = values[k];
+  return doubles(n, n, full);
+}
+
 TEST(PathsFromToMex, NeedsExactlyTwoInputs) {
   std::mt19937_64 rng(1);
   for (const Plugin& p : plugins()) {
+    if (isPossible(p)) continue;  // two or three: below
     SCOPED_TRACE(p.name);
     ArrayPtr g = p.forms[0].make(3, kChain, rng), one = scalar(1);
     expectRaises(p.name, {}, host::kTwoInputs);
@@ -117,6 +150,69 @@ TEST(PathsFromToMex, NeedsExactlyTwoInputs) {
     // The count comes before any input is looked at.
     ArrayPtr bad = doubles(2, 3);
     expectRaises(p.name, args(bad), host::kTwoInputs);
+  }
+}
+
+TEST(PathsFromToMex, NeedsTwoOrThreeInputsForPossiblePaths) {
+  std::mt19937_64 rng(1);
+  for (const Plugin& p : plugins()) {
+    if (!isPossible(p)) continue;
+    SCOPED_TRACE(p.name);
+    ArrayPtr g = p.forms[0].make(3, kChain, rng), one = scalar(1), none = doubles(0, 0);
+    expectRaises(p.name, {}, "inputCount", "2 or 3 inputs required (M, nodes and optionally avoid); got 0.");
+    expectRaises(p.name, args(g), "inputCount",
+                 "2 or 3 inputs required (M, nodes and optionally avoid); got 1.");
+    expectRaises(p.name, args(g, one, none, none), "inputCount",
+                 "2 or 3 inputs required (M, nodes and optionally avoid); got 4.");
+    // The count comes before any input is looked at.
+    ArrayPtr bad = doubles(2, 3);
+    expectRaises(p.name, args(bad), "inputCount",
+                 "2 or 3 inputs required (M, nodes and optionally avoid); got 1.");
+  }
+}
+
+// The edge-mark set queries name what they were given and say what to do.
+TEST(PathsFromToMex, EdgeMarkQueriesNameTheMatrixTheyRefuse) {
+  const std::string marks =
+      " must be a square real double matrix of edge marks, full or sparse: entry (r, c) is the mark at c of "
+      "the "
+      "edge between r and c (0 none, 1 circle, 2 arrowhead, 3 tail); got a ";
+  const std::string logical =
+      " matrix: it holds edges, not edge marks. For the directed graph it stores, call ";
+  const std::string pag =
+      "; for a PAG, give the marks as a double matrix, full or sparse: entry (r, c) is the mark at c of the "
+      "edge "
+      "between r and c (0 none, 1 circle, 2 arrowhead, 3 tail).";
+  ArrayPtr one = scalar(1), nan = scalar(kNaN);
+  for (const Plugin& p : plugins()) {
+    if (!p.takesEdgeMarks) continue;
+    SCOPED_TRACE(p.name);
+    const std::string name = isPossible(p) ? "M" : "G";
+    const std::string plain = p.from ? "pathsFrom_mex" : "pathsTo_mex";
+    struct Refused {
+      ArrayPtr g;
+      std::string text;
+    };
+    std::vector<Refused> refused;
+    refused.push_back({doubles(2, 3), name + marks + "2-by-3 full double matrix."});
+    refused.push_back({sparse(2, 3, {0, 1, 0, 0, 0, 0}), name + marks + "2-by-3 sparse double matrix."});
+    refused.push_back({sparse(2, 2, {0, 1, 0, 0}, false, 1.0, true),
+                       name + marks + "2-by-2 sparse complex double matrix."});
+    refused.push_back(
+        {dense(ClassId::Double, {2, 2}, true), name + marks + "2-by-2 full complex double matrix."});
+    refused.push_back({dense(ClassId::Single, {2, 2}), name + marks + "2-by-2 full non-double matrix."});
+    refused.push_back({dense(ClassId::Int32, {2, 2}), name + marks + "2-by-2 full non-double matrix."});
+    refused.push_back({dense(ClassId::Char, {3, 3}), name + marks + "3-by-3 full non-double matrix."});
+    refused.push_back({dense(ClassId::Double, {2, 2, 2}), name + marks + "2-by-4 full double matrix."});
+    refused.push_back({doubles(0, 3), name + marks + "0-by-3 full double matrix."});
+    refused.push_back({logicals(3, 3), name + " is a 3-by-3 full logical" + logical + plain + pag});
+    refused.push_back({sparse(4, 4, {}, true), name + " is a 4-by-4 sparse logical" + logical + plain + pag});
+    refused.push_back({logicals(2, 3), name + " is a 2-by-3 full logical" + logical + plain + pag});
+    for (const Refused& r : refused) {
+      expectRaises(p.name, args(r.g, one), "notEdgeMarks", r.text);
+      // The graph is checked before the nodes.
+      expectRaises(p.name, args(r.g, nan), "notEdgeMarks", r.text);
+    }
   }
 }
 
@@ -134,10 +230,9 @@ TEST(PathsFromToMex, RefusesGraphsOfOtherForms) {
   };
   ArrayPtr one = scalar(1), nan = scalar(kNaN);
   for (const Plugin& p : plugins()) {
+    if (p.takesEdgeMarks) continue;  // above
     SCOPED_TRACE(p.name);
-    const bool marks = p.graphMessage.text == host::kDenseDouble.text;
-    const std::string sameEdges =
-        marks ? "; double(G) holds the same marks." : "; double(G) has the same edges.";
+    const std::string sameEdges = "; double(G) has the same edges.";
     std::vector<Bad> refused;
     refused.push_back({doubles(2, 3), "G is a 2-by-3 double array."});
     refused.push_back({dense(ClassId::Double, {2, 2}, true), "G is a complex 2-by-2 double array."});
@@ -146,22 +241,15 @@ TEST(PathsFromToMex, RefusesGraphsOfOtherForms) {
     refused.push_back({dense(ClassId::Char, {3, 3}), "G is a 3-by-3 char array."});
     refused.push_back({dense(ClassId::Double, {2, 2, 2}), "G is a 2-by-2-by-2 double array."});
     refused.push_back({doubles(0, 3), "G is a 0-by-3 double array."});
-    if (marks) {
-      refused.push_back(
-          {sparse(2, 2, {0, 1, 0, 0}), "G is a sparse 2-by-2 double array; full(G) is the same matrix."});
-      refused.push_back({logicals(2, 2), "G is a 2-by-2 logical array."});
-      refused.push_back({sparse(2, 2, {0, 1, 0, 0}, true), "G is a sparse 2-by-2 logical array."});
-    } else {
-      refused.push_back({logicals(2, 3), "G is a 2-by-3 logical array."});
-      refused.push_back({sparse(2, 3, {0, 1, 0, 0, 0, 0}), "G is a sparse 2-by-3 double array."});
-      refused.push_back(
-          {sparse(2, 2, {0, 1, 0, 0}, false, 1.0, true), "G is a sparse complex 2-by-2 double array."});
-    }
+    refused.push_back({logicals(2, 3), "G is a 2-by-3 logical array."});
+    refused.push_back({sparse(2, 3, {0, 1, 0, 0, 0, 0}), "G is a sparse 2-by-3 double array."});
+    refused.push_back(
+        {sparse(2, 2, {0, 1, 0, 0}, false, 1.0, true), "G is a sparse complex 2-by-2 double array."});
     for (const Bad& b : refused) {
       SCOPED_TRACE(b.detail);
-      expectRaisesSaying(p.name, args(b.g, one), p.graphMessage, b.detail);
+      expectRaisesSaying(p.name, args(b.g, one), host::kGraphMatrix, b.detail);
       // The graph is checked before the nodes.
-      expectRaisesSaying(p.name, args(b.g, nan), p.graphMessage, b.detail);
+      expectRaisesSaying(p.name, args(b.g, nan), host::kGraphMatrix, b.detail);
     }
   }
 }
@@ -301,13 +389,17 @@ TEST(PathsFromToMex, DocumentedCasesInEveryForm) {
       for (const Case& c : cases) {
         const mwSize k = c.nodes.size();
         ArrayPtr nodes = c.column ? doubles(k, 1, c.nodes) : doubles(1, k, c.nodes);
-        EXPECT_EQ(reachedSet(p.name, g, nodes), p.from ? c.from : c.to);
+        std::vector<std::uint8_t> expected = p.from ? c.from : c.to;
+        if (p.holdsStart)
+          for (double v : c.nodes) expected[static_cast<mwSize>(v) - 1] = 1;
+        EXPECT_EQ(reachedSet(p.name, g, nodes), expected);
       }
       // Empty sets of every shape, and a graph of one node with and without a self-loop.
       EXPECT_EQ(reachedSet(p.name, g, doubles(0, 3)), (std::vector<std::uint8_t>{0, 0, 0}));
       EXPECT_EQ(reachedSet(p.name, g, doubles(1, 0)), (std::vector<std::uint8_t>{0, 0, 0}));
-      EXPECT_EQ(reachedSet(p.name, form.make(1, {0}, rng), scalar(1)), std::vector<std::uint8_t>{0});
-      if (p.graphMessage.text == host::kGraphMatrix.text) {
+      EXPECT_EQ(reachedSet(p.name, form.make(1, {0}, rng), scalar(1)),
+                std::vector<std::uint8_t>{p.holdsStart});
+      if (!p.takesEdgeMarks) {
         EXPECT_EQ(reachedSet(p.name, form.make(1, {1}, rng), scalar(1)), std::vector<std::uint8_t>{1});
       }
     }
@@ -342,12 +434,16 @@ TEST(PathsFromToMex, SeededGraphsMatchThePathMatrixPlugins) {
           SCOPED_TRACE(std::string(p.name) + ", " + form.name + ", " + graphs::nameOf(graphClass) +
                        " n=" + std::to_string(n));
           ArrayPtr g = form.make(n, pattern, rng);
-          const std::vector<double> reach = pathMatrixValues(form.pathMatrix, g, n);
+          // The path matrix of sparse marks is that of the same marks made full.
+          const bool sparseMarks = mxIsSparse(g.get()) && p.takesEdgeMarks;
+          const ArrayPtr full = sparseMarks ? fullOf(g, n) : nullptr;
+          const std::vector<double> reach = pathMatrixValues(form.pathMatrix, sparseMarks ? full : g, n);
           std::uniform_int_distribution<mwSize> node(1, n);
           for (int k = 0; k < 4; ++k) {
             std::vector<double> set;
             for (int i = 0; i <= k * k; ++i) set.push_back(static_cast<double>(node(rng)));
-            std::vector<std::uint8_t> expected(n, 0);
+            std::vector<std::uint8_t> expected =
+                p.holdsStart ? startsOf(set, n) : std::vector<std::uint8_t>(n, 0);
             for (double v : set)
               for (mwSize t = 0; t < n; ++t) {
                 const auto s = static_cast<mwSize>(v) - 1;
@@ -356,6 +452,105 @@ TEST(PathsFromToMex, SeededGraphsMatchThePathMatrixPlugins) {
             ASSERT_EQ(reachedSet(p.name, g, doubles(1, set.size(), set)), expected) << set.size() << " nodes";
           }
         }
+    }
+}
+
+// The avoid set of the possible paths: read as nodes is, refused by naming
+// what it is, its element and its position, or the node it shares with nodes.
+TEST(PathsFromToMex, PossiblePathsAvoidSet) {
+  // pcalg's example of possDe, a -> b -- c, full and sparse.
+  const std::vector<double> marks = {0, 3, 0, 2, 0, 3, 0, 3, 0};
+  struct Case {
+    std::vector<double> nodes, avoid;
+    std::vector<std::uint8_t> from, to;
+  };
+  const Case cases[] = {
+      {{1}, {}, {1, 1, 1}, {1, 0, 0}},       {{1}, {2}, {1, 0, 0}, {1, 0, 0}},
+      {{3}, {}, {0, 1, 1}, {1, 1, 1}},       {{3}, {2}, {0, 0, 1}, {0, 0, 1}},
+      {{3}, {1, 1}, {0, 1, 1}, {0, 1, 1}},   {{1, 3}, {2}, {1, 0, 1}, {1, 0, 1}},
+      {{}, {1, 2, 3}, {0, 0, 0}, {0, 0, 0}},
+  };
+  for (const ArrayPtr& g : {doubles(3, 3, marks), sparseDoubles(3, marks)})
+    for (const Case& c : cases)
+      for (bool from : {true, false}) {
+        const char* name = from ? "possiblePathsFrom_mex" : "possiblePathsTo_mex";
+        SCOPED_TRACE(name);
+        ArrayPtr nodes = doubles(1, c.nodes.size(), c.nodes), avoid = doubles(c.avoid.size(), 1, c.avoid);
+        standin::CallResult result = call(name, args(g, nodes, avoid));
+        ASSERT_FALSE(result.raised) << result.message;
+        EXPECT_EQ(valuesOfLogical(result.output.get()), from ? c.from : c.to);
+      }
+
+  ArrayPtr g = doubles(3, 3, marks), one = scalar(1);
+  struct Bad {
+    ArrayPtr nodes, avoid;
+    const char* id;
+    std::string text;
+  };
+  const std::string notVector = "avoid must be a real full double vector of node numbers, or empty; got a ";
+  const std::string range = ", which names no node: node numbers are whole numbers from 1 to n = 3.";
+  std::vector<Bad> bad;
+  bad.push_back(
+      {scalar(1), doubles(2, 2, {1, 2, 3, 1}), "avoidNotVector", notVector + "2-by-2 full double array."});
+  bad.push_back(
+      {scalar(1), logicals(1, 3, {0, 1, 0}), "avoidNotVector", notVector + "1-by-3 full logical array."});
+  bad.push_back({scalar(1), sparse(1, 1, {1}), "avoidNotVector", notVector + "1-by-1 sparse double array."});
+  bad.push_back({scalar(1), dense(ClassId::Double, {1, 1}, true), "avoidNotVector",
+                 notVector + "1-by-1 full complex double array."});
+  bad.push_back({scalar(1), dense(ClassId::Int32, {1, 2}), "avoidNotVector",
+                 notVector + "1-by-2 full non-double array."});
+  bad.push_back({scalar(1), doubles(1, 2, {2, 4}), "avoidOutOfRange", "Element 2 of avoid is 4" + range});
+  bad.push_back({scalar(1), scalar(0), "avoidOutOfRange", "Element 1 of avoid is 0" + range});
+  bad.push_back(
+      {scalar(1), doubles(3, 1, {2, 3, 2.5}), "avoidOutOfRange", "Element 3 of avoid is 2.5" + range});
+  bad.push_back({scalar(1), scalar(kNaN), "avoidOutOfRange", "Element 1 of avoid is nan" + range});
+  bad.push_back({scalar(1), scalar(-kInf), "avoidOutOfRange", "Element 1 of avoid is -inf" + range});
+  bad.push_back(
+      {scalar(1), scalar(4294967297.0), "avoidOutOfRange", "Element 1 of avoid is 4294967297" + range});
+  bad.push_back(
+      {doubles(1, 3, {3, 2, 1}), doubles(1, 2, {3, 1}), "startAvoided",
+       "Node 3 is in both nodes (element 1) and avoid (element 1): a path cannot start at a node it must "
+       "avoid."});
+  bad.push_back(
+      {doubles(1, 2, {2, 1}), doubles(1, 3, {3, 3, 1}), "startAvoided",
+       "Node 1 is in both nodes (element 2) and avoid (element 3): a path cannot start at a node it must "
+       "avoid."});
+  // The nodes are checked before avoid.
+  bad.push_back({scalar(0), scalar(0), host::kNodeOutOfRange.id,
+                 std::string(host::kNodeOutOfRange.text) + " nodes(1) is 0 and G has 3 nodes."});
+  for (const char* name : {"possiblePathsFrom_mex", "possiblePathsTo_mex"})
+    for (const Bad& b : bad) {
+      SCOPED_TRACE(std::string(name) + ": " + b.text);
+      expectRaises(name, args(g, b.nodes, b.avoid), b.id, b.text);
+    }
+}
+
+// Circles and tails: a o-o b o-> c <-> d, and e --o a (a step either way:
+// no arrowhead at either end), in both stored forms.
+TEST(PathsFromToMex, PossiblePathsFollowCirclesAndTails) {
+  std::vector<double> m(25, 0.0);
+  auto edge = [&](int a, int b, double atA, double atB) {
+    m[(a - 1) + 5 * (b - 1)] = atB;
+    m[(b - 1) + 5 * (a - 1)] = atA;
+  };
+  edge(1, 2, 1, 1);  // a o-o b
+  edge(2, 3, 1, 2);  // b o-> c
+  edge(3, 4, 2, 2);  // c <-> d
+  edge(5, 1, 3, 1);  // e --o a
+  struct Case {
+    double node;
+    std::vector<std::uint8_t> from, to;
+  };
+  const Case cases[] = {
+      {1, {1, 1, 1, 0, 1}, {1, 1, 0, 0, 1}},
+      {3, {0, 0, 1, 0, 0}, {1, 1, 1, 0, 1}},
+      {4, {0, 0, 0, 1, 0}, {0, 0, 0, 1, 0}},
+      {5, {1, 1, 1, 0, 1}, {1, 1, 0, 0, 1}},
+  };
+  for (const ArrayPtr& g : {doubles(5, 5, m), sparseDoubles(5, m)})
+    for (const Case& c : cases) {
+      EXPECT_EQ(reachedSet("possiblePathsFrom_mex", g, scalar(c.node)), c.from) << c.node;
+      EXPECT_EQ(reachedSet("possiblePathsTo_mex", g, scalar(c.node)), c.to) << c.node;
     }
 }
 

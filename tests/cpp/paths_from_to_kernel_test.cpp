@@ -2,10 +2,14 @@
 // oracle: pathsFrom(G, S) is the union of the rows of P named by S, pathsTo
 // the union of its columns. One table over every stored kind (dense double
 // with NaN and other values as edges, logical, sparse with its rows sorted,
-// repeated and shuffled, edge marks with near misses), the seeded classes at
-// sizes around the 64-node words, each also relabelled at random so that
-// chains and cycles run against the storage order, and node sets of one,
-// several and all nodes, with repeats, and the empty set.
+// repeated and shuffled, edge marks with near misses, full and sparse), the
+// seeded classes at sizes around the 64-node words, each also relabelled at
+// random so that chains and cycles run against the storage order, and node
+// sets of one, several and all nodes, with repeats, and the empty set.
+// The possible paths against the plain reference search on the directed
+// graph of their steps, with the avoided nodes' edges removed, plus the start
+// nodes: every edge-mark graph of up to four nodes with every start and avoid
+// set, and the seeded classes with circles, tails and arrowheads mixed in.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +19,7 @@
 #include <numeric>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "graph/path_matrix.hpp"
@@ -25,8 +30,12 @@
 #include "graph/paths_from_marks.hpp"
 #include "graph/paths_to.hpp"
 #include "graph/paths_to_marks.hpp"
+#include "graph/possible_paths_from.hpp"
+#include "graph/possible_paths_to.hpp"
 #include "support/csc_pattern.hpp"
+#include "support/edge_mark_graphs.hpp"
 #include "support/graph_classes.hpp"
+#include "support/reference/reachable_sets.hpp"
 #include "support/small_stack.hpp"
 #include "support/zero_pages.hpp"
 
@@ -187,10 +196,28 @@ void expectEveryKindMatches(const graphs::Pattern& pattern, std::size_t n, std::
                      graph::pathsToMarks(marked, s, k, o);
                    }},
                   n, rng);
+  // The same marks stored sparse, in every index type: the path matrix of
+  // the full form.
+  csc::forEachIndexType([&](auto index) {
+    const auto stored = csc::marksFromDense<decltype(index)>(n, marks);
+    const auto sparseMarks = stored.marks();
+    expectSetsMatch({"sparse edge marks, index of " + std::to_string(sizeof index) + " bytes" +
+                         (std::is_signed<decltype(index)>::value ? ", signed" : ""),
+                     asBytes(p),
+                     [&](const double* s, std::size_t k, std::uint8_t* o) {
+                       graph::pathsFromMarks(sparseMarks, s, k, o);
+                     },
+                     [&](const double* s, std::size_t k, std::uint8_t* o) {
+                       graph::pathsToMarks(sparseMarks, s, k, o);
+                     }},
+                    n, rng);
+  });
 }
 
-TEST(PathsFromTo, EveryKindAndClassMatchesThePathMatrix) {
-  std::mt19937_64 rng(20270301);
+// Calls visit(pattern, n) for each seeded class at each size, as drawn and
+// relabelled at random.
+template <class Visit>
+void forEachSeededGraph(std::mt19937_64& rng, Visit visit) {
   for (std::size_t n : kSizes)
     for (GraphClass graphClass : kClasses) {
       const graphs::Pattern pattern = graphs::edgePattern(graphClass, n, rng);
@@ -200,9 +227,16 @@ TEST(PathsFromTo, EveryKindAndClassMatchesThePathMatrix) {
         SCOPED_TRACE(std::string(graphs::nameOf(graphClass)) + " n=" + std::to_string(n) +
                      (shuffled ? " relabelled" : ""));
         if (shuffled) std::shuffle(order.begin(), order.end(), rng);
-        expectEveryKindMatches(relabelled(pattern, n, order), n, rng);
+        visit(relabelled(pattern, n, order), n);
       }
     }
+}
+
+TEST(PathsFromTo, EveryKindAndClassMatchesThePathMatrix) {
+  std::mt19937_64 rng(20270301);
+  forEachSeededGraph(rng, [&](const graphs::Pattern& pattern, std::size_t n) {
+    expectEveryKindMatches(pattern, n, rng);
+  });
 }
 
 // The sparse searches on a chain of two million nodes, both ways round: the
@@ -313,6 +347,231 @@ TEST(PathsFromTo, CycleAndSelfLoopRule) {
     graph::pathsTo(g, c.nodes.data(), c.nodes.size(), to.data());
     EXPECT_EQ(from, c.from);
     EXPECT_EQ(to, c.to);
+  }
+}
+
+// ---- The possible paths ----
+
+// The nodes of a 1-based set, as n bytes.
+std::vector<std::uint8_t> bytesOf(const std::vector<double>& set, std::size_t n) {
+  std::vector<std::uint8_t> bytes(n, 0);
+  for (double v : set) bytes[static_cast<std::size_t>(v) - 1] = 1;
+  return bytes;
+}
+
+// The oracle: the reference descendants of the start nodes in the graph of
+// possibly directed steps without the avoided nodes' edges (turned round for
+// the ancestors), plus the start nodes.
+std::vector<std::uint8_t> expectedPossible(const std::vector<double>& g, std::size_t n,
+                                           const std::vector<double>& set, const std::vector<double>& avoid,
+                                           bool from) {
+  reference::Digraph steps{n, edgemarks::stepGraph(g, n, bytesOf(avoid, n), edgemarks::isPossibleStep)};
+  if (!from) steps = reference::reversed(steps);
+  std::vector<std::size_t> starts;
+  for (double v : set) starts.push_back(static_cast<std::size_t>(v) - 1);
+  std::vector<std::uint8_t> reached = reference::descendants(steps, starts);
+  for (std::size_t s : starts) reached[s] = 1;
+  return reached;
+}
+
+// Both searches on g, full and sparse (in the index types asked for),
+// against the oracle; false at the first difference.
+template <class... Indices>
+bool possibleMatch(const std::vector<double>& g, std::size_t n, const std::vector<double>& set,
+                   const std::vector<double>& avoid) {
+  const graph::DenseAdjacency<double> dense{g.data(), static_cast<graph::NodeIndex>(n)};
+  bool same = true;
+  for (bool from : {true, false}) {
+    const std::vector<std::uint8_t> expected = expectedPossible(g, n, set, avoid, from);
+    std::vector<std::uint8_t> got(n, 7);
+    if (from)
+      graph::possiblePathsFrom(dense, set.data(), set.size(), avoid.data(), avoid.size(), got.data());
+    else
+      graph::possiblePathsTo(dense, set.data(), set.size(), avoid.data(), avoid.size(), got.data());
+    EXPECT_EQ(got, expected) << (from ? "possiblePathsFrom" : "possiblePathsTo") << ", full";
+    same = same && got == expected;
+    const auto sparseCheck = [&](auto index) {
+      const auto stored = csc::marksFromDense<decltype(index)>(n, g);
+      std::vector<std::uint8_t> sparseGot(n, 7);
+      if (from)
+        graph::possiblePathsFrom(stored.marks(), set.data(), set.size(), avoid.data(), avoid.size(),
+                                 sparseGot.data());
+      else
+        graph::possiblePathsTo(stored.marks(), set.data(), set.size(), avoid.data(), avoid.size(),
+                               sparseGot.data());
+      EXPECT_EQ(sparseGot, expected) << (from ? "possiblePathsFrom" : "possiblePathsTo") << ", sparse, "
+                                     << sizeof index << "-byte index";
+      same = same && sparseGot == expected;
+    };
+    (sparseCheck(Indices{0}), ...);
+  }
+  return same;
+}
+
+// Calls visit(set, avoid) for every way to make each node of n a start node,
+// an avoided node or neither.
+template <class Visit>
+void forEveryStartAndAvoidSet(std::size_t n, Visit visit) {
+  std::size_t ways = 1;
+  for (std::size_t k = 0; k < n; ++k) ways *= 3;
+  for (std::size_t code = 0; code < ways; ++code) {
+    std::vector<double> set, avoid;
+    std::size_t rest = code;
+    for (std::size_t v = 1; v <= n; ++v, rest /= 3) {
+      if (rest % 3 == 1) set.push_back(static_cast<double>(v));
+      if (rest % 3 == 2) avoid.push_back(static_cast<double>(v));
+    }
+    if (!visit(set, avoid)) return;
+  }
+}
+
+// Every edge-mark graph of up to three nodes, each pair's two marks from 0,
+// circle, arrowhead and tail (lone marks included); of four nodes, each pair
+// of every kind of step it allows (none, with no edge or two arrowheads;
+// one way, with a circle or a tail at the tail end; both ways, each end a
+// circle or a tail), the marks of each kind picked at random. Every start set
+// with every avoid set beside it.
+TEST(PossiblePaths, EveryEdgeMarkGraphOfUpToFourNodes) {
+  std::mt19937_64 rng(20270401);
+  for (std::size_t n = 1; n <= 3; ++n) {
+    const std::size_t pairs = n * (n - 1) / 2;
+    std::size_t graphs = 1;
+    for (std::size_t k = 0; k < pairs; ++k) graphs *= 16;
+    for (std::size_t code = 0; code < graphs; ++code) {
+      std::vector<double> g(n * n, 0.0);
+      std::size_t rest = code;
+      for (std::size_t c = 0; c < n; ++c) {
+        g[c + n * c] = static_cast<double>(c % 4);  // never read
+        for (std::size_t r = 0; r < c; ++r, rest /= 16) {
+          g[r + n * c] = static_cast<double>(rest % 4);
+          g[c + n * r] = static_cast<double>(rest / 4 % 4);
+        }
+      }
+      bool same = true;
+      forEveryStartAndAvoidSet(n, [&](const std::vector<double>& set, const std::vector<double>& avoid) {
+        same = possibleMatch<long long, unsigned long>(g, n, set, avoid);
+        return same;
+      });
+      ASSERT_TRUE(same) << "n=" << n << ", graph " << code;
+    }
+  }
+  const std::size_t n = 4;
+  const double noStep[][2] = {{0, 0}, {2, 2}};
+  const double oneWay[][2] = {{2, 1}, {2, 3}};  // (r, c) and (c, r): r o-> c, r -> c
+  const double bothWays[][2] = {{1, 1}, {1, 3}, {3, 1}, {3, 3}};
+  std::uniform_int_distribution<int> two(0, 1), four(0, 3);
+  for (std::size_t code = 0; code < 4096; ++code) {  // 4 kinds for each of 6 pairs
+    std::vector<double> g(n * n, 0.0);
+    std::size_t rest = code;
+    for (std::size_t c = 0; c < n; ++c) {
+      g[c + n * c] = 3.0;  // never read
+      for (std::size_t r = 0; r < c; ++r, rest /= 4) {
+        // Kind 0: no step; 1: r -> c only; 2: c -> r only; 3: both ways.
+        const std::size_t kind = rest % 4;
+        const double* ends = kind == 0   ? noStep[two(rng)]
+                             : kind == 3 ? bothWays[four(rng)]
+                                         : oneWay[two(rng)];
+        const bool backwards = kind == 2;
+        g[r + n * c] = ends[backwards ? 1 : 0];
+        g[c + n * r] = ends[backwards ? 0 : 1];
+      }
+    }
+    bool same = true;
+    forEveryStartAndAvoidSet(n, [&](const std::vector<double>& set, const std::vector<double>& avoid) {
+      same = possibleMatch<long long>(g, n, set, avoid);
+      return same;
+    });
+    ASSERT_TRUE(same) << "n=4, graph " << code;
+  }
+}
+
+// The seeded classes with circles, tails and arrowheads mixed in and a few
+// ends near misses, at sizes around the 64-node words, each also relabelled
+// at random; the node sets above, each with no avoided node, a few and many.
+TEST(PossiblePaths, SeededClassesMatchTheReferenceSearch) {
+  std::mt19937_64 rng(20270402);
+  forEachSeededGraph(rng, [&](const graphs::Pattern& pattern, std::size_t n) {
+    const std::vector<double> g = edgemarks::randomMarks(pattern, n, 0.05, rng);
+    for (const std::vector<double>& set : nodeSets(n, rng))
+      for (double share : {0.0, 0.05, 0.3}) {
+        const std::vector<std::uint8_t> starts = bytesOf(set, n);
+        std::bernoulli_distribution avoided(share);
+        std::vector<double> avoid;
+        for (std::size_t v = 0; v < n; ++v)
+          if (starts[v] == 0 && avoided(rng)) avoid.push_back(static_cast<double>(v + 1));
+        if (!avoid.empty()) avoid.push_back(avoid.front());  // a repeat counts once
+        ASSERT_TRUE((possibleMatch<long, long long, unsigned long, unsigned long long>(g, n, set, avoid)))
+            << set.size() << " start nodes, " << avoid.size() << " avoided";
+      }
+  });
+}
+
+// Chains of two million nodes stored sparse, on a small stack: o-o edges,
+// which every search follows both ways, against the storage order too, and
+// --> edges, which the directed searches follow.
+TEST(PossiblePaths, TwoMillionNodeChainsOnASmallStack) {
+  const std::size_t n = 2000000;
+  // Node c's column stores rows c - 1 and c + 1: the marks at c.
+  const auto chain = [&](double towardsLower, double towardsHigher) {
+    csc::Marks<long long> g;
+    g.n = n;
+    for (std::size_t c = 0; c < n; ++c) {
+      if (c > 0) g.ir.push_back(static_cast<long long>(c - 1)), g.values.push_back(towardsLower);
+      if (c + 1 < n) g.ir.push_back(static_cast<long long>(c + 1)), g.values.push_back(towardsHigher);
+      g.jc.push_back(static_cast<long long>(g.ir.size()));
+    }
+    return g;
+  };
+  const csc::Marks<long long> circles = chain(1.0, 1.0);
+  // c - 1 --> c: the arrowhead at c, the tail at c - 1.
+  const csc::Marks<long long> directed = chain(2.0, 3.0);
+  const double first = 1.0, last = static_cast<double>(n), middle = static_cast<double>(n / 2);
+  enum class Kernel { PossibleFrom, PossibleTo, From, To };
+  struct Case {
+    const char* name;
+    const csc::Marks<long long>& g;
+    Kernel kernel;
+    double node;
+    std::vector<double> avoid;
+    std::size_t firstReached, lastReached;  // 0-based, inclusive
+  };
+  const Case cases[] = {
+      {"o-o, possible descendants of the first", circles, Kernel::PossibleFrom, first, {}, 0, n - 1},
+      {"o-o, possible descendants of the last", circles, Kernel::PossibleFrom, last, {}, 0, n - 1},
+      {"o-o, possible ancestors of the first", circles, Kernel::PossibleTo, first, {}, 0, n - 1},
+      {"o-o, possible ancestors of the last", circles, Kernel::PossibleTo, last, {}, 0, n - 1},
+      {"o-o, avoiding the middle", circles, Kernel::PossibleFrom, first, {middle}, 0, n / 2 - 2},
+      {"o-o, ancestors avoiding the middle", circles, Kernel::PossibleTo, last, {middle}, n / 2, n - 1},
+      {"-->, possible descendants of the first", directed, Kernel::PossibleFrom, first, {}, 0, n - 1},
+      {"-->, possible ancestors of the first", directed, Kernel::PossibleTo, first, {}, 0, 0},
+      {"-->, descendants of the first", directed, Kernel::From, first, {}, 1, n - 1},
+      {"-->, ancestors of the last", directed, Kernel::To, last, {}, 0, n - 2},
+      {"o-o, no directed edge", circles, Kernel::To, last, {}, n, n},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::uint8_t> out(n, 7);
+    const auto marks = c.g.marks();
+    smallstack::run([&] {
+      switch (c.kernel) {
+        case Kernel::PossibleFrom:
+          graph::possiblePathsFrom(marks, &c.node, 1, c.avoid.data(), c.avoid.size(), out.data());
+          break;
+        case Kernel::PossibleTo:
+          graph::possiblePathsTo(marks, &c.node, 1, c.avoid.data(), c.avoid.size(), out.data());
+          break;
+        case Kernel::From:
+          graph::pathsFromMarks(marks, &c.node, 1, out.data());
+          break;
+        case Kernel::To:
+          graph::pathsToMarks(marks, &c.node, 1, out.data());
+          break;
+      }
+    });
+    std::size_t wrong = 0;
+    for (std::size_t v = 0; v < n; ++v)
+      wrong += out[v] != (v >= c.firstReached && v <= c.lastReached ? 1 : 0);
+    EXPECT_EQ(wrong, 0u);
   }
 }
 

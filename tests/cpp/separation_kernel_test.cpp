@@ -52,7 +52,7 @@ struct SparseMarkMatrix {
   std::uint64_t n = 0;
   std::vector<std::uint64_t> jc{0}, ir;
   std::vector<double> values;
-  graph::CscMarks<std::uint64_t> marks() const { return {n, jc.data(), ir.data(), values.data()}; }
+  graph::CscMarks<std::uint64_t> marks() const { return {{n, jc.data(), ir.data()}, values.data()}; }
 };
 
 SparseMarkMatrix sparseMarks(std::size_t n, const std::vector<double>& m) {

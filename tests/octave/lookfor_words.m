@@ -12,7 +12,10 @@ function words = lookfor_words()
     'descendant',              {'hasPath_mex', 'hasPathCsc_mex', 'pathsFrom_mex', 'pathsFromMarks_mex'}
     'partial ancestral graph', {'pathMatrixMarks_mex'}
     'ancestral',               {'pathMatrixMarks_mex'}
-    'PAG',                     {'pathMatrixMarks_mex', 'hasPathMarks_mex', 'pathsFromMarks_mex', 'pathsToMarks_mex'}
+    'PAG',                     {'pathMatrixMarks_mex', 'hasPathMarks_mex', 'pathsFromMarks_mex', 'pathsToMarks_mex', 'possiblePathsFrom_mex', 'possiblePathsTo_mex'}
+    'possible descendants',    {'possiblePathsFrom_mex'}
+    'possible ancestors',      {'possiblePathsTo_mex'}
+    'semi-directed',           {'possiblePathsFrom_mex', 'possiblePathsTo_mex'}
     'edge mark',               {'pathMatrixMarks_mex', 'hasPathMarks_mex', 'pathsFromMarks_mex', 'pathsToMarks_mex'}
     'edge marks',              {'pathMatrixMarks_mex', 'hasPathMarks_mex', 'pathsFromMarks_mex', 'pathsToMarks_mex'}
     'set of nodes',            {'pathsFrom_mex', 'pathsTo_mex', 'pathsFromMarks_mex', 'pathsToMarks_mex'}

@@ -1,8 +1,10 @@
 function test_pathsFromTo()
-% The four set searches as a caller sees them: the cycle and self-loop rule
+% The six set searches as a caller sees them: the cycle and self-loop rule
 % on small graphs, every stored form against a breadth-first search written
 % here and against the path-matrix plug-in of its form on seeded random
-% graphs, and deep chains both ways round.
+% graphs, the possible paths of PAGs with circles, tails and arrowheads,
+% full and sparse, with nodes to avoid, against the same search on their
+% steps, and deep chains both ways round.
   G = sparse([1 2 3], [2 3 2], 1, 4, 4);   % 1 -> 2 -> 3 -> 2, node 4 alone
   G(4, 4) = 1;                             % and a self-loop at 4
   forms = {G, full(G), G ~= 0, full(G ~= 0)};
@@ -47,11 +49,17 @@ function test_pathsFromTo()
         'pathsTo_mex',        'pathMatrixCsc_mex',   sparse(E),   E,        false
         'pathsFromMarks_mex', 'pathMatrixMarks_mex', marks,       directed, true
         'pathsToMarks_mex',   'pathMatrixMarks_mex', marks,       directed, false
+        'pathsFromMarks_mex', 'pathMatrixMarks_mex', sparse(marks), directed, true
+        'pathsToMarks_mex',   'pathMatrixMarks_mex', sparse(marks), directed, false
       };
       sets = {randi(n), randi(n, 1, 3), randi(n, 3, 1), 1:n, [randi(n) randi(n) randi(n)], []};
       for c = 1:size(cases, 1)
         [fn, pathMatrix, g, edges, from] = cases{c, :};
-        P = feval(pathMatrix, g) ~= 0;
+        if strcmp(pathMatrix, 'pathMatrixMarks_mex')
+          P = feval(pathMatrix, full(g)) ~= 0;   % sparse marks: the path matrix of the full ones
+        else
+          P = feval(pathMatrix, g) ~= 0;
+        end
         for s = 1:numel(sets)
           nodes = sets{s};
           label = sprintf('%s on %s, n=%d density=%g set %d', fn, class(g), n, density, s);
@@ -68,6 +76,51 @@ function test_pathsFromTo()
     end
   end
 
+  % The possible paths: pcalg's examples of possDe (a -> b -- c) and possAn
+  % (a -- b -> c), then seeded PAGs, full and sparse, against the search on
+  % the steps without the avoided nodes' edges, plus the start nodes.
+  M = [0 2 0; 3 0 3; 0 3 0];
+  check_equal('possDe example', possiblePathsFrom_mex(M, 1), true(3, 1));
+  check_equal('possDe example, y = 2', possiblePathsFrom_mex(M, 1, 2), logical([1; 0; 0]));
+  check_equal('possDe example, sparse', possiblePathsFrom_mex(sparse(M), 1, 2), logical([1; 0; 0]));
+  M = [0 3 0; 3 0 2; 0 3 0];
+  check_equal('possAn example', possiblePathsTo_mex(M, 3), true(3, 1));
+  check_equal('possAn example, y = 2', possiblePathsTo_mex(M, 3, 2), logical([0; 0; 1]));
+  check_equal('possAn example, sparse', possiblePathsTo_mex(sparse(M), 3, 2), logical([0; 0; 1]));
+  rand('seed', 28);
+  for n = [1 5 40 130]
+    for density = [0.01 0.05 0.3]
+      M = pag_marks(rand(n) < density);
+      steps = ismember(M, [1 2 3]) & ismember(M', [1 3]);
+      for s = 1:6
+        nodes = unique(randi(n, 1, min(n, s * s - 1)));
+        if s == 6
+          nodes = [];
+        end
+        others = setdiff(1:n, nodes);
+        avoid = others(rand(1, numel(others)) < 0.1 * (s - 1));
+        for sparse_form = [false true]
+          g = M;
+          if sparse_form
+            g = sparse(M);
+          end
+          label = sprintf('n=%d density=%g set %d, sparse %d', n, density, s, sparse_form);
+          kept = steps;
+          kept(avoid, :) = false;
+          kept(:, avoid) = false;
+          starts = false(n, 1);
+          starts(nodes) = true;
+          check_equal(['possiblePathsFrom_mex ' label], possiblePathsFrom_mex(g, nodes, avoid), ...
+                      breadth_first(kept, nodes, true) | starts);
+          check_equal(['possiblePathsTo_mex ' label], possiblePathsTo_mex(g, nodes, avoid), ...
+                      breadth_first(kept, nodes, false) | starts);
+          check_equal(['possiblePathsFrom_mex without avoid ' label], possiblePathsFrom_mex(g, nodes), ...
+                      breadth_first(steps, nodes, true) | starts);
+        end
+      end
+    end
+  end
+
   % Chains of two million nodes, in storage order and against it.
   n = 2e6;
   forward = sparse(1:n - 1, 2:n, 1, n, n);
@@ -77,6 +130,34 @@ function test_pathsFromTo()
   check_equal('pathsTo chain forwards', nnz(pathsTo_mex(forward, n)), n - 1);
   check_equal('pathsTo chain backwards', nnz(pathsTo_mex(backward, 1)), n - 1);
   check_equal('pathsFrom chain misses its start', pathsFrom_mex(backward, n)(n), false);
+  circles = forward + backward;                 % o-o between each node and the next
+  check_equal('possiblePathsFrom o-o chain', nnz(possiblePathsFrom_mex(circles, 1)), n);
+  check_equal('possiblePathsTo o-o chain', nnz(possiblePathsTo_mex(circles, 1)), n);
+  check_equal('possiblePathsFrom o-o chain, avoiding the middle', ...
+              find(possiblePathsFrom_mex(circles, n, n / 2), 1), n / 2 + 1);
+  directed = 2 * forward + 3 * backward;        % 1 --> 2 --> ... --> n
+  check_equal('pathsFromMarks sparse chain', nnz(pathsFromMarks_mex(directed, 1)), n - 1);
+  check_equal('pathsToMarks sparse chain', nnz(pathsToMarks_mex(directed, n)), n - 1);
+end
+
+function M = pag_marks(E)
+% An edge for each pair that E links either way, each end a circle, an
+% arrowhead or a tail at random, a few a near miss (NaN, 2 + eps(2), 0).
+  n = rows(E);
+  M = zeros(n);
+  misses = [NaN, 2 + eps(2), 0, 4];
+  for c = 1:n
+    for r = c + 1:n
+      if E(r, c) || E(c, r)
+        ends = randi(3, 1, 2);
+        if rand() < 0.05
+          ends(randi(2)) = misses(randi(4));
+        end
+        M(r, c) = ends(1);
+        M(c, r) = ends(2);
+      end
+    end
+  end
 end
 
 function R = breadth_first(E, nodes, from)

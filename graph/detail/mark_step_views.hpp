@@ -1,0 +1,264 @@
+// The frontier search's views of edge-mark matrices, dense and sparse, under
+// a step rule: a step from u to v when the mark at v's end, M(u, v), passes
+// the rule's head test and the mark at u's end, M(v, u), its tail test. Each
+// view reads one column, the column serving in sequence, and confirms each
+// candidate by the one entry that pairs with it (strided in a dense matrix,
+// found by bisection in a sparse one). Nodes that no path may enter (the
+// Blocked set) are never reached and never taken as a predecessor.
+//   Into v: the heads in column v, confirmed by their tails: the successors
+//     of a search that walks steps backwards, the predecessors of one that
+//     walks them forwards.
+//   Out of u: the tails in column u, confirmed by their heads: the other way.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "graph/adjacency.hpp"
+#include "graph/csc_marks.hpp"
+#include "graph/detail/edge_marks.hpp"
+#include "graph/detail/entry_words.hpp"
+#include "graph/detail/frontier_search.hpp"
+#include "graph/detail/frontier_views.hpp"
+
+namespace graph {
+namespace detail {
+
+// r -> c: an arrowhead at c and a tail at r.
+struct DirectedStep {
+  static bool head(double mark) { return isExactly(mark, kArrowhead); }
+  static bool tail(double mark) { return isExactly(mark, kTail); }
+  static std::uint64_t headWord(const double* values, int rows) {
+    return equalWord(values, rows, kArrowhead);
+  }
+  static std::uint64_t tailWord(const double* values, int rows) { return equalWord(values, rows, kTail); }
+};
+
+// A possibly directed step r -> c: any mark at c, and a circle or a tail at r.
+struct PossibleStep {
+  static constexpr double kAnyMark[3] = {kCircle, kArrowhead, kTail};
+  static constexpr double kNoArrowhead[2] = {kCircle, kTail};
+  static bool head(double mark) {
+    return isExactly(mark, kCircle) || isExactly(mark, kArrowhead) || isExactly(mark, kTail);
+  }
+  static bool tail(double mark) { return isExactly(mark, kCircle) || isExactly(mark, kTail); }
+  static std::uint64_t headWord(const double* values, int rows) {
+    return equalAnyWord(values, rows, kAnyMark);
+  }
+  static std::uint64_t tailWord(const double* values, int rows) {
+    return equalAnyWord(values, rows, kNoArrowhead);
+  }
+};
+
+// The word tests that passing() takes, for one end of a rule.
+template <class Rule>
+struct HeadTest {
+  static bool passes(double mark) { return Rule::head(mark); }
+  bool at(const double* values, NodeIndex r) const { return Rule::head(values[r]); }
+  std::uint64_t word(const double* values, int rows) const { return Rule::headWord(values, rows); }
+};
+
+template <class Rule>
+struct TailTest {
+  static bool passes(double mark) { return Rule::tail(mark); }
+  bool at(const double* values, NodeIndex r) const { return Rule::tail(values[r]); }
+  std::uint64_t word(const double* values, int rows) const { return Rule::tailWord(values, rows); }
+};
+
+// No node is kept off the paths.
+struct NoneBlocked {
+  bool has(NodeIndex) const { return false; }
+  std::uint64_t word(std::size_t) const { return 0; }
+};
+
+// The nodes of a set are.
+struct BlockedNodes {
+  const NodeBits* nodes;
+  bool has(NodeIndex v) const { return nodes->has(v); }
+  std::uint64_t word(std::size_t w) const { return nodes->word(w); }
+};
+
+// ---- Dense edge-mark matrices ----
+
+// The candidates of a dense column whose entries pass `test`, each kept when
+// confirm(r) holds; visit(r) for each kept one, until it returns true.
+template <class Test, class Confirm, class Visit>
+bool forEachStep(const double* column, NodeIndex n, std::size_t w, std::uint64_t candidates, Test test,
+                 Confirm confirm, Visit visit) {
+  bool stop = false;
+  forEachBit(passing(column, n, w, candidates, test), w, [&](NodeIndex r) {
+    if (!stop && confirm(r)) stop = visit(r);
+  });
+  return stop;
+}
+
+// The steps of column c: its entries M(r, c) that pass the Near test, each
+// confirmed by the Far test on M(c, r), strided. With the head test near
+// (DenseStepsInto) they are the steps r -> c into c; with the tail test near
+// (DenseStepsOutOf), the steps c -> r out of c.
+template <class Near, class Far, class Blocked>
+struct DenseSteps {
+  DenseAdjacency<double> adjacency;
+  Blocked blocked;
+  static constexpr bool kSweeps = false;
+  static constexpr bool kPushBuildsRows = false;
+
+  std::uint64_t entries() const { return squareOf(adjacency.n); }
+
+  Lookup anySeen(NodeIndex c, const NodeBits& seen) const {
+    std::uint64_t reads = 0;
+    if (blocked.has(c)) return {false, reads};
+    const double* column = adjacency.column(c);
+    for (std::size_t w = 0; w < seen.wordCount(); ++w) {
+      const std::uint64_t candidates = seen.word(w);
+      ++reads;
+      if (candidates == 0) continue;
+      reads += kWordBits;
+      if (forEachStep(column, adjacency.n, w, candidates, Near{}, confirm(c), [](NodeIndex) {
+            return true;
+          }))
+        return {true, reads};
+    }
+    return {false, reads};
+  }
+
+  void expand(NodeIndex c, FrontierSearch& search) const {
+    const double* column = adjacency.column(c);
+    const NodeBits& reached = search.reached();
+    for (std::size_t w = 0; w < reached.wordCount(); ++w) {
+      const std::uint64_t open = ~(reached.word(w) | blocked.word(w)) & nodesInWord(adjacency.n, w);
+      if (open == 0) continue;
+      forEachStep(column, adjacency.n, w, open, Near{}, confirm(c), [&](NodeIndex r) {
+        search.reach(r);
+        return false;
+      });
+    }
+  }
+
+  auto confirm(NodeIndex c) const {
+    return [this, c](NodeIndex r) {
+      return Far::passes(adjacency.at(c, r));
+    };
+  }
+};
+
+template <class Rule, class Blocked>
+using DenseStepsInto = DenseSteps<HeadTest<Rule>, TailTest<Rule>, Blocked>;
+template <class Rule, class Blocked>
+using DenseStepsOutOf = DenseSteps<TailTest<Rule>, HeadTest<Rule>, Blocked>;
+
+// ---- Sparse edge-mark matrices: the stored entries and their values ----
+
+// Asks for the cache line at p ahead of its use; nothing else changes.
+inline void prefetch(const void* p) {
+#if defined(__GNUC__) || defined(__clang__)
+  __builtin_prefetch(p);
+#elif defined(_M_X64)
+  _mm_prefetch(static_cast<const char*>(p), _MM_HINT_T0);
+#else
+  (void)p;
+#endif
+}
+
+// Reaches the rows r of column c whose stored mark passes near() and whose
+// mark at the far end, entry (c, r), passes far(). Each look-up of a far end
+// is a bisection in another column, a few cache misses one after the other:
+// the candidates are taken a batch at a time, their column starts asked for
+// ahead, then their rows and marks, so that the misses of a batch overlap.
+template <class Marks, class Blocked, class Near, class Far>
+void reachConfirmed(const Marks& marks, NodeIndex c, const Blocked& blocked, FrontierSearch& search,
+                    Near near, Far far) {
+  constexpr int kBatch = 16;
+  std::uint64_t candidates[kBatch];
+  const auto column = static_cast<std::uint64_t>(c);
+  const auto end = marks.pattern.columnEnd(c);
+  for (auto k = marks.pattern.columnBegin(c); k < end;) {
+    int count = 0;
+    for (; k < end && count < kBatch; ++k) {
+      const std::uint64_t r = marks.pattern.row(k);
+      const auto node = static_cast<NodeIndex>(r);
+      if (search.reached().has(node) || blocked.has(node) || !near(marks.mark(k))) continue;
+      candidates[count++] = r;
+      prefetch(marks.pattern.jc + r);
+    }
+    for (int b = 0; b < count; ++b) {
+      const std::uint64_t start = marks.pattern.columnStart(candidates[b]);
+      prefetch(marks.pattern.ir + start);
+      prefetch(marks.values + start);
+    }
+    for (int b = 0; b < count; ++b) {
+      const auto node = static_cast<NodeIndex>(candidates[b]);
+      if (!search.reached().has(node) && far(marks.at(column, candidates[b]))) search.reach(node);
+    }
+  }
+}
+
+// True when some row r of column c is in `seen`, its stored mark passes
+// near() and its mark at the far end, entry (c, r), passes far(), and the
+// entries read to find out. Stops at the first such row.
+template <class Marks, class Near, class Far>
+Lookup anyConfirmed(const Marks& marks, NodeIndex c, const NodeBits& seen, Near near, Far far) {
+  const auto column = static_cast<std::uint64_t>(c);
+  const auto begin = marks.pattern.columnBegin(c), end = marks.pattern.columnEnd(c);
+  for (auto k = begin; k < end; ++k) {
+    const std::uint64_t r = marks.pattern.row(k);
+    if (seen.has(static_cast<NodeIndex>(r)) && near(marks.mark(k)) && far(marks.at(column, r)))
+      return {true, k - begin + 1};
+  }
+  return {false, end - begin};
+}
+
+// The steps of column c of a sparse matrix: its stored rows r whose mark
+// passes the Near test, each confirmed by the Far test on M(c, r), looked up
+// in column r. As DenseSteps: into c with the head test near, out of c with
+// the tail test near. Marks is a CscMarks of the host's index type.
+template <class Near, class Far, class Marks, class Blocked>
+struct CscSteps {
+  Marks marks;
+  Blocked blocked;
+  static constexpr bool kSweeps = true;
+  static constexpr bool kPushBuildsRows = false;
+
+  std::uint64_t entries() const { return marks.pattern.entryCount(); }
+
+  Lookup anySeen(NodeIndex c, const NodeBits& seen) const {
+    if (blocked.has(c)) return {false, 0};
+    return anyConfirmed(marks, c, seen, Near::passes, Far::passes);
+  }
+
+  void expand(NodeIndex c, FrontierSearch& search) const {
+    reachConfirmed(marks, c, blocked, search, Near::passes, Far::passes);
+  }
+};
+
+template <class Rule, class Marks, class Blocked>
+using CscStepsInto = CscSteps<HeadTest<Rule>, TailTest<Rule>, Marks, Blocked>;
+template <class Rule, class Marks, class Blocked>
+using CscStepsOutOf = CscSteps<TailTest<Rule>, HeadTest<Rule>, Marks, Blocked>;
+
+// ---- The start and the avoided nodes ----
+
+// Calls search(blocked) with the nodes of `avoid` (1-based, repeats allowed,
+// a number that names no node skipped) as the Blocked set, or with none.
+template <class Search>
+void withBlocked(std::uint64_t n, const double* avoid, std::size_t count, Search search) {
+  if (count == 0 || n == 0) return search(NoneBlocked{});
+  NodeBits nodes(n);
+  for (std::size_t k = 0; k < count; ++k) {
+    NodeIndex v = 0;
+    if (toNodeIndex(avoid[k], n, v)) nodes.add(v);
+  }
+  search(BlockedNodes{&nodes});
+}
+
+// The start nodes into the result, which holds each of them whatever the
+// search found.
+inline void addStartNodes(std::uint64_t n, const double* nodes, std::size_t count, std::uint8_t* out) {
+  for (std::size_t k = 0; k < count; ++k) {
+    NodeIndex v = 0;
+    if (toNodeIndex(nodes[k], n, v)) out[v] = 1;
+  }
+}
+
+}  // namespace detail
+}  // namespace graph
