@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
   bench::registerPathQueryBenchmarks();
   bench::registerIndexBenchmarks();
   bench::registerPathsBenchmarks();
+  bench::registerSeparationBenchmarks();
   bench::registerPossiblePathsBenchmarks();
 
   int restCount = static_cast<int>(rest.size());

@@ -57,6 +57,7 @@ void registerPathMatrixBenchmarks();
 void registerPathQueryBenchmarks();
 void registerIndexBenchmarks();
 void registerPathsBenchmarks();
+void registerSeparationBenchmarks();
 void registerPossiblePathsBenchmarks();
 
 }  // namespace bench

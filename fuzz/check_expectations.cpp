@@ -302,10 +302,41 @@ void indexing() {
   result("count", "third input", in(row({1, 1}), row({2}), row({99})), column({2, 0}));
 }
 
+// The help's examples of the separation functions: 1 -> 3 <- 2, 3 -> 4, and
+// as edge marks 1 <-> 2 <- 3 <- 4.
+void separations() {
+  const std::vector<double> dag = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 1, 0};
+  const std::vector<double> marks = {0, 2, 0, 0, 2, 0, 2, 0, 0, 3, 0, 2, 0, 0, 3, 0};
+  const auto one = [](double v) {
+    return row({v});
+  };
+  const auto truth = [](bool b) {
+    return logicalColumn({b ? 1.0 : 0.0});
+  };
+  result("dSeparated_mex", "collider", in(doubles(4, 4, dag), one(1), one(2), doubles(0, 0)), truth(true));
+  result("dSeparated_mex", "given collider", in(doubles(4, 4, dag), one(1), one(2), one(3)), truth(false));
+  result("dSeparated_mex", "given descendant", in(sparse(4, dag), one(1), one(2), one(4)), truth(false));
+  result("dSeparated_mex", "chain cut", in(logicals(4, dag), one(1), one(4), one(3)), truth(true));
+  error("dSeparated_mex", "four inputs", in(doubles(4, 4, dag), one(1), one(2)), host::kFourInputs);
+  result("dConnected_mex", "collider", in(doubles(4, 4, dag), one(1), doubles(0, 0)),
+         logicalColumn({0, 0, 1, 1}));
+  result("dConnected_mex", "given descendant", in(doubles(4, 4, dag), one(1), one(4)),
+         logicalColumn({0, 1, 1, 0}));
+  result("mSeparated_mex", "collider", in(doubles(4, 4, marks), one(1), one(3), doubles(0, 0)), truth(true));
+  result("mSeparated_mex", "given collider", in(doubles(4, 4, marks), one(1), one(4), one(2)), truth(false));
+  error("mSeparated_mex", "logical", in(logicals(2, {0, 1, 1, 0}), one(1), one(2), doubles(0, 0)),
+        host::kMarkMatrix, "M is a 2-by-2 logical array.");
+  result("mConnected_mex", "collider", in(doubles(4, 4, marks), one(1), doubles(0, 0)),
+         logicalColumn({0, 1, 0, 0}));
+  result("mConnected_mex", "given collider", in(doubles(4, 4, marks), one(1), one(2)),
+         logicalColumn({0, 0, 1, 1}));
+}
+
 }  // namespace
 
 int main() {
   graphs();
+  separations();
   indexing();
   std::printf("fuzz expectations: %d documented examples, %d failures\n", examples, failures);
   return failures == 0 ? 0 : 1;

@@ -7,6 +7,7 @@
 
 #include "host/messages.hpp"
 #include "support/error_identifiers.hpp"
+#include "support/reference/separation.hpp"
 #include "support/reference_closure.hpp"
 
 namespace fuzzexpect {
@@ -436,6 +437,186 @@ void checkPathsToMarks(const Inputs& in, const standin::CallResult& result, Prob
   checkPathsMarks(in, result, false, problems);
 }
 
+// ---- Conditional independence ----
+
+// The node sets of in[first ...], each read as readNodeSet reads one; the
+// refusal of the first bad one, else of the first node two of them share.
+const char* const kSetNames[] = {"X", "Y", "Z"};
+
+bool expectSeparationSets(const Inputs& in, const standin::CallResult& result, std::size_t n,
+                          std::vector<std::vector<std::size_t>>& sets, Problems& problems) {
+  const bool three = in.size() == 4;
+  for (std::size_t s = 0; s + 1 < in.size(); ++s) {
+    sets.emplace_back();
+    if (const host::Message* refusal = readNodeSet(in[s + 1], n, sets.back())) {
+      expectRefusal(result, *refusal, problems);
+      return false;
+    }
+  }
+  const auto name = [&](std::size_t s) {
+    return kSetNames[three ? s : s * 2];
+  };
+  for (std::size_t s = 1; s < sets.size(); ++s)
+    for (std::size_t k = 0; k < sets[s].size(); ++k)
+      for (std::size_t t = 0; t < s; ++t)
+        for (std::size_t j = 0; j < sets[t].size(); ++j) {
+          if (sets[t][j] != sets[s][k]) continue;
+          char text[320];
+          std::snprintf(text, sizeof text, "%s Node %llu is in both %s and %s (%s(%llu) and %s(%llu)).",
+                        host::kSetsOverlap.text, static_cast<unsigned long long>(sets[s][k] + 1), name(t),
+                        name(s), name(t), static_cast<unsigned long long>(j + 1), name(s),
+                        static_cast<unsigned long long>(k + 1));
+          expectRefusal(result, host::Message{host::kSetsOverlap.id, text}, problems);
+          return false;
+        }
+  return true;
+}
+
+// The result against the moralization criterion: a logical scalar for the
+// separation test, else one element per node, d-connected outside X and Z.
+void expectSeparation(const Inputs& in, const standin::CallResult& result, const reference::MixedGraph& g,
+                      const std::vector<std::vector<std::size_t>>& sets, Problems& problems) {
+  const std::size_t n = g.n;
+  if (in.size() == 4) {
+    const bool separated = reference::separatedByMoralization(g, sets[0], sets[1], sets[2]);
+    const mxArray* out = expectOutput(result, ClassId::Logical, 1, 1, problems);
+    if (out != nullptr && (*static_cast<const std::uint8_t*>(standin::valuesOf(out)) != 0) != separated)
+      problems.push_back("the separation differs from the moralization criterion");
+    return;
+  }
+  std::vector<std::uint8_t> expected(n, 0);
+  std::vector<bool> given(n, false);
+  for (const auto& set : sets)
+    for (std::size_t v : set) given[v] = true;
+  for (std::size_t v = 0; v < n; ++v)
+    if (!given[v]) expected[v] = reference::separatedByMoralization(g, sets[0], {v}, sets[1]) ? 0 : 1;
+  const mxArray* out = expectOutput(result, ClassId::Logical, n, 1, problems);
+  if (out != nullptr && n != 0 && std::memcmp(standin::valuesOf(out), expected.data(), n) != 0)
+    problems.push_back("the connected nodes differ from the moralization criterion");
+}
+
+template <class Edges>
+reference::MixedGraph digraphOf(std::size_t n, const Edges& edges) {
+  std::vector<std::uint8_t> pattern(n * n);
+  for (std::size_t c = 0; c < n; ++c)
+    for (std::size_t r = 0; r < n; ++r) pattern[r + n * c] = edges(r, c) ? 1 : 0;
+  return reference::fromDigraph(n, pattern);
+}
+
+void checkDSeparation(const Inputs& in, const standin::CallResult& result, std::size_t inputs,
+                      Problems& problems) {
+  if (in.size() != inputs)
+    return expectRefusal(result, inputs == 4 ? host::kFourInputs : host::kThreeInputs, problems);
+  const mxArray* g = in[0];
+  if (!isGraphOfAnyKind(g)) return expectRefusal(result, host::kGraphMatrix, problems);
+  const std::size_t n = mxGetN(g);
+  std::vector<std::vector<std::size_t>> sets;
+  if (!expectSeparationSets(in, result, n, sets, problems)) return;
+  if (mxIsSparse(g)) return expectSeparation(in, result, digraphOf(n, StoredEdges(g)), sets, problems);
+  if (mxIsLogical(g))
+    return expectSeparation(
+        in, result, digraphOf(n, ByteEdges{static_cast<const std::uint8_t*>(standin::valuesOf(g)), n}), sets,
+        problems);
+  expectSeparation(in, result, digraphOf(n, DenseEdges{doublesOf(g), n}), sets, problems);
+}
+
+void checkDSeparated(const Inputs& in, const standin::CallResult& result, Problems& problems) {
+  checkDSeparation(in, result, 4, problems);
+}
+
+void checkDConnected(const Inputs& in, const standin::CallResult& result, Problems& problems) {
+  checkDSeparation(in, result, 3, problems);
+}
+
+// An edge mark as the messages spell it.
+std::string markSpelling(double v) {
+  if (v != v) return "NaN";
+  if (v == HUGE_VAL || v == -HUGE_VAL) return v > 0 ? "Inf" : "-Inf";
+  char text[40];
+  for (int digits : {15, 17}) {
+    std::snprintf(text, sizeof text, "%.*g", digits, v);
+    if (std::strtod(text, nullptr) == v) break;
+  }
+  return text;
+}
+
+// The first fault of an edge-mark matrix, given in full: every entry's value
+// in column order, then every mark whose mirror is 0, in column order.
+bool expectMarksRefused(const standin::CallResult& result, std::size_t n, const std::vector<double>& m,
+                        Problems& problems) {
+  char text[320];
+  const auto at = [&](std::size_t r, std::size_t c) {
+    return m[r + n * c];
+  };
+  const auto refused = [&](const host::Message& message) {
+    expectRefusal(result, host::Message{message.id, text}, problems);
+    return true;
+  };
+  const auto one = [](std::size_t k) {
+    return static_cast<unsigned long long>(k + 1);
+  };
+  for (std::size_t c = 0; c < n; ++c)
+    for (std::size_t r = 0; r < n; ++r) {
+      const double v = at(r, c);
+      const std::string spelled = markSpelling(v);
+      if (v == 0.0) continue;
+      if (r == c) {
+        std::snprintf(text, sizeof text, "%s M(%llu,%llu) is %s.", host::kDiagonalMark.text, one(r), one(c),
+                      spelled.c_str());
+        return refused(host::kDiagonalMark);
+      }
+      if (v == 1.0) {
+        std::snprintf(text, sizeof text, "%s M(%llu,%llu) is 1.", host::kCircleMark.text, one(r), one(c));
+        return refused(host::kCircleMark);
+      }
+      if (v != 2.0 && v != 3.0) {
+        std::snprintf(text, sizeof text, "%s M(%llu,%llu) is %s.", host::kNotEdgeMark.text, one(r), one(c),
+                      spelled.c_str());
+        return refused(host::kNotEdgeMark);
+      }
+    }
+  const auto unmirrored = [&](std::size_t r, std::size_t c) {
+    std::snprintf(text, sizeof text, "%s M(%llu,%llu) is %s but M(%llu,%llu) is 0.",
+                  host::kUnmirroredMark.text, one(r), one(c), markSpelling(at(r, c)).c_str(), one(c), one(r));
+    return refused(host::kUnmirroredMark);
+  };
+  for (std::size_t c = 0; c < n; ++c)
+    for (std::size_t r = 0; r < n; ++r)
+      if (at(r, c) != 0.0 && at(c, r) == 0.0) return unmirrored(r, c);
+  return false;
+}
+
+void checkMSeparation(const Inputs& in, const standin::CallResult& result, std::size_t inputs,
+                      Problems& problems) {
+  if (in.size() != inputs)
+    return expectRefusal(result, inputs == 4 ? host::kFourInputs : host::kThreeInputs, problems);
+  const mxArray* g = in[0];
+  if (!isSquare(g) || !mxIsDouble(g) || mxIsComplex(g))
+    return expectRefusal(result, host::kMarkMatrix, problems);
+  const std::size_t n = mxGetN(g);
+  std::vector<std::vector<std::size_t>> sets;
+  if (!expectSeparationSets(in, result, n, sets, problems)) return;
+  std::vector<double> m(n * n, 0.0);
+  if (mxIsSparse(g)) {
+    const mwIndex* jc = mxGetJc(g);
+    const mwIndex* ir = mxGetIr(g);
+    for (std::size_t c = 0; c < n; ++c)
+      for (mwIndex k = jc[c]; k < jc[c + 1]; ++k) m[ir[k] + n * c] = doublesOf(g)[k];
+  } else {
+    m.assign(doublesOf(g), doublesOf(g) + n * n);
+  }
+  if (expectMarksRefused(result, n, m, problems)) return;
+  expectSeparation(in, result, reference::fromMarks(n, m), sets, problems);
+}
+
+void checkMSeparated(const Inputs& in, const standin::CallResult& result, Problems& problems) {
+  checkMSeparation(in, result, 4, problems);
+}
+
+void checkMConnected(const Inputs& in, const standin::CallResult& result, Problems& problems) {
+  checkMSeparation(in, result, 3, problems);
+}
+
 // ---- Index conversion and counting ----
 
 // An m-by-n double result whose byte count a signed 64-bit size holds.
@@ -559,6 +740,10 @@ const Deliverable kDeliverables[] = {
     {"pathsTo_mex", checkPathsTo},
     {"pathsFromMarks_mex", checkPathsFromMarks},
     {"pathsToMarks_mex", checkPathsToMarks},
+    {"dSeparated_mex", checkDSeparated},
+    {"dConnected_mex", checkDConnected},
+    {"mSeparated_mex", checkMSeparated},
+    {"mConnected_mex", checkMConnected},
     {"possiblePathsFrom_mex", checkPossiblePathsFrom},
     {"possiblePathsTo_mex", checkPossiblePathsTo},
     {"coordsToLinear_mex", checkCoordsToLinear},

@@ -546,6 +546,138 @@ std::vector<Seed> setSeeds(const std::string& kind) {
   return seeds;
 }
 
+// The separation functions: X, (Y,) Z after the graph. The documented
+// examples (collider, chain, fork, a descendant of a collider), the sets
+// refused and shared, and for the edge marks every refused entry.
+std::vector<Seed> separationSeeds(const std::string& kind, int nrhs) {
+  std::vector<Seed> seeds = graphShapes(nrhs, false);
+  addCountSeeds(seeds, nrhs, "");
+  using Writer = std::function<void(SeedWriter&)>;
+  const auto call = [&](const std::string& name, const Writer& graph, const std::vector<Writer>& sets) {
+    SeedWriter w(nrhs);
+    graph(w);
+    for (int k = 0; k + 1 < nrhs; ++k) sets[static_cast<std::size_t>(k)](w);
+    seeds.push_back({name, w, static_cast<std::size_t>(nrhs)});
+  };
+  // 1 -> 3 <- 2, 3 -> 4; in marks 1 <-> 3 too, and 2 -- 4.
+  std::vector<double> dag(16, 0.0);
+  dag[0 + 4 * 2] = dag[1 + 4 * 2] = dag[2 + 4 * 3] = 1;
+  std::vector<double> marks(16, 0.0);
+  const auto edge = [&](std::size_t r, std::size_t c, double atC, double atR) {
+    marks[r + 4 * c] = atC;
+    marks[c + 4 * r] = atR;
+  };
+  edge(0, 2, 2, 2);
+  edge(1, 2, 2, 3);
+  edge(2, 3, 2, 3);
+  edge(1, 3, 3, 3);
+  std::vector<std::pair<std::string, Writer>> graphs;
+  if (kind == "marks") {
+    graphs.push_back({"dense", [marks](SeedWriter& w) {
+                        w.doubles(4, 4, marks);
+                      }});
+    graphs.push_back({"sparse", [marks](SeedWriter& w) {
+                        w.sparseValues(4, marks);
+                      }});
+    graphs.push_back({"chain_64", [](SeedWriter& w) {
+                        std::vector<double> g = longChain(64, 2.0);
+                        for (std::size_t r = 0; r + 1 < 64; ++r) g[(r + 1) + 64 * r] = 3.0;
+                        w.sparseValues(64, g);
+                      }});
+  } else {
+    graphs.push_back({"dense", [dag](SeedWriter& w) {
+                        w.doubles(4, 4, dag);
+                      }});
+    graphs.push_back({"logical", [dag](SeedWriter& w) {
+                        w.logicals({4, 4}, pattern(dag));
+                      }});
+    graphs.push_back({"sparse", [dag](SeedWriter& w) {
+                        w.sparse(4, 4, pattern(dag));
+                      }});
+    graphs.push_back({"cycle", [](SeedWriter& w) {
+                        w.doubles(3, 3, kCycle);
+                      }});
+    graphs.push_back({"sparse_chain_64", [](SeedWriter& w) {
+                        w.sparse(64, 64, pattern(longChain(64)));
+                      }});
+  }
+  const auto set = [](std::vector<double> nodes) -> Writer {
+    return [nodes](SeedWriter& w) {
+      w.doubles(1, nodes.size(), nodes);
+    };
+  };
+  const Writer none = [](SeedWriter& w) {
+    w.doubles(0, 0);
+  };
+  // X, Y, Z; without Y for the three-input functions.
+  const std::vector<std::pair<std::string, std::vector<Writer>>> questions = {
+      {"collider", {set({1}), set({2}), none}},
+      {"given_collider", {set({1}), set({2}), set({3})}},
+      {"given_descendant", {set({1}), set({2}), set({4})}},
+      {"chain_cut", {set({1}), set({4}), set({3})}},
+      {"repeats", {set({1, 1}), set({4, 2}), set({3, 3})}},
+      {"empty_x", {none, set({2}), none}},
+      {"shared_x_z", {set({1, 2}), set({4}), set({2})}},
+      {"shared_y_z", {set({1}), set({4, 3}), set({3})}},
+      {"bad_node", {set({1}), set({5}), none}},
+      {"fraction", {set({1.5}), set({2}), none}},
+  };
+  for (const auto& g : graphs)
+    for (const auto& q : questions) {
+      std::vector<Writer> sets = q.second;
+      if (nrhs == 3) sets.erase(sets.begin() + 1);
+      call(g.first + "_" + q.first, g.second, sets);
+    }
+  const std::vector<Writer> plain = {set({1}), set({2}), none};
+  call("nodes_int32", graphs[0].second,
+       {[](SeedWriter& w) {
+          w.zeros(ClassId::Int32, {1, 1});
+        },
+        none, none});
+  call("nodes_matrix", graphs[0].second,
+       {[](SeedWriter& w) {
+          w.doubles(2, 2, {1, 2, 3, 4});
+        },
+        none, none});
+  if (kind == "marks") {
+    for (const auto& bad : std::vector<std::pair<std::string, std::vector<double>>>{
+             {"circle", {0, 1, 1, 0}},
+             {"nan", {0, 3, kNaN, 0}},
+             {"four", {0, 4, 3, 0}},
+             {"inf", {0, kInf, 2, 0}},
+             {"unmirrored", {0, 2, 0, 0}},
+             {"diagonal", {3, 0, 0, 0}},
+             {"near_two", {0, std::nextafter(2.0, 3.0), 3, 0}},
+         }) {
+      call(
+          "dense_" + bad.first,
+          [bad](SeedWriter& w) {
+            w.doubles(2, 2, bad.second);
+          },
+          plain);
+      call(
+          "sparse_" + bad.first,
+          [bad](SeedWriter& w) {
+            w.sparseValues(2, bad.second);
+          },
+          plain);
+    }
+    call(
+        "logical",
+        [](SeedWriter& w) {
+          w.logicals({2, 2}, {0, 1, 1, 0});
+        },
+        plain);
+    call(
+        "sparse_stored_zero",
+        [](SeedWriter& w) {
+          w.sparse(2, 2, {0, 1, 1, 0}, false, 0.0);
+        },
+        plain);
+  }
+  return seeds;
+}
+
 std::vector<Seed> indexShapes(std::vector<Seed> seeds) {
   addCountSeeds(seeds, 2, "");
   seeds.push_back(pair("dims_int32", typed(ClassId::Int32, 1, 3), row({1, 1, 1})));
@@ -730,6 +862,10 @@ std::vector<Seed> seedsFor(const std::string& name) {
   if (name == "hasPathMarks_mex") return querySeeds("marks");
   if (name == "pathsFrom_mex" || name == "pathsTo_mex") return setSeeds("graph");
   if (name == "pathsFromMarks_mex" || name == "pathsToMarks_mex") return setSeeds("marks");
+  if (name == "dSeparated_mex") return separationSeeds("graph", 4);
+  if (name == "dConnected_mex") return separationSeeds("graph", 3);
+  if (name == "mSeparated_mex") return separationSeeds("marks", 4);
+  if (name == "mConnected_mex") return separationSeeds("marks", 3);
   if (name == "possiblePathsFrom_mex" || name == "possiblePathsTo_mex") return possibleSeeds();
   if (name == "coordsToLinear_mex") return coordsSeeds();
   if (name == "linearToCoords_mex") return linearSeeds();
@@ -744,10 +880,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path root = argv[1];
-  for (const char* name : {"pathMatrix_mex", "pathMatrixBool_mex", "pathMatrixCsc_mex", "pathMatrixMarks_mex",
-                           "hasPath_mex", "hasPathCsc_mex", "hasPathMarks_mex", "pathsFrom_mex",
-                           "pathsTo_mex", "pathsFromMarks_mex", "pathsToMarks_mex", "possiblePathsFrom_mex",
-                           "possiblePathsTo_mex", "coordsToLinear_mex", "linearToCoords_mex", "count"}) {
+  for (const char* name :
+       {"pathMatrix_mex",      "pathMatrixBool_mex", "pathMatrixCsc_mex",  "pathMatrixMarks_mex",
+        "hasPath_mex",         "hasPathCsc_mex",     "hasPathMarks_mex",   "pathsFrom_mex",
+        "pathsTo_mex",         "pathsFromMarks_mex", "pathsToMarks_mex",   "possiblePathsFrom_mex",
+        "possiblePathsTo_mex", "dSeparated_mex",     "dConnected_mex",     "mSeparated_mex",
+        "mConnected_mex",      "coordsToLinear_mex", "linearToCoords_mex", "count"}) {
     const std::filesystem::path dir = root / name;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);

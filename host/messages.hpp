@@ -24,6 +24,8 @@ inline constexpr Message kDenseLogical{
     "notDenseLogical", "Input must be a noncomplex square non-sparse matrix of type 'logical'."};
 inline constexpr Message kSparse{"notSparse", "Input must be a noncomplex square sparse matrix."};
 
+inline constexpr Message kFourInputs{"inputCount", "4 inputs required."};
+
 inline constexpr Message kTooManyDenseNodes{
     "tooManyNodes", "Input has more than 2147483647 nodes, the most this function serves."};
 inline constexpr Message kTooManySparseNodes{
@@ -45,6 +47,21 @@ inline constexpr const char* kNodeNumberText =
     "Every element of nodes must be a whole number from 1 to the number of nodes.";
 inline constexpr Message kNodeNotWhole{"nodeNotWhole", kNodeNumberText};
 inline constexpr Message kNodeOutOfRange{"nodeOutOfRange", kNodeNumberText};
+inline constexpr Message kMarkMatrix{"notMarkMatrix",
+                                     "M must be a noncomplex square matrix of type 'double', sparse or not."};
+// The separation plug-ins' texts go on to say what the call received.
+inline constexpr Message kSetsOverlap{"setsOverlap",
+                                      "The node sets must be disjoint: no node may lie in two of them."};
+inline constexpr Message kCircleMark{
+    "circleMark", "M holds a circle (1): m-separation is not defined on a PAG; resolve its circles first."};
+inline constexpr Message kNotEdgeMark{
+    "notEdgeMark", "Every entry of M must be an edge mark: 0 (no edge), 2 (arrowhead) or 3 (tail)."};
+inline constexpr Message kUnmirroredMark{"unmirroredMark",
+                                         "Every edge of M needs a mark at both ends: M(r,c) and M(c,r) are "
+                                         "both 0 or both marks."};
+inline constexpr Message kDiagonalMark{"diagonalMark",
+                                       "The diagonal of M must be 0: a node has no edge to itself."};
+
 inline constexpr Message kNotFullDouble{"notFullDouble",
                                         "Inputs must be full (non-sparse) arrays of type 'double'."};
 inline constexpr Message kDimsTooShort{

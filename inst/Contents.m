@@ -1,4 +1,4 @@
-% graphmex  Reachability on directed graphs, and index chores, as compiled plug-ins.
+% graphmex  Reachability and separation on directed and mixed graphs, and index chores, as compiled plug-ins.
 % Version 0.2.0 02-Jan-2027
 %
 % Path matrices (transitive closure without the reflexive part)
@@ -19,6 +19,12 @@
 %   pathsToMarks_mex    - Ancestors of a set of nodes in a PAG, along directed edge marks.
 %   possiblePathsFrom_mex - Possible descendants in a PAG, semi-directed paths.
 %   possiblePathsTo_mex - Possible ancestors in a PAG, semi-directed paths.
+%
+% Conditional independence (d-separation and m-separation)
+%   dSeparated_mex      - Conditional independence by d-separation: X, Y separated given Z in a DAG.
+%   dConnected_mex      - Conditional independence by d-separation: the nodes d-connected to X given Z.
+%   mSeparated_mex      - Conditional independence by m-separation: X, Y separated given Z, MAG/ADMG.
+%   mConnected_mex      - Conditional independence by m-separation: nodes m-connected to X given Z.
 %
 % Index chores
 %   coordsToLinear_mex  - Subscripts to linear indices (sub2ind), in unsigned 32-bit arithmetic.

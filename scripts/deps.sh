@@ -76,12 +76,13 @@ case "${1:-run}" in
     [ "$job" = test ] && want+=("${cross_aarch64[@]}" "${cross_windows[@]}")
     ;;
   # Google Benchmark, Boost.Graph for its transitive closure, GraphBLAS as a
-  # further peer, gnuplot (any
+  # further peer, NetworkX as the peer of d-separation, gnuplot (any
   # flavour) for the plot, and a font: Octave only recommends one, and
   # without it the plot's text cannot be drawn.
   bench)
     want+=(cmake g++ make libbenchmark-dev libboost-graph-dev libgraphblas-dev fonts-freefont-otf)
     command -v gnuplot >/dev/null || want+=(gnuplot-nox)
+    python3 -c "import networkx" 2>/dev/null || want+=(python3-networkx)
     ;;
   cross-aarch64) want=("${cross_aarch64[@]}") ;;
   cross-windows) want=("${cross_windows[@]}") ;;

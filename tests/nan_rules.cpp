@@ -14,12 +14,14 @@
 
 #include "graph/has_path.hpp"
 #include "graph/has_path_marks.hpp"
+#include "graph/m_separation.hpp"
 #include "graph/path_matrix.hpp"
 #include "graph/path_matrix_marks.hpp"
 #include "graph/paths_from.hpp"
 #include "graph/paths_from_marks.hpp"
 #include "graph/paths_to.hpp"
 #include "graph/paths_to_marks.hpp"
+#include "graph/separation.hpp"
 
 namespace {
 
@@ -102,6 +104,26 @@ bool hasPathByMarks(const std::vector<double>& g, NodeIndex n) {
   return result == 1.0;
 }
 
+// Whether node n is d-connected (m-connected) to node 1 given nothing: along
+// the chain exactly when its entries are edges.
+bool connectedByEntries(const std::vector<double>& g, NodeIndex n) {
+  std::vector<std::uint8_t> r(static_cast<std::size_t>(n));
+  const double first = 1.0;
+  graph::dConnected(DenseAdjacency<double>{g.data(), n}, {&first, 1}, {nullptr, 0}, r.data());
+  return r.back() == 1;
+}
+
+// The separation functions refuse any entry but 0, 2 and 3: true when the
+// marks pass their check and node n is m-connected to node 1.
+bool connectedByMarks(const std::vector<double>& g, NodeIndex n) {
+  const graph::DenseMarks marks(DenseAdjacency<double>{g.data(), n});
+  if (marks.defect().kind != graph::MarkDefect::Kind::None) return false;
+  std::vector<std::uint8_t> r(static_cast<std::size_t>(n));
+  const double first = 1.0;
+  marks.connected({&first, 1}, {nullptr, 0}, r.data());
+  return r.back() == 1;
+}
+
 }  // namespace
 
 int main() {
@@ -121,6 +143,7 @@ int main() {
       expectReach(reach(kByEntries, g, n), c.edge, "an entry other than 0 is an edge", entries, n);
       expect(hasPathByEntries(g, n) == c.hasPathEdge, "hasPath: only an entry equal to 1 is an edge", entries,
              n);
+      expect(connectedByEntries(g, n) == c.edge, "dConnected: an entry other than 0 is an edge", entries, n);
     }
     // r -> r + 1 when G(r, r + 1) is 2 and G(r + 1, r) is 3, exactly.
     struct MarkCase {
@@ -134,6 +157,7 @@ int main() {
       std::snprintf(entries, sizeof entries, "head %g, tail %g", c.head, c.tail);
       expectReach(reach(kByMarks, g, n), c.edge, "the edge marks are 2 and 3 exactly", entries, n);
       expect(hasPathByMarks(g, n) == c.edge, "hasPathMarks: the edge marks are 2 and 3 exactly", entries, n);
+      expect(connectedByMarks(g, n) == c.edge, "mConnected: the edge marks are 2 and 3 exactly", entries, n);
     }
   }
   std::printf("NaN rules: %d failed\n", failures);

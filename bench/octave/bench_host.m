@@ -7,7 +7,8 @@ function report = bench_host(mode, outdir, verbose)
 %   BENCH_HOST('quick') is a smoke run on tiny inputs (seconds).
 %   BENCH_HOST('sets') runs only the set searches against the frontier loop.
 %   BENCH_HOST('floor') runs only the path matrices against the host's floor,
-%   at the full run's sizes. With another build's plug-ins on the path as
+%   at the full run's sizes; BENCH_HOST('separation') only the separation
+%   plug-ins' calls. With another build's plug-ins on the path as
 %   base_<name>, every path matrix call is also timed against that build's,
 %   and so are small path matrices (n = 10 and 100) and the set searches'
 %   long columns.
@@ -33,7 +34,11 @@ function report = bench_host(mode, outdir, verbose)
 %     loop written in Octave, on sparse random graphs, a chain, and dense and
 %     edge-mark matrices;
 %   - every plug-in on a 10-node graph or on tiny index inputs, per call,
-%     against empty_mex (bench/octave/empty_mex.cpp) given the same inputs.
+%     against empty_mex (bench/octave/empty_mex.cpp) given the same inputs;
+%   - the separation plug-ins per call as a PC-style oracle makes them, on a
+%     20-node DAG and a 50-node ancestral graph with Z of 0 to 4 nodes,
+%     against empty_mex and against Lauritzen's criterion written in Octave
+%     (separated_by_moralization).
 %   Times are medians over rounds in which the contenders take turns; ratios
 %   are plug-in / alternative and plug-in / empty plug-in (below 1 the plug-in
 %   is faster). Plug-ins already on the path are timed as found; when none is,
@@ -70,6 +75,9 @@ function report = bench_host(mode, outdir, verbose)
   if strcmp(mode, 'floor')
     [section, report] = path_matrix_floor(cfg, report);
     lines = [lines, section, targets_section(report.targets)];
+  elseif strcmp(mode, 'separation')
+    [section, report] = separation_calls(cfg, report);
+    lines = [lines, section, targets_section(report.targets), checks_line(report.checks)];
   elseif strcmp(mode, 'sets')
     [section, report] = set_searches(cfg, report);
     lines = [lines, section, targets_section(report.targets)];
@@ -85,6 +93,8 @@ function report = bench_host(mode, outdir, verbose)
     [section, report] = set_searches(cfg, report);
     lines = [lines, section];
     [section, report] = per_call(cfg, report);
+    lines = [lines, section];
+    [section, report] = separation_calls(cfg, report);
     lines = [lines, section, targets_section(report.targets), checks_line(report.checks)];
   end
   report = rmfield(report, 'keepValues');
@@ -136,6 +146,8 @@ function cfg = settings(mode)
       cfg.callBatches = 10;
       cfg.altCalls = 1e3;     % the same for the Octave alternatives
       cfg.altBatches = 5;
+    case 'separation'
+      cfg = settings('full');
     case 'floor'
       cfg = settings('full');
       % A whole call at 8000 nodes moves half a gigabyte through the host's
@@ -169,7 +181,7 @@ function cfg = settings(mode)
       cfg.altCalls = 10;
       cfg.altBatches = 2;
     otherwise
-      error('bench_host:mode', 'bench_host: mode must be ''full'', ''quick'', ''floor'' or ''sets'', not ''%s''', mode);
+      error('bench_host:mode', 'bench_host: mode must be ''full'', ''quick'', ''floor'', ''sets'' or ''separation'', not ''%s''', mode);
   end
   cfg.mode = mode;
 end
@@ -725,13 +737,7 @@ function [lines, report] = per_call(cfg, report)
   }';
   for k = 1:size(cases, 1)
     call = cases{k, 1};
-    empty = regexprep(call, '^\w+', 'empty_mex');
-    ns = ns_per_call({['h_ = ' call], ['h_ = ' empty]}, vars, cfg.calls, cfg.callBatches);
-    altNs = ns_per_call({cases{k, 2}}, vars, cfg.altCalls, cfg.altBatches);
-    [actual, expected] = run_both(vars, call, cases{k, 2});
-    report = agree(report, ['one call: ' call], actual, expected);
-    lines{end + 1} = sprintf('| `%s` | %s | %s | %s | %s | %s |', call, time_text(ns(1)), time_text(ns(2)), ...
-                             ratio_text(ns(1) / ns(2)), time_text(altNs), ratio_text(ns(1) / altNs));
+    [lines{end + 1}, report, ns] = call_row(cfg, report, vars, call, cases{k, 2});
     if strncmp(call, 'hasPath', 7)
       report = target(report, sprintf('%s on a 10-node graph at most 2x the empty plug-in', call), ...
                       ns(1) / ns(2), 2);
@@ -740,6 +746,72 @@ function [lines, report] = per_call(cfg, report)
   ns = ns_per_call({'h_ = empty_mex()', 'h_ = G'}, vars, cfg.calls, cfg.callBatches);
   lines{end + 1} = sprintf('| `empty_mex()`, no inputs | %s | | | | |', time_text(ns(1)));
   lines{end + 1} = sprintf('| the loop alone (`h_ = G`) | %s | | | | |', time_text(ns(2)));
+end
+
+function [lines, report] = separation_calls(cfg, report)
+  % A random 20-node DAG, and a 50-node ancestral graph: a random DAG with
+  % bidirected edges between nodes neither of which is an ancestor of the
+  % other, as edge marks.
+  order = randperm(20);
+  D = triu(rand(20) < 0.15, 1);
+  D = D(order, order);
+  order = randperm(50);
+  E = triu(rand(50) < 0.06, 1);
+  E = E(order, order);
+  A = closure_by_squaring(E);
+  B = triu(rand(50) < 0.03, 1) & ~E & ~E' & ~A & ~A';
+  B = B | B';
+  M = 2 * E + 3 * E' + 2 * B;
+  vars = struct('G', double(D), 'M', M, 'E', E, 'B', B, 'none', false(50), 'D', D);
+  for k = 0:4
+    vars.(sprintf('Zd%d', k)) = 3:2 + k;
+    vars.(sprintf('Zm%d', k)) = 3:2 + k;
+  end
+  cases = {};
+  for k = 0:4
+    cases(end + 1, :) = {sprintf('dSeparated_mex(G, 1, 2, Zd%d)', k), ...
+                         sprintf('h_ = separated_by_moralization(D, [], [], 1, 2, Zd%d)', k)};
+  end
+  for k = 0:4
+    cases(end + 1, :) = {sprintf('mSeparated_mex(M, 1, 2, Zm%d)', k), ...
+                         sprintf('h_ = separated_by_moralization(E, B, none, 1, 2, Zm%d)', k)};
+  end
+  for k = [0 2]
+    cases(end + 1, :) = {sprintf('dConnected_mex(G, 1, Zd%d)', k), ...
+                         sprintf('h_ = connected_by_moralization(D, [], [], 1, Zd%d)', k)};
+    cases(end + 1, :) = {sprintf('mConnected_mex(M, 1, Zm%d)', k), ...
+                         sprintf('h_ = connected_by_moralization(E, B, none, 1, Zm%d)', k)};
+  end
+  lines = {
+    ''
+    sprintf(['### Cost of one call of the separation plug-ins: a random 20-node DAG (%d edges) and a ' ...
+             '50-node ancestral graph (%d directed, %d bidirected edges), X = 1, Y = 2, Z = 3, ..., 2 + |Z|; ' ...
+             'median over %d batches of %s calls'], nnz(D), nnz(E), nnz(B) / 2, cfg.callBatches, ...
+            count_text(cfg.calls))
+    ''
+    ['| Call | ns | empty_mex, same inputs, ns | plug-in / empty | Lauritzen''s criterion in Octave, ns | ' ...
+     'plug-in / alternative |']
+    '|---|---|---|---|---|---|'
+  }';
+  for k = 1:size(cases, 1)
+    call = cases{k, 1};
+    [lines{end + 1}, report, ns] = call_row(cfg, report, vars, call, cases{k, 2});
+    if ~isempty(regexp(call, '^[dm]Separated', 'once'))
+      report = target(report, sprintf('%s at most 2x the empty plug-in', call), ns(1) / ns(2), 2);
+    end
+  end
+end
+
+function [line, report, ns] = call_row(cfg, report, vars, call, alternative)
+% One row of a per-call table: the plug-in call and empty_mex on the same
+% inputs (ns, both), the alternative, and whether their results agree.
+  empty = regexprep(call, '^\w+', 'empty_mex');
+  ns = ns_per_call({['h_ = ' call], ['h_ = ' empty]}, vars, cfg.calls, cfg.callBatches);
+  altNs = ns_per_call({alternative}, vars, cfg.altCalls, cfg.altBatches);
+  [actual, expected] = run_both(vars, call, alternative);
+  report = agree(report, ['one call: ' call], actual, expected);
+  line = sprintf('| `%s` | %s | %s | %s | %s | %s |', call, time_text(ns(1)), time_text(ns(2)), ...
+                 ratio_text(ns(1) / ns(2)), time_text(altNs), ratio_text(ns(1) / altNs));
 end
 
 function B = off_diagonal(A)

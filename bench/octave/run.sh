@@ -4,7 +4,7 @@
 # on one core too) and writes the table to build/bench/host_table.md.
 # BASELINE=DIR (plug-ins that build_mex built from another checkout) times each
 # of them too, as base_<name>, beside the path matrices in the floor mode.
-# Usage: [BASELINE=DIR] bench/octave/run.sh [full|quick|floor|sets]   (BENCH_DIR overrides build/bench)
+# Usage: [BASELINE=DIR] bench/octave/run.sh [full|quick|floor|sets|separation]   (BENCH_DIR overrides build/bench)
 #        bench/octave/run.sh builds "NODES" LABEL=TREE...
 # The second form builds the plug-ins of each source tree TREE (a checkout of
 # this project) and times their four path matrices in turn, with the floor, at

@@ -19,6 +19,10 @@ function words = lookfor_words()
     'edge mark',               {'pathMatrixMarks_mex', 'hasPathMarks_mex', 'pathsFromMarks_mex', 'pathsToMarks_mex'}
     'edge marks',              {'pathMatrixMarks_mex', 'hasPathMarks_mex', 'pathsFromMarks_mex', 'pathsToMarks_mex'}
     'set of nodes',            {'pathsFrom_mex', 'pathsTo_mex', 'pathsFromMarks_mex', 'pathsToMarks_mex'}
+    'separation',              {'dSeparated_mex', 'dConnected_mex', 'mSeparated_mex', 'mConnected_mex'}
+    'independence',            {'dSeparated_mex', 'dConnected_mex', 'mSeparated_mex', 'mConnected_mex'}
+    'd-separation',            {'dSeparated_mex', 'dConnected_mex'}
+    'm-separation',            {'mSeparated_mex', 'mConnected_mex'}
     'subscripts',              {'coordsToLinear_mex', 'linearToCoords_mex'}
     'linear indices',          {'coordsToLinear_mex', 'linearToCoords_mex'}
     'counts',                  {'count'}

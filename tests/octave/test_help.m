@@ -23,6 +23,8 @@ function test_help()
   graphKinds = 'Input must be a noncomplex square matrix: sparse, or non-sparse of type ''double'' or ''logical''.';
   nodesVector = 'nodes must be a noncomplex non-sparse vector of type ''double'' (or empty), or a logical vector with one element per node.';
   nodesWhole = 'Every element of nodes must be a whole number from 1 to the number of nodes.';
+  fourInputs = '4 inputs required.';
+  markMatrix = 'M must be a noncomplex square matrix of type ''double'', sparse or not.';
 
   % Each plug-in, its call form, and every message it raises; the
   % identifiers of those that carry them (the rest raise their texts alone).
@@ -40,6 +42,10 @@ function test_help()
     'pathsToMarks_mex',    'R = pathsToMarks_mex(G, nodes)',      {twoInputs, nodesVector, nodesWhole, manyDense, manySparse, memory}
     'possiblePathsFrom_mex', 'R = possiblePathsFrom_mex(M, nodes, avoid)', {nodesVector, nodesWhole, manyDense, manySparse, memory}
     'possiblePathsTo_mex', 'R = possiblePathsTo_mex(M, nodes, avoid)', {nodesVector, nodesWhole, manyDense, manySparse, memory}
+    'dSeparated_mex',      's = dSeparated_mex(G, X, Y, Z)',      {fourInputs, graphKinds, nodesVector, nodesWhole, manyDense, manySparse, memory}
+    'dConnected_mex',      'R = dConnected_mex(G, X, Z)',         {threeInputs, graphKinds, nodesVector, nodesWhole, manyDense, manySparse, memory}
+    'mSeparated_mex',      's = mSeparated_mex(M, X, Y, Z)',      {fourInputs, markMatrix, nodesVector, nodesWhole, manyDense, manySparse, memory}
+    'mConnected_mex',      'R = mConnected_mex(M, X, Z)',         {threeInputs, markMatrix, nodesVector, nodesWhole, manyDense, manySparse, memory}
     'coordsToLinear_mex',  'ind = coordsToLinear_mex(dims, subs)', {twoInputs}
     'linearToCoords_mex',  'subs = linearToCoords_mex(dims, ind)', {twoInputs}
     'count',               'c = count(values, n)',                {}
@@ -50,7 +56,11 @@ function test_help()
     'pathsFromMarks_mex', {{'inputCount', 'notEdgeMarks', 'nodesNotDouble', 'nodesNotVector', 'maskLength', 'nodeNotWhole', 'nodeOutOfRange', 'tooManyNodes', 'outOfMemory'}}, ...
     'pathsToMarks_mex',   {{'inputCount', 'notEdgeMarks', 'nodesNotDouble', 'nodesNotVector', 'maskLength', 'nodeNotWhole', 'nodeOutOfRange', 'tooManyNodes', 'outOfMemory'}}, ...
     'possiblePathsFrom_mex', {{'inputCount', 'notEdgeMarks', 'nodesNotDouble', 'nodesNotVector', 'maskLength', 'nodeNotWhole', 'nodeOutOfRange', 'avoidNotVector', 'avoidOutOfRange', 'startAvoided', 'tooManyNodes', 'outOfMemory'}}, ...
-    'possiblePathsTo_mex',   {{'inputCount', 'notEdgeMarks', 'nodesNotDouble', 'nodesNotVector', 'maskLength', 'nodeNotWhole', 'nodeOutOfRange', 'avoidNotVector', 'avoidOutOfRange', 'startAvoided', 'tooManyNodes', 'outOfMemory'}});
+    'possiblePathsTo_mex',   {{'inputCount', 'notEdgeMarks', 'nodesNotDouble', 'nodesNotVector', 'maskLength', 'nodeNotWhole', 'nodeOutOfRange', 'avoidNotVector', 'avoidOutOfRange', 'startAvoided', 'tooManyNodes', 'outOfMemory'}}, ...
+    'dSeparated_mex',     {{'inputCount', 'notGraphMatrix', 'nodesNotDouble', 'nodesNotVector', 'maskLength', 'nodeNotWhole', 'nodeOutOfRange', 'setsOverlap', 'tooManyNodes', 'outOfMemory'}}, ...
+    'dConnected_mex',     {{'inputCount', 'notGraphMatrix', 'nodesNotDouble', 'nodesNotVector', 'maskLength', 'nodeNotWhole', 'nodeOutOfRange', 'setsOverlap', 'tooManyNodes', 'outOfMemory'}}, ...
+    'mSeparated_mex',     {{'inputCount', 'notMarkMatrix', 'nodesNotDouble', 'nodesNotVector', 'maskLength', 'nodeNotWhole', 'nodeOutOfRange', 'setsOverlap', 'circleMark', 'notEdgeMark', 'unmirroredMark', 'diagonalMark', 'tooManyNodes', 'outOfMemory'}}, ...
+    'mConnected_mex',     {{'inputCount', 'notMarkMatrix', 'nodesNotDouble', 'nodesNotVector', 'maskLength', 'nodeNotWhole', 'nodeOutOfRange', 'setsOverlap', 'circleMark', 'notEdgeMark', 'unmirroredMark', 'diagonalMark', 'tooManyNodes', 'outOfMemory'}});
   known = messages_of_the_host_layer(fullfile(root, 'host', 'messages.hpp'));
 
   summaries = cell(size(plugins, 1), 1);

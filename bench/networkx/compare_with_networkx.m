@@ -1,0 +1,33 @@
+function compare_with_networkx(folder)
+% COMPARE_WITH_NETWORKX  Times dSeparated_mex on the graphs and questions that
+% d_separation.py wrote to FOLDER and prints them beside NetworkX's times
+% (FOLDER/networkx.txt), checking that the answers agree.
+  lines = strsplit(strtrim(fileread(fullfile(folder, 'networkx.txt'))), "\n");
+  printf('| n | edges | NetworkX `is_d_separator`, ms | `dSeparated_mex`, ms | NetworkX / ours | answers agree |\n');
+  printf('|---|---|---|---|---|---|\n');
+  for k = 1:numel(lines)
+    fields = strsplit(lines{k});
+    n = str2double(fields{1});
+    theirs = str2double(fields{2});
+    answers = fields{3} == '1';
+    E = dlmread(fullfile(folder, sprintf('dag_%d.txt', n)));
+    G = sparse(E(:, 1), E(:, 2), 1, n, n);
+    Q = dlmread(fullfile(folder, sprintf('questions_%d.txt', n)));
+    ours = zeros(rows(Q), 1);
+    got = false(rows(Q), 1);
+    for q = 1:rows(Q)
+      x = Q(q, 1); y = Q(q, 2); z = Q(q, 3:end);
+      s = dSeparated_mex(G, x, y, z);   % loads the plug-in, warms the caches
+      calls = 0;
+      start = tic;
+      while toc(start) < 0.05
+        s = dSeparated_mex(G, x, y, z);
+        calls = calls + 1;
+      end
+      ours(q) = toc(start) / calls;
+      got(q) = s;
+    end
+    printf('| %d | %d | %.3g | %.3g | %.0f | %s |\n', n, rows(E), 1e3 * theirs, 1e3 * median(ours), ...
+           theirs / median(ours), mat2str(isequal(got(:), answers(:))));
+  end
+end
