@@ -18,7 +18,7 @@ void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[])
     host::checkSquareGraph(g);
     const std::uint64_t n = host::getGraphNodeCount(g);
     // Every node number is checked before the result exists.
-    const host::NodeSet x = host::getNodeSet(prhs[1], n), z = host::getNodeSet(prhs[2], n);
+    const host::NodeSet x = host::getNodeSet(prhs[1], n, "X"), z = host::getNodeSet(prhs[2], n, "Z");
     const graph::NodeList sets[] = {host::nodeList(x), host::nodeList(z)};
     const char* const names[] = {"X", "Z"};
     host::checkDisjoint(n, sets, names, 2);

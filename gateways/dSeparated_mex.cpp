@@ -18,8 +18,8 @@ void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[])
     host::checkSquareGraph(g);
     const std::uint64_t n = host::getGraphNodeCount(g);
     // Every node number is checked before the result exists.
-    const host::NodeSet x = host::getNodeSet(prhs[1], n), y = host::getNodeSet(prhs[2], n),
-                        z = host::getNodeSet(prhs[3], n);
+    const host::NodeSet x = host::getNodeSet(prhs[1], n, "X"), y = host::getNodeSet(prhs[2], n, "Y"),
+                        z = host::getNodeSet(prhs[3], n, "Z");
     const graph::NodeList sets[] = {host::nodeList(x), host::nodeList(y), host::nodeList(z)};
     const char* const names[] = {"X", "Y", "Z"};
     host::checkDisjoint(n, sets, names, 3);

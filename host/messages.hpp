@@ -37,6 +37,13 @@ inline constexpr Message kGraphMatrix{
     "Input must be a noncomplex square matrix: sparse, or non-sparse of type 'double' or 'logical'."};
 // A node set is node numbers or a logical mask of one element per node; the
 // first two share their text, their identifiers tell the class from the shape.
+// The sentences name the set (%s: nodes, avoid, X, ...); the texts below are
+// those of nodes, the set of the set queries.
+inline constexpr const char* kNodeSetSentence =
+    "%s must be a noncomplex non-sparse vector of type 'double' (or empty), or a logical vector with one "
+    "element per node.";
+inline constexpr const char* kNodeNumberSentence =
+    "Every element of %s must be a whole number from 1 to the number of nodes.";
 inline constexpr const char* kNodeSetText =
     "nodes must be a noncomplex non-sparse vector of type 'double' (or empty), or a logical vector with "
     "one element per node.";

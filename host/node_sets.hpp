@@ -1,13 +1,15 @@
-// The node set of the set queries and later functions: 1-based node numbers
-// (a full real double vector in any orientation, or empty), or a logical
-// vector of exactly n elements, true at the nodes of the set. Every element is
-// checked before the result exists, so no search starts outside the graph; a
-// refusal says which element it was and what it held.
+// The node sets of the set queries and later functions (nodes, avoid, X, Y,
+// Z): 1-based node numbers (a full real double vector in any orientation, or
+// empty), or a logical vector of exactly n elements, true at the nodes of the
+// set. Every element is checked before the result exists, so no search starts
+// outside the graph; a refusal names the set, says which element it was and
+// what it held.
 #pragma once
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 #include "boundary.hpp"
@@ -33,13 +35,16 @@ inline std::uint64_t dimensionsOtherThanOne(const mxArray* a) {
 // `nodes` stays valid for as long as the set lives.
 class NodeSet {
  public:
-  NodeSet(const mxArray* a, std::uint64_t n) {
+  // `name` is the set's name in the call, as its refusals say it.
+  NodeSet(const mxArray* a, std::uint64_t n, const char* name = "nodes") : name_(name) {
     checkClassAndShape(a);
     if (isLogical(a))
       readMask(a, n);
     else
       readNumbers(a, n);
   }
+  // The empty set, for a set the call leaves out.
+  NodeSet() : name_("nodes") {}
   NodeSet(const NodeSet&) = delete;
   NodeSet& operator=(const NodeSet&) = delete;
 
@@ -47,27 +52,38 @@ class NodeSet {
   std::size_t count = 0;
 
  private:
-  static void checkClassAndShape(const mxArray* a) {
+  // The fixed sentence of a refusal, with this set's name in it.
+  struct Sentence {
+    char text[200];
+  };
+  Sentence sentence(const char* format) const {
+    Sentence s;
+    std::snprintf(s.text, sizeof s.text, format, name_);
+    return s;
+  }
+
+  void checkClassAndShape(const mxArray* a) const {
     if (isSparse(a) || isComplex(a) || !(isDouble(a) || isLogical(a))) {
       const char* hint = isComplex(a)        ? ""
-                         : isSparse(a)       ? "; full(nodes) holds the same elements"
-                         : isOtherNumeric(a) ? "; double(nodes) holds the same numbers"
+                         : isSparse(a)       ? "; full(%s) holds the same elements"
+                         : isOtherNumeric(a) ? "; double(%s) holds the same numbers"
                                              : "";
-      refuseSaying(kNodesNotDouble.id, "%s nodes is %s%s.", kNodesNotDouble.text, arrayText(a).text, hint);
+      refuseSaying(kNodesNotDouble.id, "%s %s is %s%s.", sentence(kNodeSetSentence).text, name_,
+                   arrayText(a).text, sentence(hint).text);
     }
     if (!isEmpty(a) && dimensionsOtherThanOne(a) > 1)
-      refuseSaying(kNodesNotVector.id, "%s nodes is %s; nodes(:) lists its elements.", kNodesNotVector.text,
-                   arrayText(a).text);
+      refuseSaying(kNodesNotVector.id, "%s %s is %s; %s(:) lists its elements.",
+                   sentence(kNodeSetSentence).text, name_, arrayText(a).text, name_);
   }
 
   void readMask(const mxArray* a, std::uint64_t n) {
     const std::uint64_t length = elementCount(a);
     if (length != n)
-      refuseSaying(
-          kMaskLength.id,
-          "%s nodes is logical with numel(nodes) %llu, but G has %llu nodes; find(nodes) gives the node "
-          "numbers it marks.",
-          kMaskLength.text, static_cast<unsigned long long>(length), static_cast<unsigned long long>(n));
+      refuseSaying(kMaskLength.id,
+                   "%s %s is logical with numel(%s) %llu, but G has %llu nodes; find(%s) gives the node "
+                   "numbers it marks.",
+                   sentence(kNodeSetSentence).text, name_, name_, static_cast<unsigned long long>(length),
+                   static_cast<unsigned long long>(n), name_);
     const std::uint8_t* mask = logicalData(a);
     std::size_t marked = 0;
     for (std::uint64_t k = 0; k < length; ++k) marked += mask[k] != 0 ? 1 : 0;
@@ -87,19 +103,23 @@ class NodeSet {
       if (graph::toNodeIndex(v, n, node) && static_cast<double>(node) + 1.0 == v) continue;
       const unsigned long long position = k + 1;
       if (std::isnan(v) || std::floor(v) != v)
-        refuseSaying(kNodeNotWhole.id, "%s nodes(%llu) is %s.", kNodeNotWhole.text, position,
-                     numberText(v).text);
-      refuseSaying(kNodeOutOfRange.id, "%s nodes(%llu) is %s and G has %llu nodes.", kNodeOutOfRange.text,
-                   position, numberText(v).text, static_cast<unsigned long long>(n));
+        refuseSaying(kNodeNotWhole.id, "%s %s(%llu) is %s.", sentence(kNodeNumberSentence).text, name_,
+                     position, numberText(v).text);
+      refuseSaying(kNodeOutOfRange.id, "%s %s(%llu) is %s and G has %llu nodes.",
+                   sentence(kNodeNumberSentence).text, name_, position, numberText(v).text,
+                   static_cast<unsigned long long>(n));
     }
     nodes = numbers;
     count = static_cast<std::size_t>(length);
   }
 
+  const char* name_;
   std::vector<double> marked_;
 };
 
 // C++17 builds the set in the caller's variable: nothing is copied.
-inline NodeSet getNodeSet(const mxArray* a, std::uint64_t n) { return NodeSet(a, n); }
+inline NodeSet getNodeSet(const mxArray* a, std::uint64_t n, const char* name = "nodes") {
+  return NodeSet(a, n, name);
+}
 
 }  // namespace host

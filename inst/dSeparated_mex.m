@@ -43,7 +43,8 @@ function varargout = dSeparated_mex(varargin)
 %   Messages
 %     Each error carries the identifier graphmex:dSeparated_mex:<what>, the
 %     <what> named first below, for try/catch (err.identifier); its text
-%     is the sentence quoted, followed by what the call received.
+%     is the sentence quoted, followed by what the call received. The texts
+%     of the node sets name the set refused: X, Y or Z where nodes is quoted.
 %     inputCount      "4 inputs required."
 %         when called with any other number of inputs.
 %     notGraphMatrix  "Input must be a noncomplex square matrix: sparse, or non-sparse of type 'double' or 'logical'."
@@ -52,17 +53,17 @@ function varargout = dSeparated_mex(varargin)
 %     nodesNotDouble  "nodes must be a noncomplex non-sparse vector of type 'double' (or empty), or a logical vector with one element per node."
 %         when X, Y or Z is of another class, complex, or sparse (a
 %         logical vector of n elements marks its nodes); followed by what
-%         it is (nodes is a 1-by-1 int32 array).
+%         it is (X is a 1-by-1 int32 array).
 %     nodesNotVector  the same text, when a set is not empty and has more
 %         than one dimension other than 1; followed by its size.
 %     maskLength      the same text, when a set is logical and has other
-%         than n elements; followed by numel(nodes) and n.
+%         than n elements; followed by numel(X) and n.
 %     nodeNotWhole    "Every element of nodes must be a whole number from 1 to the number of nodes."
 %         when an element is a fraction or NaN; followed by which one and
-%         its value (nodes(2) is 1.5).
+%         its value (X(2) is 1.5).
 %     nodeOutOfRange  the same text, when an element is a whole number
 %         outside 1..n, Inf included; followed by which one, its value
-%         and n (nodes(2) is 4 and G has 3 nodes).
+%         and n (Z(2) is 4 and G has 3 nodes).
 %     setsOverlap     "The node sets must be disjoint: no node may lie in two of them."
 %         followed by the node, the two sets and its place in each (Node 2
 %         is in both X and Z (X(1) and Z(3)).): libraries differ on what
@@ -131,7 +132,7 @@ end
 %!assert (dSeparated_mex ([0 1; 1 0], 1, 2, []), false)
 %!error <4 inputs required\.> dSeparated_mex (G, 1, 2)
 %!error <noncomplex square matrix> dSeparated_mex (single (G), 1, 2, [])
-%!error <nodes must be a noncomplex non-sparse vector> dSeparated_mex (G, int32 (1), 2, [])
-%!error <Every element of nodes must be a whole number> dSeparated_mex (G, 1, 2, 5)
+%!error <X must be a noncomplex non-sparse vector> dSeparated_mex (G, int32 (1), 2, [])
+%!error <Every element of Z must be a whole number> dSeparated_mex (G, 1, 2, 5)
 %!error <Node 2 is in both Y and Z \(Y\(1\) and Z\(2\)\)\.> dSeparated_mex (G, 1, 2, [3 2])
 %!error <Node 1 is in both X and Y> dSeparated_mex (G, [4 1], [1 2], [])

@@ -47,7 +47,8 @@ function varargout = mConnected_mex(varargin)
 %   Messages
 %     Each error carries the identifier graphmex:mConnected_mex:<what>, the
 %     <what> named first below, for try/catch (err.identifier); its text
-%     is the sentence quoted, followed by what the call received.
+%     is the sentence quoted, followed by what the call received. The texts
+%     of the node sets name the set refused: X or Z where nodes is quoted.
 %     inputCount      "3 inputs required."
 %         when called with any other number of inputs.
 %     notMarkMatrix   "M must be a noncomplex square matrix of type 'double', sparse or not."
@@ -56,17 +57,17 @@ function varargout = mConnected_mex(varargin)
 %     nodesNotDouble  "nodes must be a noncomplex non-sparse vector of type 'double' (or empty), or a logical vector with one element per node."
 %         when X or Z is of another class, complex, or sparse (a
 %         logical vector of n elements marks its nodes); followed by what
-%         it is (nodes is a 1-by-1 int32 array).
+%         it is (X is a 1-by-1 int32 array).
 %     nodesNotVector  the same text, when a set is not empty and has more
 %         than one dimension other than 1; followed by its size.
 %     maskLength      the same text, when a set is logical and has other
-%         than n elements; followed by numel(nodes) and n.
+%         than n elements; followed by numel(X) and n.
 %     nodeNotWhole    "Every element of nodes must be a whole number from 1 to the number of nodes."
 %         when an element is a fraction or NaN; followed by which one and
-%         its value (nodes(2) is 1.5).
+%         its value (X(2) is 1.5).
 %     nodeOutOfRange  the same text, when an element is a whole number
 %         outside 1..n, Inf included; followed by which one, its value
-%         and n (nodes(2) is 4 and G has 3 nodes).
+%         and n (Z(2) is 4 and G has 3 nodes).
 %     setsOverlap     "The node sets must be disjoint: no node may lie in two of them."
 %         followed by the node, the two sets and its place in each (Node 2
 %         is in both X and Z (X(1) and Z(3)).): libraries differ on what
@@ -148,5 +149,5 @@ end
 %!error <M must be a noncomplex square matrix> mConnected_mex (single (M), 1, [])
 %!error <M holds a circle \(1\).* M\(2,1\) is 1\.> mConnected_mex (sparse ([0 1; 1 0]), 1, [])
 %!error <must be an edge mark.* M\(1,2\) is Inf\.> mConnected_mex ([0 Inf; 3 0], 1, [])
-%!error <Every element of nodes must be a whole number> mConnected_mex (M, 5, [])
+%!error <Every element of X must be a whole number> mConnected_mex (M, 5, [])
 %!error <Node 4 is in both X and Z> mConnected_mex (M, [1 4], [4 4])

@@ -53,13 +53,15 @@ ArrayPtr none() { return doubles(0, 0); }
 
 // The call raised `message`: its identifier, and its fixed sentence followed
 // by what the call received.
+// The fixed sentence of a node-set refusal names the set refused: X, Y or Z
+// where the set queries' texts say nodes.
 void expectRefused(const std::string& name, const std::vector<const mxArray*>& inputs,
-                   const host::Message& message) {
+                   const host::Message& message, const std::string& set = "") {
+  std::string sentence = message.text;
+  if (!set.empty()) sentence.replace(sentence.find("nodes"), 5, set);
   standin::CallResult result = call(name, inputs);
-  EXPECT_TRUE(result.raised) << name << " should raise \"" << message.text << "\"";
-  EXPECT_EQ(result.message.compare(0, std::string(message.text).size() + 1, std::string(message.text) + " "),
-            0)
-      << result.message;
+  EXPECT_TRUE(result.raised) << name << " should raise \"" << sentence << "\"";
+  EXPECT_EQ(result.message.compare(0, sentence.size() + 1, sentence + " "), 0) << result.message;
   EXPECT_EQ(result.identifier, std::string("graphmex:") + name + ":" + message.id);
 }
 
@@ -145,9 +147,9 @@ TEST(SeparationMex, RefusesNodeSetsInTheOrderGiven) {
     for (const auto& b : bad) {
       // In each place; an earlier bad set is named before a later one, and
       // before any shared node.
-      expectRefused(p.name, question(p, g, b.set, two, one), b.message);
-      if (p.withY) expectRefused(p.name, question(p, g, one, b.set, one), b.message);
-      expectRefused(p.name, question(p, g, one, one, b.set), b.message);
+      expectRefused(p.name, question(p, g, b.set, two, one), b.message, "X");
+      if (p.withY) expectRefused(p.name, question(p, g, one, b.set, one), b.message, "Y");
+      expectRefused(p.name, question(p, g, one, one, b.set), b.message, "Z");
     }
   }
 }
@@ -209,7 +211,7 @@ TEST(SeparationMex, NamesTheFaultyEdgeMark) {
       for (const ArrayPtr* form : {&full, &stored}) {
         const ArrayPtr& m = *form;
         expectRaises(p.name, question(p, m, row({1}), row({2}), none()), c.id, c.message);
-        expectRefused(p.name, question(p, m, row({3}), row({2}), none()), host::kNodeOutOfRange);
+        expectRefused(p.name, question(p, m, row({3}), row({2}), none()), host::kNodeOutOfRange, "X");
         expectRaises(p.name, question(p, m, row({1}), row({1}), row({1})), "setsOverlap",
                      p.withY ? saying(host::kSetsOverlap, "Node 1 is in both X and Y (X(1) and Y(1)).")
                              : saying(host::kSetsOverlap, "Node 1 is in both X and Z (X(1) and Z(1))."));
