@@ -54,6 +54,22 @@ std::uint64_t passing(const Element* column, NodeIndex n, std::size_t w, std::ui
   return pass;
 }
 
+// A pull's look at the words of `seen` in turn, each that holds a candidate
+// read by found(w, candidates), up to the first that finds a seen neighbour;
+// counts a read per word and 64 per word looked into.
+template <class Found>
+Lookup anySeenWord(const NodeBits& seen, Found found) {
+  std::uint64_t reads = 0;
+  for (std::size_t w = 0; w < seen.wordCount(); ++w) {
+    const std::uint64_t candidates = seen.word(w);
+    ++reads;
+    if (candidates == 0) continue;
+    reads += kWordBits;
+    if (found(w, candidates)) return {true, reads};
+  }
+  return {false, reads};
+}
+
 // The entries of a dense n-by-n matrix.
 inline std::uint64_t squareOf(NodeIndex n) {
   const auto nodes = static_cast<std::uint64_t>(n);
@@ -78,15 +94,9 @@ struct DenseColumns {
 
   Lookup anySeen(NodeIndex v, const NodeBits& seen) const {
     const Element* column = adjacency.column(v);
-    std::uint64_t reads = 0;
-    for (std::size_t w = 0; w < seen.wordCount(); ++w) {
-      const std::uint64_t candidates = seen.word(w);
-      ++reads;
-      if (candidates == 0) continue;
-      reads += kWordBits;
-      if (passing(column, adjacency.n, w, candidates, NonZero{}) != 0) return {true, reads};
-    }
-    return {false, reads};
+    return anySeenWord(seen, [&](std::size_t w, std::uint64_t candidates) {
+      return passing(column, adjacency.n, w, candidates, NonZero{}) != 0;
+    });
   }
 
   void expand(NodeIndex c, FrontierSearch& search) const {
@@ -128,19 +138,13 @@ struct MarkColumns {
 
   Lookup anySeen(NodeIndex v, const NodeBits& seen) const {
     const double* column = adjacency.column(v);
-    std::uint64_t reads = 0;
-    for (std::size_t w = 0; w < seen.wordCount(); ++w) {
-      const std::uint64_t candidates = seen.word(w);
-      ++reads;
-      if (candidates == 0) continue;
-      reads += kWordBits;
+    return anySeenWord(seen, [&](std::size_t w, std::uint64_t candidates) {
       bool found = false;
       forEachBit(passing(column, adjacency.n, w, candidates, Equal{kArrowhead}), w, [&](NodeIndex r) {
         found = found || isExactly(adjacency.at(v, r), kTail);
       });
-      if (found) return {true, reads};
-    }
-    return {false, reads};
+      return found;
+    });
   }
 
   void expand(NodeIndex c, FrontierSearch& search) const {
