@@ -10,15 +10,16 @@
 namespace graph {
 namespace {
 
-// A result of this many bytes or more is written past the caches: few
-// processors have a larger last-level cache, so it would not stay there, and
-// a store that misses first reads the line it fills.
+// A result of this many bytes or more is written past the caches: it is the
+// size of a large last-level cache, past which the result would not stay
+// there, and a store that misses first reads the line it fills.
 constexpr std::size_t kStreamBytes = std::size_t{32} << 20;
 
 // A column is copied from the one before and mended when their sets differ
 // in under a half of the words, and started as zeros and mended when under a
-// quarter of its set's words hold nodes: past these shares the mending would
-// write most of the column from the bits anyway.
+// quarter of its set's words hold nodes: past these shares the mending's
+// extra stores outweigh what the copy or the zeros save over writing every
+// word from the bits.
 constexpr std::size_t kCopyShare = 2, kZeroShare = 4;
 
 bool has(const std::uint64_t* set, NodeIndex v) {
@@ -266,7 +267,7 @@ const std::uint64_t* Closure::predecessorsOutside(const NodeIndex* members, std:
 // set starts empty.
 void Closure::seedFromLatest(std::uint64_t* set, const Frame& root, const std::uint64_t* predecessors,
                              const std::uint64_t* summary) {
-  const std::int32_t id = emitted_ - 1;
+  const std::int32_t id = emitted_ - 1;  // this component's: emit has counted it
   std::int32_t latest = id - 1;
   if (latest < root.emittedBefore) {
     latest = -1;

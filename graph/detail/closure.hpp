@@ -5,8 +5,9 @@
 //   2. A component's ancestor set is its members, if it has a cycle or a
 //      self-loop, and for each predecessor p of a member outside it, p and
 //      the set of p's component, emitted already.
-//   3. There is one set per component, kept in the column of bits of a root
-//      the search no longer reads.
+//   3. There is one set per component: the first in a column of its own,
+//      each later one in the column of bits of the root emitted before it,
+//      which the search no longer reads.
 //   4. Each member's column of P is written from its component's set.
 #pragma once
 
@@ -22,9 +23,9 @@ namespace graph {
 
 class Closure {
  public:
-  // Takes the bits over and all further scratch, about 49 bytes a node (57
-  // past 4096 nodes): a failed allocation throws here, before any result is
-  // written.
+  // Takes the bits over and all further scratch, about 41 bytes a node and a
+  // summary word a node for every 4096 nodes (49 bytes a node up to 4096, 57
+  // up to 8192): a failed allocation throws here, before any result is written.
   explicit Closure(PredecessorBits predecessors);
 
   // Fills the n-by-n column-major path matrix: out[r + n*s] is 1 when r
