@@ -446,16 +446,19 @@ const char* const kSetNames[] = {"X", "Y", "Z"};
 bool expectSeparationSets(const Inputs& in, const standin::CallResult& result, std::size_t n,
                           std::vector<std::vector<std::size_t>>& sets, Problems& problems) {
   const bool three = in.size() == 4;
-  for (std::size_t s = 0; s + 1 < in.size(); ++s) {
-    sets.emplace_back();
-    if (const host::Message* refusal = readNodeSet(in[s + 1], n, sets.back())) {
-      expectRefusal(result, *refusal, problems);
-      return false;
-    }
-  }
   const auto name = [&](std::size_t s) {
     return kSetNames[three ? s : s * 2];
   };
+  for (std::size_t s = 0; s + 1 < in.size(); ++s) {
+    sets.emplace_back();
+    if (const host::Message* refusal = readNodeSet(in[s + 1], n, sets.back())) {
+      // The set queries' sentence, with the refused set's name for nodes.
+      std::string text = refusal->text;
+      text.replace(text.find("nodes"), 5, name(s));
+      expectRefusal(result, host::Message{refusal->id, text.c_str()}, problems);
+      return false;
+    }
+  }
   for (std::size_t s = 1; s < sets.size(); ++s)
     for (std::size_t k = 0; k < sets[s].size(); ++k)
       for (std::size_t t = 0; t < s; ++t)
