@@ -193,13 +193,13 @@ void graphs() {
   result("pathsFromMarks_mex", "sparse, directed", in(sparse(3, kMarksDirected), row({1})),
          logicalColumn({0, 1, 1}));
   result("pathsFromMarks_mex", "sparse circles", in(sparse(3, kChain), row({1})), logicalColumn({0, 0, 0}));
-  error("pathsFromMarks_mex", "logical", in(logicals(3, kChain), row({1})),
-        host::Message{"notEdgeMarks",
-                      "G is a 3-by-3 full logical matrix: it holds edges, not edge marks. For the directed "
-                      "graph it stores, "
-                      "call pathsFrom_mex; for a PAG, give the marks as a double matrix, full or sparse: "
-                      "entry (r, c) is the "
-                      "mark at c of the edge between r and c (0 none, 1 circle, 2 arrowhead, 3 tail)."});
+  error(
+      "pathsFromMarks_mex", "logical", in(logicals(3, kChain), row({1})),
+      host::Message{"notEdgeMarks",
+                    "G is a 3-by-3 logical array: it holds edges, not edge marks. For the directed graph it "
+                    "stores, call pathsFrom_mex; for a PAG, give the marks as a double matrix, full or "
+                    "sparse: entry (r, c) is the mark at c of the edge between r and c (0 none, 1 circle, "
+                    "2 arrowhead, 3 tail)."});
   result("pathsToMarks_mex", "directed", in(doubles(3, 3, kMarksDirected), row({3})),
          logicalColumn({1, 1, 0}));
   result("pathsToMarks_mex", "worked example", in(doubles(3, 3, kMarks), row({3})), logicalColumn({0, 0, 0}));
@@ -210,9 +210,8 @@ void graphs() {
   error("pathsToMarks_mex", "2-by-3", in(doubles(2, 3), row({1})),
         host::Message{"notEdgeMarks",
                       "G must be a square real double matrix of edge marks, full or sparse: entry (r, c) is "
-                      "the mark at c of "
-                      "the edge between r and c (0 none, 1 circle, 2 arrowhead, 3 tail); got a 2-by-3 full "
-                      "double matrix."});
+                      "the mark at c of the edge between r and c (0 none, 1 circle, 2 arrowhead, 3 tail); "
+                      "got a 2-by-3 double array."});
 
   // pcalg's example of possDe, a -> b -- c.
   const std::vector<double> possDe = {0, 3, 0, 2, 0, 3, 0, 3, 0};
@@ -220,6 +219,8 @@ void graphs() {
   const char* to = "possiblePathsTo_mex";
   result(from, "possDe example", in(doubles(3, 3, possDe), row({1})), logicalColumn({1, 1, 1}));
   result(from, "possDe example, avoiding b", in(sparse(3, possDe), row({1}), row({2})),
+         logicalColumn({1, 0, 0}));
+  result(from, "avoiding b by a mask", in(sparse(3, possDe), row({1}), logicalColumn({0, 1, 0})),
          logicalColumn({1, 0, 0}));
   result(from, "from c", in(sparse(3, possDe), row({3})), logicalColumn({0, 1, 1}));
   result(from, "worked example", in(doubles(3, 3, kMarks), row({1})), logicalColumn({1, 1, 1}));
@@ -235,21 +236,33 @@ void graphs() {
           "startAvoided",
           "Node 3 is in both nodes (element 2) and avoid (element 1): a path cannot start at a node it must "
           "avoid."});
+  error(to, "a start avoided by a mask", in(doubles(3, 3, possDe), logicalColumn({1, 0, 1}), row({2, 3})),
+        host::Message{"startAvoided",
+                      "Node 3 is in both nodes (element 3) and avoid (element 2): a path cannot start at a "
+                      "node it must avoid."});
   error(to, "avoid 0", in(doubles(3, 3, possDe), row({1}), row({0})),
-        host::Message{
-            "avoidOutOfRange",
-            "Element 1 of avoid is 0, which names no node: node numbers are whole numbers from 1 to n = 3."});
-  error(from, "avoid a matrix", in(doubles(3, 3, possDe), row({1}), doubles(2, 2, {2, 2, 2, 2})),
-        host::Message{"avoidNotVector",
-                      "avoid must be a real full double vector of node numbers, or empty; got a 2-by-2 full "
-                      "double array."});
-  error(from, "logical", in(logicals(3, kChain), row({1})),
-        host::Message{"notEdgeMarks",
-                      "M is a 3-by-3 full logical matrix: it holds edges, not edge marks. For the directed "
-                      "graph it stores, "
-                      "call pathsFrom_mex; for a PAG, give the marks as a double matrix, full or sparse: "
-                      "entry (r, c) is the "
-                      "mark at c of the edge between r and c (0 none, 1 circle, 2 arrowhead, 3 tail)."});
+        host::Message{"nodeOutOfRange",
+                      "Every element of avoid must be a whole number from 1 to the number of nodes. avoid(1) "
+                      "is 0 and G has 3 nodes."});
+  error(
+      from, "avoid a matrix", in(doubles(3, 3, possDe), row({1}), doubles(2, 2, {2, 2, 2, 2})),
+      host::Message{"nodesNotVector",
+                    "avoid must be a noncomplex non-sparse vector of type 'double' (or empty), or a logical "
+                    "vector with one element per node. avoid is a 2-by-2 double array; avoid(:) lists its "
+                    "elements."});
+  error(
+      from, "avoid a mask of 2", in(doubles(3, 3, possDe), row({1}), logicalColumn({0, 1})),
+      host::Message{"maskLength",
+                    "avoid must be a noncomplex non-sparse vector of type 'double' (or empty), or a logical "
+                    "vector with one element per node. avoid is logical with numel(avoid) 2, but G has 3 "
+                    "nodes; find(avoid) gives the node numbers it marks."});
+  error(
+      from, "logical", in(logicals(3, kChain), row({1})),
+      host::Message{"notEdgeMarks",
+                    "M is a 3-by-3 logical array: it holds edges, not edge marks. For the directed graph it "
+                    "stores, call pathsFrom_mex; for a PAG, give the marks as a double matrix, full or "
+                    "sparse: entry (r, c) is the mark at c of the edge between r and c (0 none, 1 circle, "
+                    "2 arrowhead, 3 tail)."});
 }
 
 void indexing() {
@@ -318,6 +331,11 @@ void separations() {
   result("dSeparated_mex", "given descendant", in(sparse(4, dag), one(1), one(2), one(4)), truth(false));
   result("dSeparated_mex", "chain cut", in(logicals(4, dag), one(1), one(4), one(3)), truth(true));
   error("dSeparated_mex", "four inputs", in(doubles(4, 4, dag), one(1), one(2)), host::kFourInputs);
+  error(
+      "dSeparated_mex", "Y out of range", in(doubles(4, 4, dag), one(1), one(5), doubles(0, 0)),
+      host::Message{"nodeOutOfRange",
+                    "Every element of Y must be a whole number from 1 to the number of nodes. Y(1) is 5 and "
+                    "G has 4 nodes."});
   result("dConnected_mex", "collider", in(doubles(4, 4, dag), one(1), doubles(0, 0)),
          logicalColumn({0, 0, 1, 1}));
   result("dConnected_mex", "given descendant", in(doubles(4, 4, dag), one(1), one(4)),

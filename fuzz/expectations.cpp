@@ -248,6 +248,23 @@ const host::Message* readNodeSet(const mxArray* a, std::size_t n, std::vector<st
   return nullptr;
 }
 
+// The refusal `refusal` of readNodeSet for the set called `name` in the
+// call: its fixed sentence names the set.
+void expectNodeSetRefusal(const standin::CallResult& result, const host::Message& refusal, const char* name,
+                          Problems& problems) {
+  const bool ofAnElement = std::strcmp(refusal.id, host::kNodeNotWhole.id) == 0 ||
+                           std::strcmp(refusal.id, host::kNodeOutOfRange.id) == 0;
+  char text[240];
+  std::snprintf(text, sizeof text, ofAnElement ? host::kNodeNumberSentence : host::kNodeSetSentence, name);
+  expectRefusal(result, host::Message{refusal.id, text}, problems);
+}
+
+// The 1-based element of node set `a` that holds its k-th node `node` (0-based):
+// its position in a list of numbers, the node itself in a logical mask.
+std::uint64_t elementOf(const mxArray* a, std::size_t k, std::size_t node) {
+  return mxIsLogical(a) ? node + 1 : k + 1;
+}
+
 // The n-by-1 logical union of the closure's rows (from) or columns (to)
 // named by the set.
 template <class Edges>
@@ -298,14 +315,13 @@ void expectRefusalSaying(const standin::CallResult& result, const char* id, cons
     problems.push_back("expected the identifier \"" + identifier + "\", got \"" + result.identifier + "\"");
 }
 
-// What an array is, as the edge-mark functions name it.
-std::string described(const mxArray* a) {
-  const std::string kind = mxIsLogical(a)   ? "logical"
-                           : !mxIsDouble(a) ? "non-double"
-                           : mxIsComplex(a) ? "complex double"
-                                            : "double";
-  return std::to_string(mxGetM(a)) + "-by-" + std::to_string(mxGetN(a)) +
-         (mxIsSparse(a) ? " sparse " : " full ") + kind;
+// What an array is, as the functions that name it say: "a 2-by-3 double
+// array", "a sparse complex 2-by-2 double array".
+std::string arrayWords(const mxArray* a) {
+  std::string size;
+  for (mwSize d : standin::dimsOf(a)) size += (size.empty() ? "" : "-by-") + std::to_string(d);
+  return std::string("a ") + (mxIsSparse(a) ? "sparse " : "") + (mxIsComplex(a) ? "complex " : "") + size +
+         " " + mxGetClassName(a) + " array";
 }
 
 const std::string kMarksRule =
@@ -317,8 +333,8 @@ bool refusedAsMarks(const mxArray* g, const char* name, const char* plain, const
   if (mxIsLogical(g)) {
     expectRefusalSaying(
         result, "notEdgeMarks",
-        std::string(name) + " is a " + described(g) +
-            " matrix: it holds edges, not edge marks. For the directed graph it stores, call " + plain +
+        std::string(name) + " is " + arrayWords(g) +
+            ": it holds edges, not edge marks. For the directed graph it stores, call " + plain +
             "; for a PAG, give the marks as a double matrix, full or sparse: " + kMarksRule + ".",
         problems);
     return true;
@@ -327,7 +343,7 @@ bool refusedAsMarks(const mxArray* g, const char* name, const char* plain, const
   expectRefusalSaying(result, "notEdgeMarks",
                       std::string(name) +
                           " must be a square real double matrix of edge marks, full or sparse: " +
-                          kMarksRule + "; got a " + described(g) + " matrix.",
+                          kMarksRule + "; got " + arrayWords(g) + ".",
                       problems);
   return true;
 }
@@ -378,34 +394,20 @@ void checkPossiblePaths(const Inputs& in, const standin::CallResult& result, boo
     return expectRefusal(result, *refusal, problems);
   std::vector<std::uint8_t> avoided(n, 0);
   if (in.size() == 3) {
-    const mxArray* a = in[2];
-    if (!isRealFullDouble(a) || (mxGetM(a) > 1 && mxGetN(a) > 1))
-      return expectRefusalSaying(result, "avoidNotVector",
-                                 "avoid must be a real full double vector of node numbers, or empty; got a " +
-                                     described(a) + " array.",
-                                 problems);
-    std::vector<std::uint64_t> firstAt(n, 0);  // 1-based position of each node's first element, 0 for none
-    for (std::uint64_t k = 0; k < numel(a); ++k) {
-      const double v = doublesOf(a)[k];
-      if (!(v >= 1.0 && v <= static_cast<double>(n) && std::floor(v) == v)) {
-        char text[200];
-        std::snprintf(
-            text, sizeof text,
-            "Element %llu of avoid is %.17g, which names no node: node numbers are whole numbers from "
-            "1 to n = %llu.",
-            static_cast<unsigned long long>(k + 1), v, static_cast<unsigned long long>(n));
-        return expectRefusalSaying(result, "avoidOutOfRange", text, problems);
-      }
-      const auto node = static_cast<std::size_t>(v) - 1;
-      avoided[node] = 1;
-      if (firstAt[node] == 0) firstAt[node] = k + 1;
+    std::vector<std::size_t> avoid;
+    if (const host::Message* refusal = readNodeSet(in[2], n, avoid))
+      return expectNodeSetRefusal(result, *refusal, "avoid", problems);
+    std::vector<std::uint64_t> firstAt(n, 0);  // the first element of avoid that holds each node, 0 for none
+    for (std::size_t k = 0; k < avoid.size(); ++k) {
+      avoided[avoid[k]] = 1;
+      if (firstAt[avoid[k]] == 0) firstAt[avoid[k]] = elementOf(in[2], k, avoid[k]);
     }
     for (std::size_t k = 0; k < nodes.size(); ++k)
       if (avoided[nodes[k]] != 0)
         return expectRefusalSaying(result, "startAvoided",
                                    "Node " + std::to_string(nodes[k] + 1) + " is in both nodes (element " +
-                                       std::to_string(k + 1) + ") and avoid (element " +
-                                       std::to_string(firstAt[nodes[k]]) +
+                                       std::to_string(elementOf(in[1], k, nodes[k])) +
+                                       ") and avoid (element " + std::to_string(firstAt[nodes[k]]) +
                                        "): a path cannot start at a node it must avoid.",
                                    problems);
   }
@@ -452,10 +454,7 @@ bool expectSeparationSets(const Inputs& in, const standin::CallResult& result, s
   for (std::size_t s = 0; s + 1 < in.size(); ++s) {
     sets.emplace_back();
     if (const host::Message* refusal = readNodeSet(in[s + 1], n, sets.back())) {
-      // The set queries' sentence, with the refused set's name for nodes.
-      std::string text = refusal->text;
-      text.replace(text.find("nodes"), 5, name(s));
-      expectRefusal(result, host::Message{refusal->id, text.c_str()}, problems);
+      expectNodeSetRefusal(result, *refusal, name(s), problems);
       return false;
     }
   }

@@ -20,8 +20,8 @@ void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[])
     const std::uint64_t n = host::getGraphNodeCount(m);
     // Every node number is checked before the result exists.
     const host::NodeSet nodes = host::getNodeSet(prhs[1], n);
-    const host::AvoidSet avoid =
-        nrhs == 3 ? host::getAvoidSet(prhs[2], n, nodes) : host::AvoidSet{nullptr, 0};
+    const host::NodeSet avoid = nrhs == 3 ? host::getNodeSet(prhs[2], n, "avoid") : host::NodeSet();
+    host::checkNoStartAvoided(nodes, avoid);
     mxArray* r = host::createLogicalResult(n, 1);
     plhs[0] = r;
     std::uint8_t* out = host::logicalData(r);

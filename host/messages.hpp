@@ -102,26 +102,21 @@ inline constexpr const char* kTwoOrThreeInputs =
     "2 or 3 inputs required (M, nodes and optionally avoid); got %d.";
 
 // An edge-mark matrix of a class or shape that holds no marks: the input's
-// name, then what it is ("2-by-3 full double", "4-by-4 sparse complex double").
+// name, then what it is ("a 2-by-3 double array", "a sparse complex 4-by-4
+// double array").
 inline constexpr const char* kNotEdgeMarksId = "notEdgeMarks";
 inline constexpr const char* kNotEdgeMarks =
     "%s must be a square real double matrix of edge marks, full or sparse: entry (r, c) is the mark at c "
-    "of the edge between r and c (0 none, 1 circle, 2 arrowhead, 3 tail); got a %s matrix.";
+    "of the edge between r and c (0 none, 1 circle, 2 arrowhead, 3 tail); got %s.";
 // A logical one: the input's name, what it is, and the function for a
 // directed graph given so.
 inline constexpr const char* kLogicalNotEdgeMarks =
-    "%s is a %s matrix: it holds edges, not edge marks. For the directed graph it stores, call %s; for a "
-    "PAG, give the marks as a double matrix, full or sparse: entry (r, c) is the mark at c of the edge "
-    "between r and c (0 none, 1 circle, 2 arrowhead, 3 tail).";
+    "%s is %s: it holds edges, not edge marks. For the directed graph it stores, call %s; for a PAG, give "
+    "the marks as a double matrix, full or sparse: entry (r, c) is the mark at c of the edge between r "
+    "and c (0 none, 1 circle, 2 arrowhead, 3 tail).";
 
-// The avoid set of the possible paths: what it is; an element, its position
-// and n; a node in both sets and its two positions.
-inline constexpr const char* kAvoidNotVectorId = "avoidNotVector";
-inline constexpr const char* kAvoidNotVector =
-    "avoid must be a real full double vector of node numbers, or empty; got a %s array.";
-inline constexpr const char* kAvoidOutOfRangeId = "avoidOutOfRange";
-inline constexpr const char* kAvoidOutOfRange =
-    "Element %llu of avoid is %.17g, which names no node: node numbers are whole numbers from 1 to n = %llu.";
+// A node in both sets of the possible paths, nodes and avoid: the node and
+// the element of each set that holds it.
 inline constexpr const char* kStartAvoidedId = "startAvoided";
 inline constexpr const char* kStartAvoided =
     "Node %.17g is in both nodes (element %llu) and avoid (element %llu): a path cannot start at a node it "

@@ -51,6 +51,12 @@ class NodeSet {
   const double* nodes = nullptr;
   std::size_t count = 0;
 
+  // The 1-based element of the input that put nodes[k] in the set, as a
+  // refusal names it: k + 1 for node numbers, the node itself for a mask.
+  std::uint64_t elementOf(std::size_t k) const {
+    return fromMask_ ? static_cast<std::uint64_t>(nodes[k]) : static_cast<std::uint64_t>(k) + 1;
+  }
+
  private:
   // The fixed sentence of a refusal, with this set's name in it.
   struct Sentence {
@@ -92,6 +98,7 @@ class NodeSet {
       if (mask[k] != 0) marked_.push_back(static_cast<double>(k + 1));
     nodes = marked_.data();
     count = marked_.size();
+    fromMask_ = true;
   }
 
   void readNumbers(const mxArray* a, std::uint64_t n) {
@@ -115,6 +122,7 @@ class NodeSet {
 
   const char* name_;
   std::vector<double> marked_;
+  bool fromMask_ = false;
 };
 
 // C++17 builds the set in the caller's variable: nothing is copied.

@@ -120,7 +120,7 @@ end
 %!assert (pathsFromMarks_mex (sparse (G), 1), pathsFromMarks_mex (G, 1))
 %!assert (pathsFromMarks_mex (sparse (G), [2 4]), pathsFromMarks_mex (G, [2 4]))
 %!error <holds edges, not edge marks. For the directed graph it stores, call pathsFrom_mex> pathsFromMarks_mex (G > 0, 1)
-%!error <got a 4-by-3 full double matrix> pathsFromMarks_mex (G(:, 1:3), 1)
+%!error <got a 4-by-3 double array.> pathsFromMarks_mex (G(:, 1:3), 1)
 %!error <nodes is a complex 1-by-1 double array\.> pathsFromMarks_mex (G, 1i)
 %!error <Every element of nodes must be a whole number> pathsFromMarks_mex (G, 0)
 %!error <nodes is a 1-by-2-by-2 double array> pathsFromMarks_mex (G, ones (1, 2, 2))

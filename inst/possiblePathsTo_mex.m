@@ -25,8 +25,9 @@ function varargout = possiblePathsTo_mex(varargin)
 %            of whole numbers from 1 to n in any orientation (repeats count
 %            once, an empty array gives the empty set), or a logical vector
 %            of n elements, true at the nodes of the set.
-%     avoid  nodes no path may enter: 1-based numbers as `nodes` takes
-%            them (empty allowed); a node may not be in both.
+%     avoid  nodes no path may enter, given as `nodes` is: 1-based node
+%            numbers (empty allowed) or a logical vector of n elements,
+%            true at the nodes to avoid; a node may not be in both sets.
 %
 %   Result
 %     R  n-by-1 logical. Every node of `nodes` is true; no node of `avoid`
@@ -39,7 +40,8 @@ function varargout = possiblePathsTo_mex(varargin)
 %     look-up (bisection) in the column of its other end; a search that
 %     stops pulling reads each column at most once more. Scratch about
 %     n / 2 bytes, n / 8 more for an avoid set, beside the sorted copy of
-%     avoid that the gateway makes, 16 bytes an element.
+%     avoid that the gateway makes, 16 bytes an element, and for a set
+%     given as a logical mask, 8 bytes a node it marks.
 %     No recursion, no depth limit.
 %
 %   Messages
@@ -63,12 +65,13 @@ function varargout = possiblePathsTo_mex(varargin)
 %         when an element is a fraction or NaN; followed by which one.
 %     nodeOutOfRange  the same text, when an element is a whole number
 %         outside 1..n; followed by which one, its value and n.
-%     avoidNotVector  avoid must be a real full double vector of node
-%         numbers, or empty; the text names what avoid is.
-%     avoidOutOfRange an element of avoid names no node: its position, its
-%         value and n.
-%     startAvoided    a node is in both nodes and avoid: the node and its
-%         position in each.
+%         avoid is refused under the same identifiers, by the same texts
+%         with avoid where they say nodes (Every element of avoid must be
+%         a whole number ..., avoid(2) is 4 and G has 3 nodes); nodes is
+%         checked first.
+%     startAvoided    a node is in both nodes and avoid: the node and the
+%         element of each set that holds it (for a logical mask, the
+%         node itself).
 %     tooManyNodes    "Input has more than 2147483647 nodes, the most this function serves."
 %         (full M) or "Input has more than 2147483648 nodes, the most this function serves."
 %         (sparse M), followed by n.
@@ -128,6 +131,7 @@ end
 %!assert (possiblePathsTo_mex (M, 3, 2), logical ([0; 0; 1]))
 %!assert (possiblePathsTo_mex (sparse (M), 3, 2), logical ([0; 0; 1]))
 %!assert (possiblePathsTo_mex (M, 3, []), true (3, 1))
+%!assert (possiblePathsTo_mex (M, 3, [false true false]), logical ([0; 0; 1]))
 %!assert (pathsToMarks_mex (M, 3), logical ([0; 1; 0]))
 %!assert (find (possiblePathsTo_mex (P, 2))', [1 2 3])
 %!assert (find (possiblePathsTo_mex (P, 6))', [4 5 6])
@@ -138,7 +142,8 @@ end
 %!assert (possiblePathsTo_mex ([0 2; 1+eps(1) 0], 2), logical ([0; 1]))
 %!error <2 or 3 inputs required> possiblePathsTo_mex (M)
 %!error <holds edges, not edge marks> possiblePathsTo_mex (M > 0, 1)
-%!error <got a 3-by-3 full complex double matrix> possiblePathsTo_mex (M + 1i, 1)
+%!error <got a complex 3-by-3 double array> possiblePathsTo_mex (M + 1i, 1)
 %!error <Every element of nodes must be a whole number> possiblePathsTo_mex (M, 1.9)
 %!error <Node 2 is in both nodes \(element 2\) and avoid \(element 1\)> possiblePathsTo_mex (M, [3 2], 2)
-%!error <Element 2 of avoid is 4> possiblePathsTo_mex (M, 3, [2 4])
+%!error <Every element of avoid must be a whole number from 1 to the number of nodes. avoid\(2\) is 4 and G has 3 nodes.> possiblePathsTo_mex (M, 3, [2 4])
+%!error <avoid is logical with numel\(avoid\) 2, but G has 3 nodes> possiblePathsTo_mex (M, 3, [true false])

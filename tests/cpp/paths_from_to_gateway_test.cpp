@@ -175,14 +175,11 @@ TEST(PathsFromToMex, NeedsTwoOrThreeInputsForPossiblePaths) {
 TEST(PathsFromToMex, EdgeMarkQueriesNameTheMatrixTheyRefuse) {
   const std::string marks =
       " must be a square real double matrix of edge marks, full or sparse: entry (r, c) is the mark at c of "
-      "the "
-      "edge between r and c (0 none, 1 circle, 2 arrowhead, 3 tail); got a ";
-  const std::string logical =
-      " matrix: it holds edges, not edge marks. For the directed graph it stores, call ";
+      "the edge between r and c (0 none, 1 circle, 2 arrowhead, 3 tail); got ";
+  const std::string logical = ": it holds edges, not edge marks. For the directed graph it stores, call ";
   const std::string pag =
       "; for a PAG, give the marks as a double matrix, full or sparse: entry (r, c) is the mark at c of the "
-      "edge "
-      "between r and c (0 none, 1 circle, 2 arrowhead, 3 tail).";
+      "edge between r and c (0 none, 1 circle, 2 arrowhead, 3 tail).";
   ArrayPtr one = scalar(1), nan = scalar(kNaN);
   for (const Plugin& p : plugins()) {
     if (!p.takesEdgeMarks) continue;
@@ -194,20 +191,21 @@ TEST(PathsFromToMex, EdgeMarkQueriesNameTheMatrixTheyRefuse) {
       std::string text;
     };
     std::vector<Refused> refused;
-    refused.push_back({doubles(2, 3), name + marks + "2-by-3 full double matrix."});
-    refused.push_back({sparse(2, 3, {0, 1, 0, 0, 0, 0}), name + marks + "2-by-3 sparse double matrix."});
+    refused.push_back({doubles(2, 3), name + marks + "a 2-by-3 double array."});
+    refused.push_back({sparse(2, 3, {0, 1, 0, 0, 0, 0}), name + marks + "a sparse 2-by-3 double array."});
     refused.push_back({sparse(2, 2, {0, 1, 0, 0}, false, 1.0, true),
-                       name + marks + "2-by-2 sparse complex double matrix."});
+                       name + marks + "a sparse complex 2-by-2 double array."});
     refused.push_back(
-        {dense(ClassId::Double, {2, 2}, true), name + marks + "2-by-2 full complex double matrix."});
-    refused.push_back({dense(ClassId::Single, {2, 2}), name + marks + "2-by-2 full non-double matrix."});
-    refused.push_back({dense(ClassId::Int32, {2, 2}), name + marks + "2-by-2 full non-double matrix."});
-    refused.push_back({dense(ClassId::Char, {3, 3}), name + marks + "3-by-3 full non-double matrix."});
-    refused.push_back({dense(ClassId::Double, {2, 2, 2}), name + marks + "2-by-4 full double matrix."});
-    refused.push_back({doubles(0, 3), name + marks + "0-by-3 full double matrix."});
-    refused.push_back({logicals(3, 3), name + " is a 3-by-3 full logical" + logical + plain + pag});
-    refused.push_back({sparse(4, 4, {}, true), name + " is a 4-by-4 sparse logical" + logical + plain + pag});
-    refused.push_back({logicals(2, 3), name + " is a 2-by-3 full logical" + logical + plain + pag});
+        {dense(ClassId::Double, {2, 2}, true), name + marks + "a complex 2-by-2 double array."});
+    refused.push_back({dense(ClassId::Single, {2, 2}), name + marks + "a 2-by-2 single array."});
+    refused.push_back({dense(ClassId::Int32, {2, 2}), name + marks + "a 2-by-2 int32 array."});
+    refused.push_back({dense(ClassId::Char, {3, 3}), name + marks + "a 3-by-3 char array."});
+    refused.push_back({dense(ClassId::Double, {2, 2, 2}), name + marks + "a 2-by-2-by-2 double array."});
+    refused.push_back({doubles(0, 3), name + marks + "a 0-by-3 double array."});
+    refused.push_back({logicals(3, 3), name + " is a 3-by-3 logical array" + logical + plain + pag});
+    refused.push_back(
+        {sparse(4, 4, {}, true), name + " is a sparse 4-by-4 logical array" + logical + plain + pag});
+    refused.push_back({logicals(2, 3), name + " is a 2-by-3 logical array" + logical + plain + pag});
     for (const Refused& r : refused) {
       expectRaises(p.name, args(r.g, one), "notEdgeMarks", r.text);
       // The graph is checked before the nodes.
@@ -455,8 +453,9 @@ TEST(PathsFromToMex, SeededGraphsMatchThePathMatrixPlugins) {
     }
 }
 
-// The avoid set of the possible paths: read as nodes is, refused by naming
-// what it is, its element and its position, or the node it shares with nodes.
+// The avoid set of the possible paths: read as nodes is, node numbers or a
+// logical mask, and refused as nodes is with its own name; or the node it
+// shares with nodes, at the element of each set that holds it.
 TEST(PathsFromToMex, PossiblePathsAvoidSet) {
   // pcalg's example of possDe, a -> b -- c, full and sparse.
   const std::vector<double> marks = {0, 3, 0, 2, 0, 3, 0, 3, 0};
@@ -479,6 +478,12 @@ TEST(PathsFromToMex, PossiblePathsAvoidSet) {
         standin::CallResult result = call(name, args(g, nodes, avoid));
         ASSERT_FALSE(result.raised) << result.message;
         EXPECT_EQ(valuesOfLogical(result.output.get()), from ? c.from : c.to);
+        // The same set as a logical mask gives the same result.
+        std::vector<std::uint8_t> marked(3, 0);
+        for (double v : c.avoid) marked[static_cast<std::size_t>(v) - 1] = 1;
+        standin::CallResult masked = call(name, args(g, nodes, logicals(1, 3, marked)));
+        ASSERT_FALSE(masked.raised) << masked.message;
+        EXPECT_EQ(valuesOfLogical(masked.output.get()), from ? c.from : c.to);
       }
 
   ArrayPtr g = doubles(3, 3, marks), one = scalar(1);
@@ -487,26 +492,34 @@ TEST(PathsFromToMex, PossiblePathsAvoidSet) {
     const char* id;
     std::string text;
   };
-  const std::string notVector = "avoid must be a real full double vector of node numbers, or empty; got a ";
-  const std::string range = ", which names no node: node numbers are whole numbers from 1 to n = 3.";
+  const std::string set =
+      "avoid must be a noncomplex non-sparse vector of type 'double' (or empty), or a logical vector with "
+      "one "
+      "element per node. ";
+  const std::string number = "Every element of avoid must be a whole number from 1 to the number of nodes. ";
   std::vector<Bad> bad;
+  bad.push_back({scalar(1), doubles(2, 2, {1, 2, 3, 1}), "nodesNotVector",
+                 set + "avoid is a 2-by-2 double array; avoid(:) lists its elements."});
+  bad.push_back({scalar(1), logicals(1, 2, {0, 1}), "maskLength",
+                 set + "avoid is logical with numel(avoid) 2, but G has 3 nodes; find(avoid) gives the node "
+                       "numbers it marks."});
+  bad.push_back({scalar(1), logicals(0, 0, {}), "maskLength",
+                 set + "avoid is logical with numel(avoid) 0, but G has 3 nodes; find(avoid) gives the node "
+                       "numbers it marks."});
+  bad.push_back({scalar(1), sparse(1, 1, {1}), "nodesNotDouble",
+                 set + "avoid is a sparse 1-by-1 double array; full(avoid) holds the same elements."});
+  bad.push_back({scalar(1), dense(ClassId::Double, {1, 1}, true), "nodesNotDouble",
+                 set + "avoid is a complex 1-by-1 double array."});
+  bad.push_back({scalar(1), dense(ClassId::Int32, {1, 2}), "nodesNotDouble",
+                 set + "avoid is a 1-by-2 int32 array; double(avoid) holds the same numbers."});
   bad.push_back(
-      {scalar(1), doubles(2, 2, {1, 2, 3, 1}), "avoidNotVector", notVector + "2-by-2 full double array."});
-  bad.push_back(
-      {scalar(1), logicals(1, 3, {0, 1, 0}), "avoidNotVector", notVector + "1-by-3 full logical array."});
-  bad.push_back({scalar(1), sparse(1, 1, {1}), "avoidNotVector", notVector + "1-by-1 sparse double array."});
-  bad.push_back({scalar(1), dense(ClassId::Double, {1, 1}, true), "avoidNotVector",
-                 notVector + "1-by-1 full complex double array."});
-  bad.push_back({scalar(1), dense(ClassId::Int32, {1, 2}), "avoidNotVector",
-                 notVector + "1-by-2 full non-double array."});
-  bad.push_back({scalar(1), doubles(1, 2, {2, 4}), "avoidOutOfRange", "Element 2 of avoid is 4" + range});
-  bad.push_back({scalar(1), scalar(0), "avoidOutOfRange", "Element 1 of avoid is 0" + range});
-  bad.push_back(
-      {scalar(1), doubles(3, 1, {2, 3, 2.5}), "avoidOutOfRange", "Element 3 of avoid is 2.5" + range});
-  bad.push_back({scalar(1), scalar(kNaN), "avoidOutOfRange", "Element 1 of avoid is nan" + range});
-  bad.push_back({scalar(1), scalar(-kInf), "avoidOutOfRange", "Element 1 of avoid is -inf" + range});
-  bad.push_back(
-      {scalar(1), scalar(4294967297.0), "avoidOutOfRange", "Element 1 of avoid is 4294967297" + range});
+      {scalar(1), doubles(1, 2, {2, 4}), "nodeOutOfRange", number + "avoid(2) is 4 and G has 3 nodes."});
+  bad.push_back({scalar(1), scalar(0), "nodeOutOfRange", number + "avoid(1) is 0 and G has 3 nodes."});
+  bad.push_back({scalar(1), doubles(3, 1, {2, 3, 2.5}), "nodeNotWhole", number + "avoid(3) is 2.5."});
+  bad.push_back({scalar(1), scalar(kNaN), "nodeNotWhole", number + "avoid(1) is NaN."});
+  bad.push_back({scalar(1), scalar(-kInf), "nodeOutOfRange", number + "avoid(1) is -Inf and G has 3 nodes."});
+  bad.push_back({scalar(1), scalar(4294967297.0), "nodeOutOfRange",
+                 number + "avoid(1) is 4294967297 and G has 3 nodes."});
   bad.push_back(
       {doubles(1, 3, {3, 2, 1}), doubles(1, 2, {3, 1}), "startAvoided",
        "Node 3 is in both nodes (element 1) and avoid (element 1): a path cannot start at a node it must "
@@ -514,6 +527,15 @@ TEST(PathsFromToMex, PossiblePathsAvoidSet) {
   bad.push_back(
       {doubles(1, 2, {2, 1}), doubles(1, 3, {3, 3, 1}), "startAvoided",
        "Node 1 is in both nodes (element 2) and avoid (element 3): a path cannot start at a node it must "
+       "avoid."});
+  // A mask's element is the node it marks.
+  bad.push_back(
+      {doubles(1, 2, {3, 2}), logicals(1, 3, {0, 1, 1}), "startAvoided",
+       "Node 3 is in both nodes (element 1) and avoid (element 3): a path cannot start at a node it must "
+       "avoid."});
+  bad.push_back(
+      {logicals(3, 1, {1, 0, 1}), doubles(1, 2, {2, 3}), "startAvoided",
+       "Node 3 is in both nodes (element 3) and avoid (element 2): a path cannot start at a node it must "
        "avoid."});
   // The nodes are checked before avoid.
   bad.push_back({scalar(0), scalar(0), host::kNodeOutOfRange.id,
