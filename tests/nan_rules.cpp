@@ -9,7 +9,7 @@
 // failure; the exit status is the number of failures.
 #include <cstdint>
 #include <cstdio>
-#include <limits>
+#include <cstring>
 #include <vector>
 
 #include "graph/has_path.hpp"
@@ -28,11 +28,20 @@ namespace {
 using graph::DenseAdjacency;
 using graph::NodeIndex;
 
-// Read from memory the compiler cannot see into, so that no case is folded
-// at compile time under the options being tested.
-volatile double kNaNSource = std::numeric_limits<double>::quiet_NaN();
-volatile double kInfinitySource = std::numeric_limits<double>::infinity();
-volatile double kMinusZeroSource = -0.0;
+// The special values as bits, read from memory the compiler cannot see into
+// and copied into doubles: under the options being tested a compiler may
+// fold a NaN or an infinity it can see (clang 18 and later do), so no case
+// may name one as a number.
+volatile std::uint64_t kNaNBits = 0x7FF8000000000000u;
+volatile std::uint64_t kInfinityBits = 0x7FF0000000000000u;
+volatile std::uint64_t kMinusInfinityBits = 0xFFF0000000000000u;
+volatile std::uint64_t kMinusZeroBits = 0x8000000000000000u;
+
+double fromBits(std::uint64_t bits) {
+  double value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
 
 int failures = 0;
 
@@ -127,13 +136,14 @@ bool connectedByMarks(const std::vector<double>& g, NodeIndex n) {
 }  // namespace
 
 int main() {
-  const double nan = kNaNSource, infinity = kInfinitySource, minusZero = kMinusZeroSource;
+  const double nan = fromBits(kNaNBits), infinity = fromBits(kInfinityBits),
+               minusInfinity = fromBits(kMinusInfinityBits), minusZero = fromBits(kMinusZeroBits);
   for (NodeIndex n : {2, 70}) {
     // Any entry other than +0.0 and -0.0 is an edge; hasPath takes only 1.
     struct EntryCase {
       double entry;
       bool edge, hasPathEdge;
-    } const entryCases[] = {{nan, true, false},        {infinity, true, false}, {-infinity, true, false},
+    } const entryCases[] = {{nan, true, false},        {infinity, true, false}, {minusInfinity, true, false},
                             {minusZero, false, false}, {0.0, false, false},     {1.0, true, true},
                             {2.0, true, false}};
     for (const EntryCase& c : entryCases) {
