@@ -25,6 +25,12 @@ namespace detail {
 inline std::uint64_t bitsOf(double x) {
   std::uint64_t bits;
   std::memcpy(&bits, &x, sizeof bits);
+#if defined(__clang__)
+  // clang 18 and later see through the copy: a test of these bits becomes a
+  // comparison of the double again, which a build without NaNs may then
+  // answer wrongly for NaN. An empty asm hides where the bits came from.
+  __asm__("" : "+r"(bits));
+#endif
   return bits;
 }
 
