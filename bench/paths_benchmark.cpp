@@ -197,13 +197,6 @@ const std::vector<double>& denseGraph(graphs::GraphClass graphClass, int n, bool
   return kept;
 }
 
-// One sequential pass over G: its entries that are not 0, counted.
-std::uint64_t densePass(const double* g, std::size_t count) {
-  std::uint64_t edges = 0;
-  for (std::size_t k = 0; k < count; ++k) edges += g[k] != 0.0;
-  return edges;
-}
-
 void registerDense(int n) {
   const auto ms = benchmark::kMillisecond;
   for (graphs::GraphClass graphClass : {graphs::GraphClass::OutDegree8, graphs::GraphClass::Density10}) {

@@ -212,12 +212,6 @@ const std::vector<double>& densePag(graphs::GraphClass graphClass, int n) {
   return kept;
 }
 
-std::uint64_t densePass(const double* g, std::size_t count) {
-  std::uint64_t edges = 0;
-  for (std::size_t k = 0; k < count; ++k) edges += g[k] != 0.0;
-  return edges;
-}
-
 void registerDense(int n) {
   for (graphs::GraphClass graphClass : {graphs::GraphClass::OutDegree8, graphs::GraphClass::Density10}) {
     const std::string kind = std::string("pag-") + graphs::nameOf(graphClass);

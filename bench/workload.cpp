@@ -140,4 +140,10 @@ std::uint8_t* byteBuffer(std::size_t count) {
   return buffer.data();
 }
 
+std::uint64_t densePass(const double* g, std::size_t count) {
+  std::uint64_t edges = 0;
+  for (std::size_t k = 0; k < count; ++k) edges += g[k] != 0.0;
+  return edges;
+}
+
 }  // namespace bench

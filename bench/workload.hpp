@@ -60,4 +60,8 @@ Workload& workload(graphs::GraphClass graphClass, int n);
 double* doubleBuffer(std::size_t count);
 std::uint8_t* byteBuffer(std::size_t count);
 
+// One sequential pass over a dense G, the set searches' cost floor: its
+// entries that are not 0, counted.
+std::uint64_t densePass(const double* g, std::size_t count);
+
 }  // namespace bench
