@@ -6,6 +6,7 @@
 
 #include "graph/detail/bit_words.hpp"
 #include "graph/detail/column_writer.hpp"
+#include "graph/detail/simd.hpp"
 
 namespace graph {
 namespace {
@@ -46,24 +47,35 @@ void summarize(const std::uint64_t* words, std::size_t count, std::uint64_t* sum
 
 // The words of a column that a scan of it passes: every word until the scan
 // meets an empty one; then the column is summed up, and from there on only
-// the words that hold predecessors. Its fields are copies, so that the scan
-// keeps them at hand whatever it writes.
+// the words that hold predecessors. A scan for unentered nodes alone passes
+// only the words that still hold some. Its fields are copies, so that the
+// scan keeps them at hand whatever it writes.
 struct ColumnWords {
   const std::uint64_t* column;
   std::uint64_t* summary;
   std::uint8_t* summed;
+  const std::uint64_t* openWords;
   std::size_t words, summaryWords;
 
-  // The first word from w on that may hold a predecessor, or words.
-  std::size_t next(std::size_t w) const {
+  // The first word from w on that may hold a predecessor, unentered if asked,
+  // or words. Inlined, since the scan's loop calls it for every word.
+  GRAPHMEX_ALWAYS_INLINE std::size_t next(std::size_t w, bool unenteredOnly) const {
+    const std::uint64_t* open = unenteredOnly ? openWords : nullptr;
     if (*summed == 0) {
+      if (open != nullptr) w = firstMarked(open, nullptr, w);
       if (w >= words || column[w] != 0) return w;
       summarize(column, words, summary);
       *summed = 1;
     }
+    return firstMarked(summary, open, w);
+  }
+
+  // The first word from w on that marks holds, and also too if not null; or
+  // words.
+  std::size_t firstMarked(const std::uint64_t* marks, const std::uint64_t* also, std::size_t w) const {
     for (std::size_t s = w / kWordBits; s < summaryWords; ++s) {
-      const std::uint64_t bits =
-          s == w / kWordBits ? summary[s] & bitsFrom(static_cast<int>(w % kWordBits)) : summary[s];
+      std::uint64_t bits = also != nullptr ? marks[s] & also[s] : marks[s];
+      if (s == w / kWordBits) bits &= bitsFrom(static_cast<int>(w % kWordBits));
       if (bits != 0) return s * kWordBits + static_cast<std::size_t>(lowestBit(bits));
     }
     return words;
@@ -81,6 +93,7 @@ Closure::Closure(PredecessorBits predecessors)
       component_(static_cast<std::size_t>(n_)),
       ancestors_(static_cast<std::size_t>(n_)),
       firstColumn_(static_cast<std::size_t>(n_)),
+      nextColumn_(static_cast<std::size_t>(n_)),
       stack_(static_cast<std::size_t>(n_)),
       frames_(static_cast<std::size_t>(n_)),
       unentered_(words_),
@@ -91,6 +104,7 @@ Closure::Closure(PredecessorBits predecessors)
       summaries_(static_cast<std::size_t>(n_) * summaryWords_),
       summed_(static_cast<std::size_t>(n_)),
       gatheredSummary_(summaryWords_),
+      openWords_(summaryWords_),
       spare_(firstSet_.get()),
       stackSize_(0),
       entered_(0),
@@ -111,6 +125,7 @@ void Closure::write(std::uint8_t* out) {
 // is done: a root emits its component, and its parent takes its low link.
 void Closure::search() {
   fillFirst(unentered_.get(), static_cast<std::size_t>(n_));
+  fillFirst(openWords_.get(), words_);
   onStack_.clear(words_);
   summed_.clear(static_cast<std::size_t>(n_));
   for (std::size_t startWord = 0; startWord < words_; ++startWord) {
@@ -141,6 +156,8 @@ void Closure::search() {
 void Closure::enter(NodeIndex v, std::size_t& depth) {
   index_[static_cast<std::size_t>(v)] = low_[static_cast<std::size_t>(v)] = ++entered_;
   remove(unentered_.get(), v);
+  const std::size_t w = static_cast<std::size_t>(v) / kWordBits;
+  if (unentered_[w] == 0) remove(openWords_.get(), static_cast<NodeIndex>(w));
   add(onStack_.get(), v);
   stack_[stackSize_++] = v;
   frames_[depth++] = {v, 0, emitted_};
@@ -150,27 +167,22 @@ void Closure::enter(NodeIndex v, std::size_t& depth) {
 // -1; the predecessors on Tarjan's stack in the words passed lower its low
 // link. They are of its component, so their own low links, which are entry
 // numbers of that component, serve as well as their entry numbers, and often
-// reach the lowest possible at once, after which they are not looked at.
+// reach the lowest possible at once, after which only unentered predecessors
+// are looked for.
 NodeIndex Closure::nextUnentered(Frame& frame, std::int32_t lowest) {
   const auto v = static_cast<std::size_t>(frame.node);
-  const ColumnWords scan{column(frame.node), summaries_.get() + v * summaryWords_, summed_.get() + v, words_,
-                         summaryWords_};
+  const ColumnWords scan{
+      column(frame.node), summaries_.get() + v * summaryWords_, summed_.get() + v, openWords_.get(), words_,
+      summaryWords_};
   const std::uint64_t* const unentered = unentered_.get();
   const std::uint64_t* const onStack = onStack_.get();
   std::int32_t* const lows = low_.get();
-  // At the lowest low link with every node entered nothing is left to find.
-  const bool allEntered = entered_ == n_;
   std::int32_t low = lows[v];
-  std::size_t w = scan.next(static_cast<std::size_t>(frame.word));
-  for (; w < scan.words; w = scan.next(w + 1)) {
-    const std::uint64_t fresh = scan.column[w] & unentered[w];
-    if (fresh != 0) break;
+  std::size_t w = scan.next(static_cast<std::size_t>(frame.word), low == lowest);
+  for (; w < scan.words; w = scan.next(w + 1, low == lowest)) {
+    if ((scan.column[w] & unentered[w]) != 0) break;
     for (std::uint64_t held = scan.column[w] & onStack[w]; held != 0 && low > lowest; held &= held - 1)
       low = std::min(low, lows[static_cast<std::size_t>(nodeAt(w, held))]);
-    if (low == lowest && allEntered) {
-      w = scan.words;
-      break;
-    }
   }
   lows[v] = low;
   frame.word = static_cast<std::int32_t>(w);
@@ -215,11 +227,11 @@ void Closure::emit(const Frame& root) {
     remove(onStack_.get(), members[k]);
   }
   std::uint64_t* const set = spare_;
-  seedFromLatest(set, root, predecessors, summary);
+  const std::int32_t seed = seedFromLatest(set, root, predecessors, summary);
   // A component reaches itself unless it is one node without a self-loop.
   if (count > 1 || has(predecessors, root.node))
     for (std::size_t k = 0; k < count; ++k) add(set, members[k]);
-  joinAncestors(set, predecessors, summary);
+  joinAncestors(set, seed, predecessors, summary);
   ancestors_[static_cast<std::size_t>(id)] = set;
   spare_ = column(root.node);
 }
@@ -264,9 +276,9 @@ const std::uint64_t* Closure::predecessorsOutside(const NodeIndex* members, std:
 // which tends to hold the others. When a component was emitted after the root
 // was entered, the last one is it: the search found it from a member. Else it
 // is the latest among one predecessor sampled from each word; with none, the
-// set starts empty.
-void Closure::seedFromLatest(std::uint64_t* set, const Frame& root, const std::uint64_t* predecessors,
-                             const std::uint64_t* summary) {
+// set starts empty. Returns the component taken, or -1.
+std::int32_t Closure::seedFromLatest(std::uint64_t* set, const Frame& root, const std::uint64_t* predecessors,
+                                     const std::uint64_t* summary) {
   const std::int32_t id = emitted_ - 1;  // this component's: emit has counted it
   std::int32_t latest = id - 1;
   if (latest < root.emittedBefore) {
@@ -281,21 +293,25 @@ void Closure::seedFromLatest(std::uint64_t* set, const Frame& root, const std::u
     std::copy_n(ancestors_[static_cast<std::size_t>(latest)], words_, set);
   else
     std::fill_n(set, words_, std::uint64_t{0});
+  return latest;
 }
 
-// Each predecessor p outside the set brings p and p's component's set; one
-// already inside needs nothing, since its component's set is inside too. The
-// predecessors are taken from the highest node down: where edges mostly go
-// from lower to higher nodes, the first sets taken in then hold the others.
-void Closure::joinAncestors(std::uint64_t* set, const std::uint64_t* predecessors,
+// Each predecessor p outside the set brings p and p's component's set, which
+// for the seed's component is in already; one inside the set needs nothing,
+// since its component's set is inside too. The predecessors are taken from
+// the highest node down: where edges mostly go from lower to higher nodes,
+// the first sets taken in then hold the others.
+void Closure::joinAncestors(std::uint64_t* set, std::int32_t seed, const std::uint64_t* predecessors,
                             const std::uint64_t* summary) {
   forEachWord(summary, [&](std::size_t w) {
     for (std::uint64_t outside = predecessors[w] & ~set[w]; outside != 0;
          outside = predecessors[w] & ~set[w]) {
       const auto p = static_cast<NodeIndex>(w * kWordBits + static_cast<std::size_t>(highestBit(outside)));
-      const std::uint64_t* theirs =
-          ancestors_[static_cast<std::size_t>(component_[static_cast<std::size_t>(p)])];
-      for (std::size_t v = 0; v < words_; ++v) set[v] |= theirs[v];
+      const std::int32_t c = component_[static_cast<std::size_t>(p)];
+      if (c != seed) {
+        const std::uint64_t* theirs = ancestors_[static_cast<std::size_t>(c)];
+        for (std::size_t v = 0; v < words_; ++v) set[v] |= theirs[v];
+      }
       add(set, p);
     }
   });
@@ -303,24 +319,29 @@ void Closure::joinAncestors(std::uint64_t* set, const std::uint64_t* predecessor
 
 // Column s of P is the set of s's component. A result that stays in the
 // caches writes a component's first column from its set (writeSet) and copies
-// it to the component's other columns; a larger one streams every column
-// from the bits.
+// it to the component's other columns while it is at hand; a larger one
+// streams every column from the bits.
 template <class Element>
 void Closure::writeColumns(Element* out) {
   const auto n = static_cast<std::size_t>(n_);
   const bool stream = n * n * sizeof(Element) >= kStreamBytes;
   const detail::ColumnWriter<Element> writeColumn = detail::columnWriter<Element>(stream);
   std::fill_n(firstColumn_.get(), emitted_, -1);
+  for (NodeIndex s = n_ - 1; s >= 0; --s) {
+    std::int32_t& first = firstColumn_[static_cast<std::size_t>(component_[static_cast<std::size_t>(s)])];
+    nextColumn_[static_cast<std::size_t>(s)] = first;
+    first = s;
+  }
   for (NodeIndex s = 0; s < n_; ++s) {
     const auto c = static_cast<std::size_t>(component_[static_cast<std::size_t>(s)]);
     Element* const column = out + static_cast<std::size_t>(s) * n;
     if (stream) {
       writeColumn(ancestors_[c], n_, column);
-    } else if (firstColumn_[c] >= 0) {
-      std::memcpy(column, out + static_cast<std::size_t>(firstColumn_[c]) * n, n * sizeof(Element));
-    } else {
+    } else if (firstColumn_[c] == s) {
       writeSet(writeColumn, s, column);
-      firstColumn_[c] = s;
+      for (NodeIndex m = nextColumn_[static_cast<std::size_t>(s)]; m >= 0;
+           m = nextColumn_[static_cast<std::size_t>(m)])
+        std::memcpy(out + static_cast<std::size_t>(m) * n, column, n * sizeof(Element));
     }
   }
   if (stream) detail::endStreaming();

@@ -23,8 +23,8 @@ namespace graph {
 
 class Closure {
  public:
-  // Takes the bits over and all further scratch, about 41 bytes a node and a
-  // summary word a node for every 4096 nodes (49 bytes a node up to 4096, 57
+  // Takes the bits over and all further scratch, about 45 bytes a node and a
+  // summary word a node for every 4096 nodes (53 bytes a node up to 4096, 61
   // up to 8192): a failed allocation throws here, before any result is written.
   explicit Closure(PredecessorBits predecessors);
 
@@ -51,9 +51,10 @@ class Closure {
   void emit(const Frame& root);
   const std::uint64_t* predecessorsOutside(const NodeIndex* members, std::size_t count,
                                            const std::uint64_t*& summary);
-  void seedFromLatest(std::uint64_t* set, const Frame& root, const std::uint64_t* predecessors,
-                      const std::uint64_t* summary);
-  void joinAncestors(std::uint64_t* set, const std::uint64_t* predecessors, const std::uint64_t* summary);
+  std::int32_t seedFromLatest(std::uint64_t* set, const Frame& root, const std::uint64_t* predecessors,
+                              const std::uint64_t* summary);
+  void joinAncestors(std::uint64_t* set, std::int32_t seed, const std::uint64_t* predecessors,
+                     const std::uint64_t* summary);
   template <class Element>
   void writeColumns(Element* out);
   template <class Element>
@@ -71,6 +72,7 @@ class Closure {
   Scratch<std::int32_t> component_;             // per node, once emitted: its component's number
   Scratch<std::uint64_t*> ancestors_;           // per component: its ancestor set, a column of bits_
   Scratch<std::int32_t> firstColumn_;           // per component: its first column of P, while writing
+  Scratch<std::int32_t> nextColumn_;            // per node: its component's next column of P, or -1
   Scratch<NodeIndex> stack_;                    // Tarjan's stack of nodes
   Scratch<Frame> frames_;                       // the search's path from its start node
   Scratch<std::uint64_t> unentered_, onStack_;  // as bits: nodes not yet entered, nodes on the stack
@@ -80,6 +82,7 @@ class Closure {
   Scratch<std::uint64_t> summaries_;            // per column, once summed up: which words hold predecessors
   Scratch<std::uint8_t> summed_;                // per column: whether it is summed up
   Scratch<std::uint64_t> gatheredSummary_;      // which words of gathered_ may hold predecessors
+  Scratch<std::uint64_t> openWords_;            // which words of unentered_ hold nodes
   std::uint64_t* spare_;                        // where the next ancestor set is built
   std::size_t stackSize_;                       // nodes on Tarjan's stack
   std::int32_t entered_, emitted_;              // nodes entered, components emitted
