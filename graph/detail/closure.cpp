@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "graph/detail/bit_words.hpp"
-#include "graph/detail/column_writer.hpp"
 #include "graph/detail/simd.hpp"
 
 namespace graph {
@@ -16,16 +15,11 @@ namespace {
 // there, and a store that misses first reads the line it fills.
 constexpr std::size_t kStreamBytes = std::size_t{32} << 20;
 
-// A column is copied from the one before and mended when their sets differ
-// in under a half of the words, and started as zeros and mended when under a
-// quarter of its set's words hold nodes: past these shares the mending's
-// extra stores outweigh what the copy or the zeros save over writing every
-// word from the bits.
+// A first column is copied from the column before, or started as zeros, and
+// mended from the bits, when their sets differ in under a half of the words,
+// or under a quarter of its set's words hold nodes: past these shares the
+// mending's stores outweigh what the copy or the zeros save.
 constexpr std::size_t kCopyShare = 2, kZeroShare = 4;
-
-bool has(const std::uint64_t* set, NodeIndex v) {
-  return (set[static_cast<std::size_t>(v) / kWordBits] & bitOf(v)) != 0;
-}
 
 void add(std::uint64_t* set, NodeIndex v) { set[static_cast<std::size_t>(v) / kWordBits] |= bitOf(v); }
 
@@ -105,20 +99,7 @@ Closure::Closure(PredecessorBits predecessors)
       summed_(static_cast<std::size_t>(n_)),
       gatheredSummary_(summaryWords_),
       openWords_(summaryWords_),
-      spare_(firstSet_.get()),
-      stackSize_(0),
-      entered_(0),
-      emitted_(0) {}
-
-void Closure::write(double* out) {
-  search();
-  writeColumns(out);
-}
-
-void Closure::write(std::uint8_t* out) {
-  search();
-  writeColumns(out);
-}
+      spare_(firstSet_.get()) {}
 
 // Tarjan's search over the predecessors, on an explicit stack of frames: the
 // top frame's node enters its next unentered predecessor, or, with none left,
@@ -189,13 +170,6 @@ NodeIndex Closure::nextUnentered(Frame& frame, std::int32_t lowest) {
   return w < scan.words ? nodeAt(w, scan.column[w] & unentered[w]) : -1;
 }
 
-// v's column summary if it is summed up, else null.
-const std::uint64_t* Closure::summaryOf(NodeIndex v) const {
-  return summed_[static_cast<std::size_t>(v)] != 0
-             ? summaries_.get() + static_cast<std::size_t>(v) * summaryWords_
-             : nullptr;
-}
-
 // Calls f(w) for each word w, from the last down, that the summary marks, or
 // for every word if the summary is null.
 template <class F>
@@ -213,9 +187,8 @@ void Closure::forEachWord(const std::uint64_t* summary, F f) const {
 // Tarjan's stack, and builds its ancestor set in the spare column. The root's
 // column, never read again, becomes the spare one.
 void Closure::emit(const Frame& root) {
-  std::size_t first = stackSize_;
-  do --first;
-  while (stack_[first] != root.node);
+  std::size_t first = stackSize_ - 1;
+  while (stack_[first] != root.node) --first;
   const NodeIndex* members = stack_.get() + first;
   const std::size_t count = stackSize_ - first;
   stackSize_ = first;
@@ -227,9 +200,9 @@ void Closure::emit(const Frame& root) {
     remove(onStack_.get(), members[k]);
   }
   std::uint64_t* const set = spare_;
-  const std::int32_t seed = seedFromLatest(set, root, predecessors, summary);
+  const std::uint64_t* seed = seedFromLatest(set, root, predecessors, summary);
   // A component reaches itself unless it is one node without a self-loop.
-  if (count > 1 || has(predecessors, root.node))
+  if (count > 1 || (predecessors[static_cast<std::size_t>(root.node) / kWordBits] & bitOf(root.node)) != 0)
     for (std::size_t k = 0; k < count; ++k) add(set, members[k]);
   joinAncestors(set, seed, predecessors, summary);
   ancestors_[static_cast<std::size_t>(id)] = set;
@@ -249,8 +222,7 @@ const std::uint64_t* Closure::predecessorsOutside(const NodeIndex* members, std:
   std::fill_n(gathered, words_, std::uint64_t{0});
   std::fill_n(gatheredSummary_.get(), summaryWords_, std::uint64_t{0});
   const std::size_t last = words_ - 1;
-  const int lastRow = rowsInWord(static_cast<std::uint64_t>(n_), last) - 1;
-  const std::uint64_t everyNodeOfLast = ~bitsFrom(lastRow) | bitOf(lastRow);
+  const std::uint64_t everyNodeOfLast = ~std::uint64_t{0} >> (kWordBits - rowsInWord(n_, last));
   bool allSummed = true;
   for (std::size_t k = 0; k < count; ++k) {
     const std::uint64_t* predecessors = column(members[k]);
@@ -276,9 +248,10 @@ const std::uint64_t* Closure::predecessorsOutside(const NodeIndex* members, std:
 // which tends to hold the others. When a component was emitted after the root
 // was entered, the last one is it: the search found it from a member. Else it
 // is the latest among one predecessor sampled from each word; with none, the
-// set starts empty. Returns the component taken, or -1.
-std::int32_t Closure::seedFromLatest(std::uint64_t* set, const Frame& root, const std::uint64_t* predecessors,
-                                     const std::uint64_t* summary) {
+// set starts empty. Returns the set taken, or null.
+const std::uint64_t* Closure::seedFromLatest(std::uint64_t* set, const Frame& root,
+                                             const std::uint64_t* predecessors,
+                                             const std::uint64_t* summary) {
   const std::int32_t id = emitted_ - 1;  // this component's: emit has counted it
   std::int32_t latest = id - 1;
   if (latest < root.emittedBefore) {
@@ -289,11 +262,12 @@ std::int32_t Closure::seedFromLatest(std::uint64_t* set, const Frame& root, cons
       if (sampled != id) latest = std::max(latest, sampled);
     });
   }
-  if (latest >= 0)
-    std::copy_n(ancestors_[static_cast<std::size_t>(latest)], words_, set);
+  const std::uint64_t* seed = latest >= 0 ? ancestors_[static_cast<std::size_t>(latest)] : nullptr;
+  if (seed != nullptr)
+    std::copy_n(seed, words_, set);
   else
     std::fill_n(set, words_, std::uint64_t{0});
-  return latest;
+  return seed;
 }
 
 // Each predecessor p outside the set brings p and p's component's set, which
@@ -301,17 +275,16 @@ std::int32_t Closure::seedFromLatest(std::uint64_t* set, const Frame& root, cons
 // since its component's set is inside too. The predecessors are taken from
 // the highest node down: where edges mostly go from lower to higher nodes,
 // the first sets taken in then hold the others.
-void Closure::joinAncestors(std::uint64_t* set, std::int32_t seed, const std::uint64_t* predecessors,
+void Closure::joinAncestors(std::uint64_t* set, const std::uint64_t* seed, const std::uint64_t* predecessors,
                             const std::uint64_t* summary) {
   forEachWord(summary, [&](std::size_t w) {
     for (std::uint64_t outside = predecessors[w] & ~set[w]; outside != 0;
          outside = predecessors[w] & ~set[w]) {
       const auto p = static_cast<NodeIndex>(w * kWordBits + static_cast<std::size_t>(highestBit(outside)));
-      const std::int32_t c = component_[static_cast<std::size_t>(p)];
-      if (c != seed) {
-        const std::uint64_t* theirs = ancestors_[static_cast<std::size_t>(c)];
+      const std::uint64_t* theirs =
+          ancestors_[static_cast<std::size_t>(component_[static_cast<std::size_t>(p)])];
+      if (theirs != seed)
         for (std::size_t v = 0; v < words_; ++v) set[v] |= theirs[v];
-      }
       add(set, p);
     }
   });
@@ -327,11 +300,9 @@ void Closure::writeColumns(Element* out) {
   const bool stream = n * n * sizeof(Element) >= kStreamBytes;
   const detail::ColumnWriter<Element> writeColumn = detail::columnWriter<Element>(stream);
   std::fill_n(firstColumn_.get(), emitted_, -1);
-  for (NodeIndex s = n_ - 1; s >= 0; --s) {
-    std::int32_t& first = firstColumn_[static_cast<std::size_t>(component_[static_cast<std::size_t>(s)])];
-    nextColumn_[static_cast<std::size_t>(s)] = first;
-    first = s;
-  }
+  for (NodeIndex s = n_ - 1; s >= 0; --s)  // each column's next in its component, each component's first
+    nextColumn_[static_cast<std::size_t>(s)] =
+        std::exchange(firstColumn_[static_cast<std::size_t>(component_[static_cast<std::size_t>(s)])], s);
   for (NodeIndex s = 0; s < n_; ++s) {
     const auto c = static_cast<std::size_t>(component_[static_cast<std::size_t>(s)]);
     Element* const column = out + static_cast<std::size_t>(s) * n;
@@ -339,13 +310,15 @@ void Closure::writeColumns(Element* out) {
       writeColumn(ancestors_[c], n_, column);
     } else if (firstColumn_[c] == s) {
       writeSet(writeColumn, s, column);
-      for (NodeIndex m = nextColumn_[static_cast<std::size_t>(s)]; m >= 0;
-           m = nextColumn_[static_cast<std::size_t>(m)])
+      for (NodeIndex m = s; (m = nextColumn_[static_cast<std::size_t>(m)]) >= 0;)
         std::memcpy(out + static_cast<std::size_t>(m) * n, column, n * sizeof(Element));
     }
   }
   if (stream) detail::endStreaming();
 }
+
+template void Closure::writeColumns(double*);
+template void Closure::writeColumns(std::uint8_t*);
 
 // Column s from its set: as a copy of column s - 1 mended where their sets
 // differ, if they differ in few words; else as zeros mended where the set
@@ -358,16 +331,16 @@ void Closure::writeSet(detail::ColumnWriter<Element> writeColumn, NodeIndex s, E
       s == 0 ? nullptr : ancestors_[static_cast<std::size_t>(component_[static_cast<std::size_t>(s - 1)])];
   const std::size_t copyLimit = (words_ + kCopyShare - 1) / kCopyShare;
   const std::size_t zeroLimit = (words_ + kZeroShare - 1) / kZeroShare;
-  std::size_t count = 0;
-  if (before != nullptr && (count = differingWords(set, before, copyLimit)) < copyLimit) {
+  if (before != nullptr && differingWords(set, before, copyLimit) < copyLimit) {
     std::memcpy(column, column - n, n * sizeof(Element));
-    mend(writeColumn, set, before, count, column);
-  } else if ((count = differingWords(set, nullptr, zeroLimit)) < zeroLimit) {
+  } else if (differingWords(set, nullptr, zeroLimit) < zeroLimit) {
     std::memset(column, 0, n * sizeof(Element));
-    mend(writeColumn, set, nullptr, count, column);
+    before = nullptr;
   } else {
     writeColumn(set, n_, column);
+    return;
   }
+  mend(writeColumn, set, before, column);
 }
 
 // The words in which set differs from base (from the empty set if base is
@@ -380,18 +353,18 @@ std::size_t Closure::differingWords(const std::uint64_t* set, const std::uint64_
 }
 
 // Rewrites from the bits, in a column that holds base, each run of words in
-// which set differs from base, `count` words in all.
+// which set differs from base.
 template <class Element>
 void Closure::mend(detail::ColumnWriter<Element> writeColumn, const std::uint64_t* set,
-                   const std::uint64_t* base, std::size_t count, Element* column) const {
+                   const std::uint64_t* base, Element* column) const {
   const auto differs = [set, base](std::size_t w) {
     return set[w] != (base != nullptr ? base[w] : 0);
   };
-  for (std::size_t w = 0; count != 0; ++w) {
+  for (std::size_t w = 0; w < words_; ++w) {
     if (!differs(w)) continue;
     const std::size_t start = w;
-    for (; w < words_ && differs(w); ++w) --count;
-    const std::size_t row = start * kWordBits, end = std::min(static_cast<std::size_t>(n_), w * kWordBits);
+    while (w + 1 < words_ && differs(w + 1)) ++w;
+    const std::size_t row = start * kWordBits, end = std::min<std::size_t>(n_, (w + 1) * kWordBits);
     writeColumn(set + start, static_cast<NodeIndex>(end - row), column + row);
   }
 }

@@ -30,30 +30,37 @@ class Closure {
 
   // Fills the n-by-n column-major path matrix: out[r + n*s] is 1 when r
   // reaches s by one or more edges, 0 otherwise. Allocates nothing; call once.
-  void write(double* out);
-  void write(std::uint8_t* out);
+  template <class Element>  // double or std::uint8_t
+  void write(Element* out) {
+    search();
+    writeColumns(out);
+  }
 
  private:
   // A node whose predecessors are being scanned: the word of its column where
   // the scan resumes, and how many components were emitted when it was entered.
   struct Frame {
     NodeIndex node;
-    std::int32_t word;
-    std::int32_t emittedBefore;
+    std::int32_t word, emittedBefore;
   };
 
   void search();
   void enter(NodeIndex v, std::size_t& depth);
   NodeIndex nextUnentered(Frame& frame, std::int32_t lowest);
-  const std::uint64_t* summaryOf(NodeIndex v) const;
+  // v's column summary if it is summed up, else null.
+  const std::uint64_t* summaryOf(NodeIndex v) const {
+    return summed_[static_cast<std::size_t>(v)] != 0
+               ? summaries_.get() + static_cast<std::size_t>(v) * summaryWords_
+               : nullptr;
+  }
   template <class F>
   void forEachWord(const std::uint64_t* summary, F f) const;
   void emit(const Frame& root);
   const std::uint64_t* predecessorsOutside(const NodeIndex* members, std::size_t count,
                                            const std::uint64_t*& summary);
-  std::int32_t seedFromLatest(std::uint64_t* set, const Frame& root, const std::uint64_t* predecessors,
-                              const std::uint64_t* summary);
-  void joinAncestors(std::uint64_t* set, std::int32_t seed, const std::uint64_t* predecessors,
+  const std::uint64_t* seedFromLatest(std::uint64_t* set, const Frame& root,
+                                      const std::uint64_t* predecessors, const std::uint64_t* summary);
+  void joinAncestors(std::uint64_t* set, const std::uint64_t* seed, const std::uint64_t* predecessors,
                      const std::uint64_t* summary);
   template <class Element>
   void writeColumns(Element* out);
@@ -62,7 +69,7 @@ class Closure {
   std::size_t differingWords(const std::uint64_t* set, const std::uint64_t* base, std::size_t limit) const;
   template <class Element>
   void mend(detail::ColumnWriter<Element> writeColumn, const std::uint64_t* set, const std::uint64_t* base,
-            std::size_t count, Element* column) const;
+            Element* column) const;
   std::uint64_t* column(NodeIndex v) { return bits_.get() + static_cast<std::size_t>(v) * words_; }
 
   NodeIndex n_;                                 // nodes
@@ -84,8 +91,8 @@ class Closure {
   Scratch<std::uint64_t> gatheredSummary_;      // which words of gathered_ may hold predecessors
   Scratch<std::uint64_t> openWords_;            // which words of unentered_ hold nodes
   std::uint64_t* spare_;                        // where the next ancestor set is built
-  std::size_t stackSize_;                       // nodes on Tarjan's stack
-  std::int32_t entered_, emitted_;              // nodes entered, components emitted
+  std::size_t stackSize_ = 0;                   // nodes on Tarjan's stack
+  std::int32_t entered_ = 0, emitted_ = 0;      // nodes entered, components emitted
 };
 
 }  // namespace graph
