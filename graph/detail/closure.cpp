@@ -137,8 +137,7 @@ void Closure::search() {
 void Closure::enter(NodeIndex v, std::size_t& depth) {
   index_[static_cast<std::size_t>(v)] = low_[static_cast<std::size_t>(v)] = ++entered_;
   remove(unentered_.get(), v);
-  const std::size_t w = static_cast<std::size_t>(v) / kWordBits;
-  if (unentered_[w] == 0) remove(openWords_.get(), static_cast<NodeIndex>(w));
+  if (unentered_[static_cast<std::size_t>(v) / kWordBits] == 0) remove(openWords_.get(), v / kWordBits);
   add(onStack_.get(), v);
   stack_[stackSize_++] = v;
   frames_[depth++] = {v, 0, emitted_};
@@ -331,16 +330,17 @@ void Closure::writeSet(detail::ColumnWriter<Element> writeColumn, NodeIndex s, E
       s == 0 ? nullptr : ancestors_[static_cast<std::size_t>(component_[static_cast<std::size_t>(s - 1)])];
   const std::size_t copyLimit = (words_ + kCopyShare - 1) / kCopyShare;
   const std::size_t zeroLimit = (words_ + kZeroShare - 1) / kZeroShare;
-  if (before != nullptr && differingWords(set, before, copyLimit) < copyLimit) {
+  std::size_t count = 0;
+  if (before != nullptr && (count = differingWords(set, before, copyLimit)) < copyLimit) {
     std::memcpy(column, column - n, n * sizeof(Element));
-  } else if (differingWords(set, nullptr, zeroLimit) < zeroLimit) {
+  } else if ((count = differingWords(set, nullptr, zeroLimit)) < zeroLimit) {
     std::memset(column, 0, n * sizeof(Element));
     before = nullptr;
   } else {
     writeColumn(set, n_, column);
     return;
   }
-  mend(writeColumn, set, before, column);
+  mend(writeColumn, set, before, count, column);
 }
 
 // The words in which set differs from base (from the empty set if base is
@@ -353,18 +353,18 @@ std::size_t Closure::differingWords(const std::uint64_t* set, const std::uint64_
 }
 
 // Rewrites from the bits, in a column that holds base, each run of words in
-// which set differs from base.
+// which set differs from base, `count` words in all.
 template <class Element>
 void Closure::mend(detail::ColumnWriter<Element> writeColumn, const std::uint64_t* set,
-                   const std::uint64_t* base, Element* column) const {
+                   const std::uint64_t* base, std::size_t count, Element* column) const {
   const auto differs = [set, base](std::size_t w) {
     return set[w] != (base != nullptr ? base[w] : 0);
   };
-  for (std::size_t w = 0; w < words_; ++w) {
+  for (std::size_t w = 0; count != 0; ++w) {
     if (!differs(w)) continue;
     const std::size_t start = w;
-    while (w + 1 < words_ && differs(w + 1)) ++w;
-    const std::size_t row = start * kWordBits, end = std::min<std::size_t>(n_, (w + 1) * kWordBits);
+    for (; w < words_ && differs(w); ++w) --count;
+    const std::size_t row = start * kWordBits, end = std::min<std::size_t>(n_, w * kWordBits);
     writeColumn(set + start, static_cast<NodeIndex>(end - row), column + row);
   }
 }

@@ -69,7 +69,7 @@ class Closure {
   std::size_t differingWords(const std::uint64_t* set, const std::uint64_t* base, std::size_t limit) const;
   template <class Element>
   void mend(detail::ColumnWriter<Element> writeColumn, const std::uint64_t* set, const std::uint64_t* base,
-            Element* column) const;
+            std::size_t count, Element* column) const;
   std::uint64_t* column(NodeIndex v) { return bits_.get() + static_cast<std::size_t>(v) * words_; }
 
   NodeIndex n_;                                 // nodes
