@@ -182,9 +182,8 @@ void Closure::forEachWord(const std::uint64_t* summary, F f) const {
       f(s * kWordBits + static_cast<std::size_t>(highestBit(bits)));
 }
 
-// Emits the component whose root is the frame's node, the nodes above it on
-// Tarjan's stack, and builds its ancestor set in the spare column. The root's
-// column, never read again, becomes the spare one.
+// Emits the frame node's component, it and the nodes above it on Tarjan's
+// stack, its set built in the spare column; the root's column is the next spare.
 void Closure::emit(const Frame& root) {
   std::size_t first = stackSize_ - 1;
   while (stack_[first] != root.node) --first;
@@ -221,7 +220,8 @@ const std::uint64_t* Closure::predecessorsOutside(const NodeIndex* members, std:
   std::fill_n(gathered, words_, std::uint64_t{0});
   std::fill_n(gatheredSummary_.get(), summaryWords_, std::uint64_t{0});
   const std::size_t last = words_ - 1;
-  const std::uint64_t everyNodeOfLast = ~std::uint64_t{0} >> (kWordBits - rowsInWord(n_, last));
+  const std::uint64_t everyNodeOfLast =
+      ~std::uint64_t{0} >> (kWordBits - rowsInWord(static_cast<std::uint64_t>(n_), last));
   bool allSummed = true;
   for (std::size_t k = 0; k < count; ++k) {
     const std::uint64_t* predecessors = column(members[k]);
@@ -364,7 +364,7 @@ void Closure::mend(detail::ColumnWriter<Element> writeColumn, const std::uint64_
     if (!differs(w)) continue;
     const std::size_t start = w;
     for (; w < words_ && differs(w); ++w) --count;
-    const std::size_t row = start * kWordBits, end = std::min<std::size_t>(n_, w * kWordBits);
+    const std::size_t row = start * kWordBits, end = std::min(static_cast<std::size_t>(n_), w * kWordBits);
     writeColumn(set + start, static_cast<NodeIndex>(end - row), column + row);
   }
 }
