@@ -6,7 +6,16 @@
 // The result is created as the plug-ins create theirs (host/results.hpp), the
 // cheapest creation measured: on Octave the host's own zeros or false from
 // 2^15 elements on.
+// P = floor_mex(G, true) also writes every element of the result once, as 1,
+// with stores that pass the caches where the processor has them: the floor of
+// a call that fills its result, which the untouched result leaves out.
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+
+#if defined(__x86_64__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 #include "host/boundary.hpp"
 #include "host/mex_api.hpp"
@@ -23,6 +32,20 @@ std::uint64_t readAll(const Element* values, std::uint64_t count) {
     for (int lane = 0; lane < 4; ++lane) sums[lane] += values[k + lane] != Element{0} ? 1u : 0u;
   for (; k < count; ++k) sums[0] += values[k] != Element{0} ? 1u : 0u;
   return sums[0] + sums[1] + sums[2] + sums[3];
+}
+
+// Every element 1.0, streamed past the caches after the first 16-byte boundary.
+void writeOnes(double* out, std::uint64_t count) {
+#if defined(__x86_64__) || defined(_M_X64)
+  std::uint64_t k = 0;
+  if ((reinterpret_cast<std::uintptr_t>(out) & 15u) != 0 && count != 0) out[k++] = 1.0;
+  const __m128d ones = _mm_set1_pd(1.0);
+  for (; count - k >= 2; k += 2) _mm_stream_pd(out + k, ones);
+  _mm_sfence();
+  if (k < count) out[k] = 1.0;
+#else
+  std::fill_n(out, count, 1.0);
+#endif
 }
 
 }  // namespace
@@ -44,7 +67,14 @@ void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[])
     sink = readAll(host::doubleData(g), host::elementCount(g));
   }
   (void)sink;
+  const bool write = nrhs > 1 && mxIsLogicalScalarTrue(prhs[1]);
   host::runGateway("floor_mex", [&] {
-    plhs[0] = host::isLogical(g) ? host::createLogicalResult(n, n) : host::createDoubleResult(n, n);
+    if (host::isLogical(g)) {
+      plhs[0] = host::createLogicalResult(n, n);
+      if (write) std::memset(host::logicalData(plhs[0]), 1, n * n);
+    } else {
+      plhs[0] = host::createDoubleResult(n, n);
+      if (write) writeOnes(host::doubleData(plhs[0]), n * n);
+    }
   });
 }
