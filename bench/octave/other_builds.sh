@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by run.sh and startup_options.sh: other builds to time beside this
 # one, each given as LABEL=PATH, PATH a source tree of this project (its
 # plug-ins are built into OUT/builds/LABEL by its own build_mex) or a folder of

@@ -21,6 +21,7 @@ if [ $# -gt 0 ] && [ "$mode" != floor ]; then
   echo "run.sh: only the floor mode times other builds" >&2
   exit 2
 fi
+# shellcheck source=bench/octave/other_builds.sh
 . "$here/other_builds.sh"
 prepare_builds "$out" "$@"
 octave-cli -H --no-gui --norc --eval "

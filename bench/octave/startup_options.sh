@@ -20,6 +20,7 @@ octave-cli -H --no-gui --norc --eval "
   build_mex('$out/mex'); build_empty_plugin('$out/mex');" >/dev/null
 fns="@() pathMatrix_mex(A), @() pathMatrixBool_mex(G), @() floor_mex(A)"
 header="| GLIBC_TUNABLES | \`pathMatrix_mex\`, ms | \`pathMatrixBool_mex\`, ms | \`floor_mex\`, ms |"
+# shellcheck source=bench/octave/other_builds.sh
 . "$here/other_builds.sh"
 prepare_builds "$out" "$@"
 for build in "$@"; do
