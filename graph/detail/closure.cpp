@@ -64,7 +64,7 @@ struct ColumnWords {
     return firstMarked(summary, open, w);
   }
 
-  // The first word from w on that marks holds, and also too if not null; or
+  // The first word from w on that marks, and also if not null, mark; or
   // words.
   std::size_t firstMarked(const std::uint64_t* marks, const std::uint64_t* also, std::size_t w) const {
     for (std::size_t s = w / kWordBits; s < summaryWords; ++s) {
