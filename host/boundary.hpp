@@ -71,7 +71,7 @@ inline void checkResultFits(std::uint64_t m, std::uint64_t n) {
 
 // What a path matrix call needs in memory, known once n is: said when its
 // result or scratch cannot be had. The result, the packed predecessor bits
-// and about 41 bytes a node; counted in double, which no n can overflow.
+// and about 45 bytes a node; counted in double, which no n can overflow.
 struct PathMatrixNeed {
   std::uint64_t nodes = 0;
   double bytes = 0.0;  // 0 until the gateway knows n
@@ -80,7 +80,7 @@ struct PathMatrixNeed {
 inline PathMatrixNeed pathMatrixNeed(std::uint64_t n, std::uint64_t bytesPerElement) {
   const double nodes = static_cast<double>(n);
   const double words = static_cast<double>((n + 63) / 64);
-  return {n, nodes * nodes * static_cast<double>(bytesPerElement) + words * 8.0 * nodes + 41.0 * nodes};
+  return {n, nodes * nodes * static_cast<double>(bytesPerElement) + words * 8.0 * nodes + 45.0 * nodes};
 }
 
 // Past this many nodes the out-of-memory text points to the set queries,

@@ -264,13 +264,13 @@ const std::vector<Row>& rows() {
 }
 
 // The out-of-memory text of a call: a path matrix says the bytes it needs
-// (the result, the packed predecessor bits and 41 bytes a node), the others
+// (the result, the packed predecessor bits and 45 bytes a node), the others
 // the fixed text.
 std::string outOfMemoryText(const std::string& plugin, const std::vector<const mxArray*>& in) {
   if (plugin.rfind("pathMatrix", 0) != 0) return host::kOutOfMemory.text;
   const std::uint64_t n = mxGetN(in[0]), perElement = plugin == "pathMatrixBool_mex" ? 1 : 8;
   if (n == 0) return host::kOutOfMemory.text;
-  const std::uint64_t bytes = n * n * perElement + (n + 63) / 64 * 8 * n + 41 * n;
+  const std::uint64_t bytes = n * n * perElement + (n + 63) / 64 * 8 * n + 45 * n;
   return std::string(host::kNoRoomForPathMatrix.text) + " This call needs " + std::to_string(bytes) +
          " bytes for " + std::to_string(n) + " nodes.";
 }

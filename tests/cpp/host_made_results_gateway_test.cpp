@@ -235,7 +235,7 @@ TEST(HostMadeResults, AResultOverTheHostsLimitEndsTheCallWithThePluginsOwnMessag
   standin::setArrayByteLimit(previous);
   EXPECT_TRUE(result.raised);
   EXPECT_EQ(result.message,
-            std::string(host::kNoRoomForPathMatrix.text) + " This call needs 276822 bytes for 182 nodes.");
+            std::string(host::kNoRoomForPathMatrix.text) + " This call needs 277550 bytes for 182 nodes.");
   EXPECT_FALSE(result.output);
 }
 

@@ -113,7 +113,7 @@ TEST(PathMatrixOutOfMemory, SaysTheBytesNeededAndTheSetQueries) {
   EXPECT_TRUE(result.raised);
   EXPECT_EQ(
       result.message,
-      "Out of memory: no room for the path matrix and its scratch. This call needs 81254500000 bytes (81.3 "
+      "Out of memory: no room for the path matrix and its scratch. This call needs 81254900000 bytes (81.3 "
       "GB) for 100000 nodes. pathsFrom_mex(G, nodes) and pathsTo_mex(G, nodes) answer for a set of nodes "
       "without a path matrix.");
   EXPECT_EQ(result.identifier, "");
@@ -126,17 +126,17 @@ TEST(PathMatrixOutOfMemory, SaysTheBytesNeededAndTheSetQueries) {
   };
   const Refused cases[] = {
       {"pathMatrixBool_mex", logicals(4096, 4096),
-       "Out of memory: no room for the path matrix and its scratch. This call needs 19042304 bytes for 4096 "
+       "Out of memory: no room for the path matrix and its scratch. This call needs 19058688 bytes for 4096 "
        "nodes. pathsFrom_mex(G, nodes) and pathsTo_mex(G, nodes) answer for a set of nodes without a path "
        "matrix."},
       {"pathMatrixMarks_mex", doubles(4096, 4096),
-       "Out of memory: no room for the path matrix and its scratch. This call needs 136482816 bytes for 4096 "
+       "Out of memory: no room for the path matrix and its scratch. This call needs 136499200 bytes for 4096 "
        "nodes. pathsFromMarks_mex(G, nodes) and pathsToMarks_mex(G, nodes) answer for a set of nodes without "
        "a "
        "path matrix."},
       // Below a few thousand nodes the text says the bytes alone.
       {"pathMatrix_mex", doubles(100, 100),
-       "Out of memory: no room for the path matrix and its scratch. This call needs 85700 bytes for 100 "
+       "Out of memory: no room for the path matrix and its scratch. This call needs 86100 bytes for 100 "
        "nodes."},
   };
   for (const Refused& c : cases) {

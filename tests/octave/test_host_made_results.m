@@ -57,7 +57,7 @@ function test_host_made_results()
   % A builtin.m that fails: the plug-in ends the call with its own message.
   [got, calls] = with_shadows({'builtin', 'error(''Octave:some-id'', ''out of memory or dimension too large'');'}, ...
                               @() try_call(@() pathMatrix_mex(G)));
-  expected = 'Out of memory: no room for the path matrix and its scratch. This call needs 334600 bytes for 200 nodes.';
+  expected = 'Out of memory: no room for the path matrix and its scratch. This call needs 335400 bytes for 200 nodes.';
   check_equal('under a failing builtin.m: the plug-in''s message', got, expected);
   check_equal('under a failing builtin.m: asked once', calls, 1);
   [got, calls] = with_shadows({'builtin', 'error(''Octave:some-id'', ''no'');'}, ...
