@@ -77,25 +77,27 @@ class SparseDirected {
  private:
   // Counting sort of the entries by row: starts_[r] .. starts_[r + 1] - 1
   // index the columns of row r (those within the set, when there is one).
+  // Each row's count goes to starts_[r + 2], so that the sort's cursors,
+  // starts_[r + 1], end as the rows' starts.
   void makeRows() {
     const auto n = static_cast<std::size_t>(a_.n);
     const auto m = static_cast<std::size_t>(a_.entryCount());
-    starts_.reset(new std::uint64_t[n + 1]());
+    starts_.reset(new std::uint64_t[n + 2]);
+    std::memset(starts_.get(), 0, (n + 2) * sizeof(std::uint64_t));
     children_.reset(new std::uint32_t[m == 0 ? 1 : m]);
+    std::uint64_t* const counts = starts_.get() + 2;
     for (std::size_t c = 0; c < n; ++c) {
       if (within_ && !within_[c]) continue;
       const std::uint64_t end = a_.columnStart(c + 1);
-      for (std::uint64_t k = a_.columnStart(c); k < end; ++k)
-        ++starts_[static_cast<std::size_t>(a_.row(k)) + 1];
+      for (std::uint64_t k = a_.columnStart(c); k < end; ++k) ++counts[static_cast<std::size_t>(a_.row(k))];
     }
-    for (std::size_t r = 0; r < n; ++r) starts_[r + 1] += starts_[r];
-    Scratch<std::uint64_t> next(n);
-    std::memcpy(next.get(), starts_.get(), n * sizeof(std::uint64_t));
+    for (std::size_t r = 2; r <= n; ++r) starts_[r] += starts_[r - 1];
+    std::uint64_t* const cursors = starts_.get() + 1;
     for (std::size_t c = 0; c < n; ++c) {
       if (within_ && !within_[c]) continue;
       const std::uint64_t end = a_.columnStart(c + 1);
       for (std::uint64_t k = a_.columnStart(c); k < end; ++k)
-        children_[static_cast<std::size_t>(next[static_cast<std::size_t>(a_.row(k))]++)] =
+        children_[static_cast<std::size_t>(cursors[static_cast<std::size_t>(a_.row(k))]++)] =
             static_cast<std::uint32_t>(c);
     }
   }
