@@ -122,26 +122,6 @@ class SparseDirected {
   std::unique_ptr<std::uint32_t[]> children_;
 };
 
-// Marks `bit` in marks on the nodes of `seeds` and their ancestors, along
-// the parents that view lists, and appends each node newly marked to
-// list[count ...]; returns the new count. No node is listed twice. A plain
-// breadth-first search: its cost is that of the ancestors it finds, with no
-// pass over all n nodes.
-template <class View>
-std::size_t markAncestors(View& view, NodeList seeds, std::uint8_t* marks, std::uint8_t bit,
-                          std::uint32_t* list, std::size_t count) {
-  const auto add = [&](NodeIndex u, bool) {
-    std::uint8_t& mark = marks[static_cast<std::size_t>(u)];
-    if (mark & bit) return;
-    mark = static_cast<std::uint8_t>(mark | bit);
-    list[count++] = static_cast<std::uint32_t>(u);
-  };
-  for (std::size_t k = 0; k < seeds.count; ++k) add(static_cast<NodeIndex>(seeds.nodes[k] - 1.0), false);
-  for (std::size_t next = 0; next < count; ++next)
-    view.expand(static_cast<NodeIndex>(list[next]), true, false, add);
-  return count;
-}
-
 // An(Z), then the open walks from X. To tell whether X and Y are separated,
 // the walks keep to An(X u Y u Z), the three sets and their ancestors:
 // separation there is separation in G, and a sparse graph's rows are needed
@@ -160,13 +140,13 @@ bool searchFrom(std::size_t n, NodeList x, NodeList y, NodeList z, std::uint8_t*
   // The ancestors listed: An(Z), and An(X u Y u Z) when it is needed.
   Scratch<std::uint32_t> lists(out ? n : 2 * n);
   auto parents = makeView(nullptr, nullptr, 0);
-  markAncestors(parents, z, flags, detail::kAncestor, lists.get(), 0);
+  detail::markAncestors(parents, z, flags, detail::kAncestor, lists.get(), 0);
   detail::markSets(flags, x, y, z);
   std::uint32_t* const members = within ? lists.get() + n : nullptr;
   std::size_t memberCount = 0;
   if (within)
     for (const NodeList& set : {x, y, z})
-      memberCount = markAncestors(parents, set, within, 1, members, memberCount);
+      memberCount = detail::markAncestors(parents, set, within, 1, members, memberCount);
   auto view = makeView(within, members, memberCount);
   return detail::searchOpenWalks(view, n, flags, x, out, !out, within);
 }

@@ -47,6 +47,27 @@ inline void markSets(std::uint8_t* flags, NodeList x, NodeList y, NodeList z) {
   markSet(flags, y, kInY);
 }
 
+// Marks `bit` in marks on the nodes of `seeds` and their ancestors, and
+// appends each node newly marked to list[count ...]; returns the new count.
+// The parents of v: the neighbours that view.expand(v, true, false, push)
+// pushes with a tail at their end (u -> v). No node is listed twice. A plain
+// breadth-first search: its cost is that of the ancestors it finds, with no
+// pass over all n nodes.
+template <class View>
+std::size_t markAncestors(View& view, NodeList seeds, std::uint8_t* marks, std::uint8_t bit,
+                          std::uint32_t* list, std::size_t count) {
+  const auto add = [&](NodeIndex u, bool farIsHead) {
+    std::uint8_t& mark = marks[static_cast<std::size_t>(u)];
+    if (farIsHead || (mark & bit)) return;
+    mark = static_cast<std::uint8_t>(mark | bit);
+    list[count++] = static_cast<std::uint32_t>(u);
+  };
+  for (std::size_t k = 0; k < seeds.count; ++k) add(static_cast<NodeIndex>(seeds.nodes[k] - 1.0), false);
+  for (std::size_t next = 0; next < count; ++next)
+    view.expand(static_cast<NodeIndex>(list[next]), true, false, add);
+  return count;
+}
+
 // Searches the open walks from X. A view offers
 //   expand(v, heads, tails, push): push(u, farIsHead) for each neighbour u of v
 //   whose edge bears an arrowhead at v (when `heads`) or a tail at v (when
