@@ -92,7 +92,7 @@ bool searchOpenWalks(View& view, std::size_t n, std::uint8_t* flags, NodeList x,
   waiting.clear(words);
   // Waiting nodes of at least a 64th of n are swept: the sweep's n / 64 words
   // then cost at most one read per node it expands.
-  const std::size_t sweepFrom = std::max<std::size_t>(n / kWordBits, 1);
+  const std::size_t sweepFrom = std::max<std::size_t>(n / kWordBits, kWordBits);
   std::size_t top = 0, waitingCount = 0;
   bool reachedY = false;
   const auto push = [&](NodeIndex u, bool atHead) {
