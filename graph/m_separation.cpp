@@ -117,14 +117,16 @@ bool DenseMarks::search(NodeList x, NodeList y, NodeList z, std::uint8_t* out) c
   if (x.count == 0 || (!out && y.count == 0)) return false;
   Scratch<std::uint8_t> flags(n);
   flags.clear(n);
-  Scratch<std::uint32_t> ancestors(n);
   // An(Z), with the ends of the undirected edges among the seeds, as their
   // selection child would make them in the canonical DAG.
   DenseMarkView view(marks_);
-  const std::size_t count =
-      detail::markAncestors(view, z, flags.get(), detail::kAncestor, ancestors.get(), 0);
-  detail::markAncestors(view, NodeList{undirectedEnds_.data(), undirectedEnds_.size()}, flags.get(),
-                        detail::kAncestor, ancestors.get(), count);
+  {
+    Scratch<std::uint32_t> ancestors(n);  // freed before the walk's own scratch is taken
+    const std::size_t count =
+        detail::markAncestors(view, z, flags.get(), detail::kAncestor, ancestors.get(), 0);
+    detail::markAncestors(view, NodeList{undirectedEnds_.data(), undirectedEnds_.size()}, flags.get(),
+                          detail::kAncestor, ancestors.get(), count);
+  }
   detail::markSets(flags.get(), x, y, z);
   return detail::searchOpenWalks(view, n, flags.get(), x, out, !out);
 }

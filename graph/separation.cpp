@@ -137,12 +137,16 @@ bool searchFrom(std::size_t n, NodeList x, NodeList y, NodeList z, std::uint8_t*
   bytes.clear(byteCount);
   std::uint8_t* const flags = bytes.get();
   std::uint8_t* const within = out ? nullptr : flags + n;
-  // The ancestors listed: An(Z), and An(X u Y u Z) when it is needed.
-  Scratch<std::uint32_t> lists(out ? n : 2 * n);
   auto parents = makeView(nullptr, nullptr, 0);
-  detail::markAncestors(parents, z, flags, detail::kAncestor, lists.get(), 0);
+  {
+    Scratch<std::uint32_t> ancestors(n);  // freed before the walk's own scratch is taken
+    detail::markAncestors(parents, z, flags, detail::kAncestor, ancestors.get(), 0);
+  }
   detail::markSets(flags, x, y, z);
-  std::uint32_t* const members = within ? lists.get() + n : nullptr;
+  // The nodes of An(X u Y u Z), listed, when it is needed: the rows are made
+  // from their columns alone.
+  Scratch<std::uint32_t> listed(within ? n : 0);
+  std::uint32_t* const members = within ? listed.get() : nullptr;
   std::size_t memberCount = 0;
   if (within)
     for (const NodeList& set : {x, y, z})
