@@ -284,29 +284,31 @@ Csc sparseDag(std::uint64_t n) {
   return cscOf(n, std::move(entries));
 }
 
+// X = 1, Y = 2, Z = 3 .. 2 + zSize.
+Question smallQuestion(int zSize) {
+  Question q{{1}, {2}, {}};
+  for (int k = 0; k < zSize; ++k) q.z.push_back(3 + k);
+  return q;
+}
+
 void registerSmall() {
   const auto ns = benchmark::kNanosecond;
   for (int zSize = 0; zSize <= 4; ++zSize) {
     const std::string z = "-z" + std::to_string(zSize);
     add(caseName("dSeparated", "kernel", "dense-dag" + z, 20), ns, Pace::Fast, [=](benchmark::State& state) {
-      const SmallGraphs& g = smallGraphs();
-      const graph::DenseAdjacency<double> adjacency{g.dag.data(), 20};
-      std::vector<double> x = {1}, y = {2}, zs;
-      for (int k = 0; k < zSize; ++k) zs.push_back(3 + k);
+      const graph::DenseAdjacency<double> adjacency{smallGraphs().dag.data(), 20};
+      const Question q = smallQuestion(zSize);
       for (auto _ : state) {
-        const bool separated =
-            graph::dSeparated(adjacency, {x.data(), 1}, {y.data(), 1}, {zs.data(), zs.size()});
+        const bool separated = graph::dSeparated(adjacency, q.list(q.x), q.list(q.y), q.list(q.z));
         benchmark::DoNotOptimize(separated);
       }
     });
     add(caseName("mSeparated", "kernel", "dense-mag" + z, 50), ns, Pace::Fast, [=](benchmark::State& state) {
-      const SmallGraphs& g = smallGraphs();
-      const graph::DenseAdjacency<double> adjacency{g.mag.data(), 50};
-      std::vector<double> x = {1}, y = {2}, zs;
-      for (int k = 0; k < zSize; ++k) zs.push_back(3 + k);
+      const graph::DenseAdjacency<double> adjacency{smallGraphs().mag.data(), 50};
+      const Question q = smallQuestion(zSize);
       for (auto _ : state) {
         const graph::DenseMarks marks(adjacency);
-        const bool separated = marks.separated({x.data(), 1}, {y.data(), 1}, {zs.data(), zs.size()});
+        const bool separated = marks.separated(q.list(q.x), q.list(q.y), q.list(q.z));
         benchmark::DoNotOptimize(separated);
       }
     });
