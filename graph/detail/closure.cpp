@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "graph/detail/bit_words.hpp"
-#include "graph/detail/column_writer.hpp"
+#include "graph/detail/simd.hpp"
 
 namespace graph {
 namespace {
@@ -15,16 +15,11 @@ namespace {
 // there, and a store that misses first reads the line it fills.
 constexpr std::size_t kStreamBytes = std::size_t{32} << 20;
 
-// A column is copied from the one before and mended when their sets differ
-// in under a half of the words, and started as zeros and mended when under a
-// quarter of its set's words hold nodes: past these shares the mending's
-// extra stores outweigh what the copy or the zeros save over writing every
-// word from the bits.
+// A first column is copied from the column before, or started as zeros, and
+// mended from the bits, when their sets differ in under a half of the words,
+// or under a quarter of its set's words hold nodes: past these shares the
+// mending's stores outweigh what the copy or the zeros save.
 constexpr std::size_t kCopyShare = 2, kZeroShare = 4;
-
-bool has(const std::uint64_t* set, NodeIndex v) {
-  return (set[static_cast<std::size_t>(v) / kWordBits] & bitOf(v)) != 0;
-}
 
 void add(std::uint64_t* set, NodeIndex v) { set[static_cast<std::size_t>(v) / kWordBits] |= bitOf(v); }
 
@@ -46,24 +41,35 @@ void summarize(const std::uint64_t* words, std::size_t count, std::uint64_t* sum
 
 // The words of a column that a scan of it passes: every word until the scan
 // meets an empty one; then the column is summed up, and from there on only
-// the words that hold predecessors. Its fields are copies, so that the scan
-// keeps them at hand whatever it writes.
+// the words that hold predecessors. A scan for unentered nodes alone passes
+// only the words that still hold some. Its fields are copies, so that the
+// scan keeps them at hand whatever it writes.
 struct ColumnWords {
   const std::uint64_t* column;
   std::uint64_t* summary;
   std::uint8_t* summed;
+  const std::uint64_t* openWords;
   std::size_t words, summaryWords;
 
-  // The first word from w on that may hold a predecessor, or words.
-  std::size_t next(std::size_t w) const {
+  // The first word from w on that may hold a predecessor, unentered if asked,
+  // or words. Inlined, since the scan's loop calls it for every word.
+  GRAPHMEX_ALWAYS_INLINE std::size_t next(std::size_t w, bool unenteredOnly) const {
+    const std::uint64_t* open = unenteredOnly ? openWords : nullptr;
     if (*summed == 0) {
+      if (open != nullptr) w = firstMarked(open, nullptr, w);
       if (w >= words || column[w] != 0) return w;
       summarize(column, words, summary);
       *summed = 1;
     }
+    return firstMarked(summary, open, w);
+  }
+
+  // The first word from w on that marks, and also if not null, mark; or
+  // words.
+  std::size_t firstMarked(const std::uint64_t* marks, const std::uint64_t* also, std::size_t w) const {
     for (std::size_t s = w / kWordBits; s < summaryWords; ++s) {
-      const std::uint64_t bits =
-          s == w / kWordBits ? summary[s] & bitsFrom(static_cast<int>(w % kWordBits)) : summary[s];
+      std::uint64_t bits = also != nullptr ? marks[s] & also[s] : marks[s];
+      if (s == w / kWordBits) bits &= bitsFrom(static_cast<int>(w % kWordBits));
       if (bits != 0) return s * kWordBits + static_cast<std::size_t>(lowestBit(bits));
     }
     return words;
@@ -81,6 +87,7 @@ Closure::Closure(PredecessorBits predecessors)
       component_(static_cast<std::size_t>(n_)),
       ancestors_(static_cast<std::size_t>(n_)),
       firstColumn_(static_cast<std::size_t>(n_)),
+      nextColumn_(static_cast<std::size_t>(n_)),
       stack_(static_cast<std::size_t>(n_)),
       frames_(static_cast<std::size_t>(n_)),
       unentered_(words_),
@@ -91,26 +98,15 @@ Closure::Closure(PredecessorBits predecessors)
       summaries_(static_cast<std::size_t>(n_) * summaryWords_),
       summed_(static_cast<std::size_t>(n_)),
       gatheredSummary_(summaryWords_),
-      spare_(firstSet_.get()),
-      stackSize_(0),
-      entered_(0),
-      emitted_(0) {}
-
-void Closure::write(double* out) {
-  search();
-  writeColumns(out);
-}
-
-void Closure::write(std::uint8_t* out) {
-  search();
-  writeColumns(out);
-}
+      openWords_(summaryWords_),
+      spare_(firstSet_.get()) {}
 
 // Tarjan's search over the predecessors, on an explicit stack of frames: the
 // top frame's node enters its next unentered predecessor, or, with none left,
 // is done: a root emits its component, and its parent takes its low link.
 void Closure::search() {
   fillFirst(unentered_.get(), static_cast<std::size_t>(n_));
+  fillFirst(openWords_.get(), words_);
   onStack_.clear(words_);
   summed_.clear(static_cast<std::size_t>(n_));
   for (std::size_t startWord = 0; startWord < words_; ++startWord) {
@@ -141,6 +137,7 @@ void Closure::search() {
 void Closure::enter(NodeIndex v, std::size_t& depth) {
   index_[static_cast<std::size_t>(v)] = low_[static_cast<std::size_t>(v)] = ++entered_;
   remove(unentered_.get(), v);
+  if (unentered_[static_cast<std::size_t>(v) / kWordBits] == 0) remove(openWords_.get(), v / kWordBits);
   add(onStack_.get(), v);
   stack_[stackSize_++] = v;
   frames_[depth++] = {v, 0, emitted_};
@@ -150,38 +147,26 @@ void Closure::enter(NodeIndex v, std::size_t& depth) {
 // -1; the predecessors on Tarjan's stack in the words passed lower its low
 // link. They are of its component, so their own low links, which are entry
 // numbers of that component, serve as well as their entry numbers, and often
-// reach the lowest possible at once, after which they are not looked at.
+// reach the lowest possible at once, after which only unentered predecessors
+// are looked for.
 NodeIndex Closure::nextUnentered(Frame& frame, std::int32_t lowest) {
   const auto v = static_cast<std::size_t>(frame.node);
-  const ColumnWords scan{column(frame.node), summaries_.get() + v * summaryWords_, summed_.get() + v, words_,
-                         summaryWords_};
+  const ColumnWords scan{
+      column(frame.node), summaries_.get() + v * summaryWords_, summed_.get() + v, openWords_.get(), words_,
+      summaryWords_};
   const std::uint64_t* const unentered = unentered_.get();
   const std::uint64_t* const onStack = onStack_.get();
   std::int32_t* const lows = low_.get();
-  // At the lowest low link with every node entered nothing is left to find.
-  const bool allEntered = entered_ == n_;
   std::int32_t low = lows[v];
-  std::size_t w = scan.next(static_cast<std::size_t>(frame.word));
-  for (; w < scan.words; w = scan.next(w + 1)) {
-    const std::uint64_t fresh = scan.column[w] & unentered[w];
-    if (fresh != 0) break;
+  std::size_t w = scan.next(static_cast<std::size_t>(frame.word), low == lowest);
+  for (; w < scan.words; w = scan.next(w + 1, low == lowest)) {
+    if ((scan.column[w] & unentered[w]) != 0) break;
     for (std::uint64_t held = scan.column[w] & onStack[w]; held != 0 && low > lowest; held &= held - 1)
       low = std::min(low, lows[static_cast<std::size_t>(nodeAt(w, held))]);
-    if (low == lowest && allEntered) {
-      w = scan.words;
-      break;
-    }
   }
   lows[v] = low;
   frame.word = static_cast<std::int32_t>(w);
   return w < scan.words ? nodeAt(w, scan.column[w] & unentered[w]) : -1;
-}
-
-// v's column summary if it is summed up, else null.
-const std::uint64_t* Closure::summaryOf(NodeIndex v) const {
-  return summed_[static_cast<std::size_t>(v)] != 0
-             ? summaries_.get() + static_cast<std::size_t>(v) * summaryWords_
-             : nullptr;
 }
 
 // Calls f(w) for each word w, from the last down, that the summary marks, or
@@ -197,13 +182,11 @@ void Closure::forEachWord(const std::uint64_t* summary, F f) const {
       f(s * kWordBits + static_cast<std::size_t>(highestBit(bits)));
 }
 
-// Emits the component whose root is the frame's node, the nodes above it on
-// Tarjan's stack, and builds its ancestor set in the spare column. The root's
-// column, never read again, becomes the spare one.
+// Emits the frame node's component, it and the nodes above it on Tarjan's
+// stack, its set built in the spare column; the root's column is the next spare.
 void Closure::emit(const Frame& root) {
-  std::size_t first = stackSize_;
-  do --first;
-  while (stack_[first] != root.node);
+  std::size_t first = stackSize_ - 1;
+  while (stack_[first] != root.node) --first;
   const NodeIndex* members = stack_.get() + first;
   const std::size_t count = stackSize_ - first;
   stackSize_ = first;
@@ -215,11 +198,11 @@ void Closure::emit(const Frame& root) {
     remove(onStack_.get(), members[k]);
   }
   std::uint64_t* const set = spare_;
-  seedFromLatest(set, root, predecessors, summary);
+  const std::uint64_t* seed = seedFromLatest(set, root, predecessors, summary);
   // A component reaches itself unless it is one node without a self-loop.
-  if (count > 1 || has(predecessors, root.node))
+  if (count > 1 || (predecessors[static_cast<std::size_t>(root.node) / kWordBits] & bitOf(root.node)) != 0)
     for (std::size_t k = 0; k < count; ++k) add(set, members[k]);
-  joinAncestors(set, predecessors, summary);
+  joinAncestors(set, seed, predecessors, summary);
   ancestors_[static_cast<std::size_t>(id)] = set;
   spare_ = column(root.node);
 }
@@ -237,8 +220,8 @@ const std::uint64_t* Closure::predecessorsOutside(const NodeIndex* members, std:
   std::fill_n(gathered, words_, std::uint64_t{0});
   std::fill_n(gatheredSummary_.get(), summaryWords_, std::uint64_t{0});
   const std::size_t last = words_ - 1;
-  const int lastRow = rowsInWord(static_cast<std::uint64_t>(n_), last) - 1;
-  const std::uint64_t everyNodeOfLast = ~bitsFrom(lastRow) | bitOf(lastRow);
+  const std::uint64_t everyNodeOfLast =
+      ~std::uint64_t{0} >> (kWordBits - rowsInWord(static_cast<std::uint64_t>(n_), last));
   bool allSummed = true;
   for (std::size_t k = 0; k < count; ++k) {
     const std::uint64_t* predecessors = column(members[k]);
@@ -264,9 +247,10 @@ const std::uint64_t* Closure::predecessorsOutside(const NodeIndex* members, std:
 // which tends to hold the others. When a component was emitted after the root
 // was entered, the last one is it: the search found it from a member. Else it
 // is the latest among one predecessor sampled from each word; with none, the
-// set starts empty.
-void Closure::seedFromLatest(std::uint64_t* set, const Frame& root, const std::uint64_t* predecessors,
-                             const std::uint64_t* summary) {
+// set starts empty. Returns the set taken, or null.
+const std::uint64_t* Closure::seedFromLatest(std::uint64_t* set, const Frame& root,
+                                             const std::uint64_t* predecessors,
+                                             const std::uint64_t* summary) {
   const std::int32_t id = emitted_ - 1;  // this component's: emit has counted it
   std::int32_t latest = id - 1;
   if (latest < root.emittedBefore) {
@@ -277,17 +261,20 @@ void Closure::seedFromLatest(std::uint64_t* set, const Frame& root, const std::u
       if (sampled != id) latest = std::max(latest, sampled);
     });
   }
-  if (latest >= 0)
-    std::copy_n(ancestors_[static_cast<std::size_t>(latest)], words_, set);
+  const std::uint64_t* seed = latest >= 0 ? ancestors_[static_cast<std::size_t>(latest)] : nullptr;
+  if (seed != nullptr)
+    std::copy_n(seed, words_, set);
   else
     std::fill_n(set, words_, std::uint64_t{0});
+  return seed;
 }
 
-// Each predecessor p outside the set brings p and p's component's set; one
-// already inside needs nothing, since its component's set is inside too. The
-// predecessors are taken from the highest node down: where edges mostly go
-// from lower to higher nodes, the first sets taken in then hold the others.
-void Closure::joinAncestors(std::uint64_t* set, const std::uint64_t* predecessors,
+// Each predecessor p outside the set brings p and p's component's set, which
+// for the seed's component is in already; one inside the set needs nothing,
+// since its component's set is inside too. The predecessors are taken from
+// the highest node down: where edges mostly go from lower to higher nodes,
+// the first sets taken in then hold the others.
+void Closure::joinAncestors(std::uint64_t* set, const std::uint64_t* seed, const std::uint64_t* predecessors,
                             const std::uint64_t* summary) {
   forEachWord(summary, [&](std::size_t w) {
     for (std::uint64_t outside = predecessors[w] & ~set[w]; outside != 0;
@@ -295,7 +282,8 @@ void Closure::joinAncestors(std::uint64_t* set, const std::uint64_t* predecessor
       const auto p = static_cast<NodeIndex>(w * kWordBits + static_cast<std::size_t>(highestBit(outside)));
       const std::uint64_t* theirs =
           ancestors_[static_cast<std::size_t>(component_[static_cast<std::size_t>(p)])];
-      for (std::size_t v = 0; v < words_; ++v) set[v] |= theirs[v];
+      if (theirs != seed)
+        for (std::size_t v = 0; v < words_; ++v) set[v] |= theirs[v];
       add(set, p);
     }
   });
@@ -303,28 +291,33 @@ void Closure::joinAncestors(std::uint64_t* set, const std::uint64_t* predecessor
 
 // Column s of P is the set of s's component. A result that stays in the
 // caches writes a component's first column from its set (writeSet) and copies
-// it to the component's other columns; a larger one streams every column
-// from the bits.
+// it to the component's other columns while it is at hand; a larger one
+// streams every column from the bits.
 template <class Element>
 void Closure::writeColumns(Element* out) {
   const auto n = static_cast<std::size_t>(n_);
   const bool stream = n * n * sizeof(Element) >= kStreamBytes;
   const detail::ColumnWriter<Element> writeColumn = detail::columnWriter<Element>(stream);
   std::fill_n(firstColumn_.get(), emitted_, -1);
+  for (NodeIndex s = n_ - 1; s >= 0; --s)  // each column's next in its component, each component's first
+    nextColumn_[static_cast<std::size_t>(s)] =
+        std::exchange(firstColumn_[static_cast<std::size_t>(component_[static_cast<std::size_t>(s)])], s);
   for (NodeIndex s = 0; s < n_; ++s) {
     const auto c = static_cast<std::size_t>(component_[static_cast<std::size_t>(s)]);
     Element* const column = out + static_cast<std::size_t>(s) * n;
     if (stream) {
       writeColumn(ancestors_[c], n_, column);
-    } else if (firstColumn_[c] >= 0) {
-      std::memcpy(column, out + static_cast<std::size_t>(firstColumn_[c]) * n, n * sizeof(Element));
-    } else {
+    } else if (firstColumn_[c] == s) {
       writeSet(writeColumn, s, column);
-      firstColumn_[c] = s;
+      for (NodeIndex m = s; (m = nextColumn_[static_cast<std::size_t>(m)]) >= 0;)
+        std::memcpy(out + static_cast<std::size_t>(m) * n, column, n * sizeof(Element));
     }
   }
   if (stream) detail::endStreaming();
 }
+
+template void Closure::writeColumns(double*);
+template void Closure::writeColumns(std::uint8_t*);
 
 // Column s from its set: as a copy of column s - 1 mended where their sets
 // differ, if they differ in few words; else as zeros mended where the set
@@ -340,13 +333,14 @@ void Closure::writeSet(detail::ColumnWriter<Element> writeColumn, NodeIndex s, E
   std::size_t count = 0;
   if (before != nullptr && (count = differingWords(set, before, copyLimit)) < copyLimit) {
     std::memcpy(column, column - n, n * sizeof(Element));
-    mend(writeColumn, set, before, count, column);
   } else if ((count = differingWords(set, nullptr, zeroLimit)) < zeroLimit) {
     std::memset(column, 0, n * sizeof(Element));
-    mend(writeColumn, set, nullptr, count, column);
+    before = nullptr;
   } else {
     writeColumn(set, n_, column);
+    return;
   }
+  mend(writeColumn, set, before, count, column);
 }
 
 // The words in which set differs from base (from the empty set if base is

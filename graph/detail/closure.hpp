@@ -23,37 +23,45 @@ namespace graph {
 
 class Closure {
  public:
-  // Takes the bits over and all further scratch, about 41 bytes a node and a
-  // summary word a node for every 4096 nodes (49 bytes a node up to 4096, 57
+  // Takes the bits over and all further scratch, about 45 bytes a node and a
+  // summary word a node for every 4096 nodes (53 bytes a node up to 4096, 61
   // up to 8192): a failed allocation throws here, before any result is written.
   explicit Closure(PredecessorBits predecessors);
 
   // Fills the n-by-n column-major path matrix: out[r + n*s] is 1 when r
   // reaches s by one or more edges, 0 otherwise. Allocates nothing; call once.
-  void write(double* out);
-  void write(std::uint8_t* out);
+  template <class Element>  // double or std::uint8_t
+  void write(Element* out) {
+    search();
+    writeColumns(out);
+  }
 
  private:
   // A node whose predecessors are being scanned: the word of its column where
   // the scan resumes, and how many components were emitted when it was entered.
   struct Frame {
     NodeIndex node;
-    std::int32_t word;
-    std::int32_t emittedBefore;
+    std::int32_t word, emittedBefore;
   };
 
   void search();
   void enter(NodeIndex v, std::size_t& depth);
   NodeIndex nextUnentered(Frame& frame, std::int32_t lowest);
-  const std::uint64_t* summaryOf(NodeIndex v) const;
+  // v's column summary if it is summed up, else null.
+  const std::uint64_t* summaryOf(NodeIndex v) const {
+    return summed_[static_cast<std::size_t>(v)] != 0
+               ? summaries_.get() + static_cast<std::size_t>(v) * summaryWords_
+               : nullptr;
+  }
   template <class F>
   void forEachWord(const std::uint64_t* summary, F f) const;
   void emit(const Frame& root);
   const std::uint64_t* predecessorsOutside(const NodeIndex* members, std::size_t count,
                                            const std::uint64_t*& summary);
-  void seedFromLatest(std::uint64_t* set, const Frame& root, const std::uint64_t* predecessors,
-                      const std::uint64_t* summary);
-  void joinAncestors(std::uint64_t* set, const std::uint64_t* predecessors, const std::uint64_t* summary);
+  const std::uint64_t* seedFromLatest(std::uint64_t* set, const Frame& root,
+                                      const std::uint64_t* predecessors, const std::uint64_t* summary);
+  void joinAncestors(std::uint64_t* set, const std::uint64_t* seed, const std::uint64_t* predecessors,
+                     const std::uint64_t* summary);
   template <class Element>
   void writeColumns(Element* out);
   template <class Element>
@@ -71,6 +79,7 @@ class Closure {
   Scratch<std::int32_t> component_;             // per node, once emitted: its component's number
   Scratch<std::uint64_t*> ancestors_;           // per component: its ancestor set, a column of bits_
   Scratch<std::int32_t> firstColumn_;           // per component: its first column of P, while writing
+  Scratch<std::int32_t> nextColumn_;            // per node: its component's next column of P, or -1
   Scratch<NodeIndex> stack_;                    // Tarjan's stack of nodes
   Scratch<Frame> frames_;                       // the search's path from its start node
   Scratch<std::uint64_t> unentered_, onStack_;  // as bits: nodes not yet entered, nodes on the stack
@@ -80,9 +89,10 @@ class Closure {
   Scratch<std::uint64_t> summaries_;            // per column, once summed up: which words hold predecessors
   Scratch<std::uint8_t> summed_;                // per column: whether it is summed up
   Scratch<std::uint64_t> gatheredSummary_;      // which words of gathered_ may hold predecessors
+  Scratch<std::uint64_t> openWords_;            // which words of unentered_ hold nodes
   std::uint64_t* spare_;                        // where the next ancestor set is built
-  std::size_t stackSize_;                       // nodes on Tarjan's stack
-  std::int32_t entered_, emitted_;              // nodes entered, components emitted
+  std::size_t stackSize_ = 0;                   // nodes on Tarjan's stack
+  std::int32_t entered_ = 0, emitted_ = 0;      // nodes entered, components emitted
 };
 
 }  // namespace graph

@@ -245,12 +245,10 @@ void writeColumn(const std::uint64_t* bits, NodeIndex n, std::uint8_t* out) {
 
 template <class Element>
 ColumnWriter<Element> columnWriter(bool streaming) {
-  ColumnWriter<Element> streams = writeColumn<true>, caches = writeColumn<false>;
+  const ColumnWriter<Element> streams = writeColumn<true>, caches = writeColumn<false>;
 #if GRAPHMEX_AVX2()
-  if (useWideVectors()) {
-    streams = writeColumnWide<true>;
-    caches = writeColumnWide<false>;
-  }
+  const ColumnWriter<Element> wideStreams = writeColumnWide<true>, wideCaches = writeColumnWide<false>;
+  if (useWideVectors()) return streaming ? wideStreams : wideCaches;
 #endif
   return streaming ? streams : caches;
 }

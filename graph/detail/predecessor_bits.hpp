@@ -25,8 +25,6 @@ class PredecessorBits {
   const std::uint64_t* column(NodeIndex v) const {
     return bits_.get() + static_cast<std::size_t>(v) * words_;
   }
-  // For the tests, which hold each builder to its edge rule; no plug-in calls it.
-  bool hasEdge(NodeIndex r, NodeIndex v) const { return (column(v)[r / kWordBits] & bitOf(r)) != 0; }
   // Hands the words over to a search that keeps its own sets in them.
   Scratch<std::uint64_t> releaseWords() && { return std::move(bits_); }
 

@@ -33,6 +33,11 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kDenormal = std::numeric_limits<double>::denorm_min();
 
+// Whether the packed bits hold the edge r -> v: bit r of column v.
+bool hasEdge(const graph::PredecessorBits& bits, NodeIndex r, NodeIndex v) {
+  return ((bits.column(v)[r / 64] >> (r % 64)) & 1u) != 0;
+}
+
 // Around the word and block boundaries of the bits, and up to a few hundred.
 const int kSizes[] = {0, 1, 2, 3, 5, 31, 63, 64, 65, 127, 128, 129, 200, 300};
 
@@ -320,7 +325,7 @@ TEST(PredecessorBits, EveryBuilderFollowsItsEdgeRule) {
         SCOPED_TRACE(b.rule);
         ASSERT_EQ(b.bits.nodeCount(), n);
         for (int c = 0; c < n; ++c) {
-          for (int r = 0; r < n; ++r) ASSERT_EQ(b.bits.hasEdge(r, c), b.isEdge(r, c)) << r << " -> " << c;
+          for (int r = 0; r < n; ++r) ASSERT_EQ(hasEdge(b.bits, r, c), b.isEdge(r, c)) << r << " -> " << c;
           if (n % 64 != 0) {
             EXPECT_EQ(b.bits.column(c)[n / 64] >> (n % 64), 0u) << "bits past n in column " << c;
           }
