@@ -7,6 +7,7 @@
 // The floor: one search over the whole graph, pathsFrom from X on the same
 // graph with every edge made two-way, which the open paths of a sparse graph
 // given a small Z nearly are.
+// And the small questions of a PC-style oracle, kernel alone (registerSmall).
 // Names: family/variant/graph-z/n, e.g. dConnected/kernel/dag-z10/1000000.
 #include <algorithm>
 #include <cstdint>
@@ -218,10 +219,118 @@ void registerSparse(int n) {
   }
 }
 
+// The small questions of a PC-style oracle, kernel alone: a random 20-node
+// DAG (dense double, edge r -> c for r < c in a random order, chance 0.15)
+// and a 50-node ancestral graph as dense marks (a random DAG, chance 0.06,
+// with bidirected edges between nodes neither of which is an ancestor of the
+// other, chance 0.03); X = 1, Y = 2, Z = 3 .. 2 + |Z|. Then the sparse random
+// DAGs of 10^3 and 10^4 nodes and 2 n edges, Z five random nodes.
+struct SmallGraphs {
+  std::vector<double> dag, mag;  // 20 and 50 nodes, column-major
+};
+
+const SmallGraphs& smallGraphs() {
+  static const SmallGraphs graphs = [] {
+    SmallGraphs g;
+    std::mt19937_64 rng(20270102);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const auto randomDag = [&](std::size_t n, double chance) {
+      std::vector<std::size_t> order(n);
+      for (std::size_t v = 0; v < n; ++v) order[v] = v;
+      std::shuffle(order.begin(), order.end(), rng);
+      std::vector<std::uint8_t> e(n * n, 0);
+      for (std::size_t a = 0; a < n; ++a)
+        for (std::size_t b = a + 1; b < n; ++b)
+          if (unit(rng) < chance) e[order[a] + n * order[b]] = 1;
+      return e;
+    };
+    const std::vector<std::uint8_t> d = randomDag(20, 0.15);
+    g.dag.assign(d.begin(), d.end());
+    const std::size_t n = 50;
+    const std::vector<std::uint8_t> e = randomDag(n, 0.06);
+    // Ancestors by closing the edges: a node's ancestors in column c.
+    std::vector<std::uint8_t> a = e;
+    for (std::size_t k = 0; k < n; ++k)
+      for (std::size_t c = 0; c < n; ++c)
+        if (a[k + n * c])
+          for (std::size_t r = 0; r < n; ++r) a[r + n * c] |= a[r + n * k];
+    g.mag.assign(n * n, 0.0);
+    for (std::size_t c = 0; c < n; ++c)
+      for (std::size_t r = 0; r < n; ++r)
+        if (e[r + n * c]) g.mag[r + n * c] = 2.0, g.mag[c + n * r] = 3.0;
+    for (std::size_t c = 0; c < n; ++c)
+      for (std::size_t r = c + 1; r < n; ++r)
+        if (unit(rng) < 0.03 && !e[r + n * c] && !e[c + n * r] && !a[r + n * c] && !a[c + n * r])
+          g.mag[r + n * c] = g.mag[c + n * r] = 2.0;
+    return g;
+  }();
+  return graphs;
+}
+
+Csc sparseDag(std::uint64_t n) {
+  std::mt19937_64 rng(20270127 + n);
+  std::vector<std::uint64_t> rank(n);
+  for (std::uint64_t v = 0; v < n; ++v) rank[v] = v;
+  std::shuffle(rank.begin(), rank.end(), rng);
+  std::uniform_int_distribution<std::uint64_t> node(0, n - 1);
+  std::unordered_set<std::uint64_t> pairs;
+  std::vector<Entry> entries;
+  while (entries.size() < 2 * n) {
+    std::uint64_t r = node(rng), c = node(rng);
+    if (r == c) continue;
+    if (rank[r] > rank[c]) std::swap(r, c);
+    if (pairs.insert(r * n + c).second) entries.push_back({r, c, 1.0});
+  }
+  return cscOf(n, std::move(entries));
+}
+
+// X = 1, Y = 2, Z = 3 .. 2 + zSize.
+Question smallQuestion(int zSize) {
+  Question q{{1}, {2}, {}};
+  for (int k = 0; k < zSize; ++k) q.z.push_back(3 + k);
+  return q;
+}
+
+void registerSmall() {
+  const auto ns = benchmark::kNanosecond;
+  for (int zSize = 0; zSize <= 4; ++zSize) {
+    const std::string z = "-z" + std::to_string(zSize);
+    add(caseName("dSeparated", "kernel", "dense-dag" + z, 20), ns, Pace::Fast, [=](benchmark::State& state) {
+      const graph::DenseAdjacency<double> adjacency{smallGraphs().dag.data(), 20};
+      const Question q = smallQuestion(zSize);
+      for (auto _ : state) {
+        const bool separated = graph::dSeparated(adjacency, q.list(q.x), q.list(q.y), q.list(q.z));
+        benchmark::DoNotOptimize(separated);
+      }
+    });
+    add(caseName("mSeparated", "kernel", "dense-mag" + z, 50), ns, Pace::Fast, [=](benchmark::State& state) {
+      const graph::DenseAdjacency<double> adjacency{smallGraphs().mag.data(), 50};
+      const Question q = smallQuestion(zSize);
+      for (auto _ : state) {
+        const graph::DenseMarks marks(adjacency);
+        const bool separated = marks.separated(q.list(q.x), q.list(q.y), q.list(q.z));
+        benchmark::DoNotOptimize(separated);
+      }
+    });
+  }
+  for (int n : {1000, 10000}) {
+    add(caseName("dSeparated", "kernel", "sparse-dag-z5", n), ns, Pace::Fast, [=](benchmark::State& state) {
+      static std::unique_ptr<Csc> kept;
+      if (!kept || kept->n != static_cast<std::uint64_t>(n)) kept = std::make_unique<Csc>(sparseDag(n));
+      const Question q = question(n, 5);
+      for (auto _ : state) {
+        const bool separated = graph::dSeparated(kept->pattern(), q.list(q.x), q.list(q.y), q.list(q.z));
+        benchmark::DoNotOptimize(separated);
+      }
+    });
+  }
+}
+
 }  // namespace
 
 void registerSeparationBenchmarks() {
   for (int n : options().setSparseSizes) registerSparse(n);
+  registerSmall();
 }
 
 }  // namespace bench

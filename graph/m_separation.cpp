@@ -7,7 +7,6 @@
 #include "graph/detail/entry_words.hpp"
 #include "graph/detail/open_paths.hpp"
 #include "graph/detail/scratch.hpp"
-#include "graph/paths_to_marks.hpp"
 
 namespace graph {
 namespace {
@@ -116,20 +115,19 @@ bool DenseMarks::search(NodeList x, NodeList y, NodeList z, std::uint8_t* out) c
   const auto n = static_cast<std::size_t>(marks_.n);
   if (out) std::memset(out, 0, n);
   if (x.count == 0 || (!out && y.count == 0)) return false;
-  // The ends of the undirected edges join Z as the seeds of the ancestor
-  // search, as their selection child would in the canonical DAG.
-  NodeList seeds = z;
-  Scratch<double> joined(undirectedEnds_.empty() ? 0 : z.count + undirectedEnds_.size());
-  if (!undirectedEnds_.empty()) {
-    // copy_n, not memcpy: an empty Z may come as a null pointer.
-    std::copy(undirectedEnds_.begin(), undirectedEnds_.end(), std::copy_n(z.nodes, z.count, joined.get()));
-    seeds = {joined.get(), z.count + undirectedEnds_.size()};
-  }
   Scratch<std::uint8_t> flags(n);
-  pathsToMarks(marks_, seeds.nodes, seeds.count, flags.get());
-  detail::markSet(flags.get(), seeds, detail::kAncestor);
-  detail::markSets(flags.get(), x, y, z);
+  flags.clear(n);
+  // An(Z), with the ends of the undirected edges among the seeds, as their
+  // selection child would make them in the canonical DAG.
   DenseMarkView view(marks_);
+  {
+    Scratch<std::uint32_t> ancestors(n);  // freed before the walk's own scratch is taken
+    const std::size_t count =
+        detail::markAncestors(view, z, flags.get(), detail::kAncestor, ancestors.get(), 0);
+    detail::markAncestors(view, NodeList{undirectedEnds_.data(), undirectedEnds_.size()}, flags.get(),
+                          detail::kAncestor, ancestors.get(), count);
+  }
+  detail::markSets(flags.get(), x, y, z);
   return detail::searchOpenWalks(view, n, flags.get(), x, out, !out);
 }
 

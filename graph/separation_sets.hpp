@@ -25,7 +25,9 @@ struct SharedNode {
 };
 
 // The first node, in the order the sets and their elements are given, that
-// lies in an earlier set too. Takes n bytes of scratch.
+// lies in an earlier set too. Takes n bytes of scratch when the sets hold
+// more than kFewSetNodes nodes in all, and none otherwise.
+constexpr std::size_t kFewSetNodes = 32;
 SharedNode findSharedNode(std::uint64_t n, const NodeList* sets, std::size_t setCount);
 
 }  // namespace graph

@@ -42,6 +42,9 @@ inline void checkDisjoint(std::uint64_t n, std::initializer_list<const NodeSet*>
 // value and, for a mark without its mirror, the mirror entry.
 inline void checkMarks(const graph::MarkDefect& defect) {
   using Kind = graph::MarkDefect::Kind;
+  // The value is written out only for a refusal: a sound matrix, which
+  // every call but the refused one has, costs no formatting.
+  if (defect.kind == Kind::None) return;
   const auto r = static_cast<unsigned long long>(defect.row + 1);
   const auto c = static_cast<unsigned long long>(defect.column + 1);
   const NumberText value = numberText(defect.value);

@@ -32,7 +32,7 @@ function varargout = dConnected_mex(varargin)
 %     (node, entered along an edge into it or out of it), each entered once:
 %     time O(n + m) for a sparse G with m stored entries, O(n^2) reads for
 %     a full one. Peak scratch about 9 n bytes; for a sparse G also its
-%     rows, 8 (n + 1) + 4 m bytes, made once when the search first follows
+%     rows, 8 (n + 2) + 4 m bytes, made once when the search first follows
 %     an edge forwards. No recursion, no depth limit.
 %
 %   Messages

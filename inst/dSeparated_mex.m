@@ -36,8 +36,8 @@ function varargout = dSeparated_mex(varargin)
 %     is decided, then one search there over the at most 2 n states (node,
 %     entered along an edge into it or out of it), each entered once: time
 %     O(n + m) for a sparse G with m stored entries, O(n^2) reads for a full
-%     one. Peak scratch about 10 n bytes; for a sparse G also its rows within
-%     An(X u Y u Z), at most 8 (n + 1) + 4 m bytes, made once when the search
+%     one. Peak scratch about 14 n bytes; for a sparse G also its rows within
+%     An(X u Y u Z), at most 8 (n + 2) + 4 m bytes, made once when the search
 %     first follows an edge forwards. No recursion, no depth limit.
 %
 %   Messages

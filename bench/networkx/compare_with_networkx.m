@@ -18,13 +18,25 @@ function compare_with_networkx(folder)
     for q = 1:rows(Q)
       x = Q(q, 1); y = Q(q, 2); z = Q(q, 3:end);
       s = dSeparated_mex(G, x, y, z);   % loads the plug-in, warms the caches
-      calls = 0;
+      % Batches of calls timed whole, a batch's size found once: a toc()
+      % after every call would cost about as much as the call itself.
+      batch = 1;
       start = tic;
-      while toc(start) < 0.05
-        s = dSeparated_mex(G, x, y, z);
-        calls = calls + 1;
+      while toc(start) < 0.01
+        for k = 1:batch
+          s = dSeparated_mex(G, x, y, z);
+        end
+        batch = 2 * batch;
       end
-      ours(q) = toc(start) / calls;
+      times = zeros(5, 1);
+      for b = 1:5
+        start = tic;
+        for k = 1:batch
+          s = dSeparated_mex(G, x, y, z);
+        end
+        times(b) = toc(start) / batch;
+      end
+      ours(q) = median(times);
       got(q) = s;
     end
     printf('| %d | %d | %.3g | %.3g | %.0f | %s |\n', n, rows(E), 1e3 * theirs, 1e3 * median(ours), ...

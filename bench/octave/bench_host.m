@@ -778,9 +778,12 @@ function [lines, report] = separation_calls(cfg, report)
   B = B | B';
   M = 2 * E + 3 * E' + 2 * B;
   vars = struct('G', double(D), 'M', M, 'E', E, 'B', B, 'none', false(50), 'D', D);
+  % Z as an oracle draws it, an index vector: a range (3:4) is held in the
+  % host as its ends, and a plug-in that reads it has the host make its
+  % elements first (about 1 us a call), which the empty plug-in never does.
   for k = 0:4
-    vars.(sprintf('Zd%d', k)) = 3:2 + k;
-    vars.(sprintf('Zm%d', k)) = 3:2 + k;
+    vars.(sprintf('Zd%d', k)) = full_vector(3:2 + k);
+    vars.(sprintf('Zm%d', k)) = full_vector(3:2 + k);
   end
   cases = {};
   for k = 0:4
@@ -815,6 +818,12 @@ function [lines, report] = separation_calls(cfg, report)
       report = target(report, sprintf('%s at most 2x the empty plug-in', call), ns(1) / ns(2), 2);
     end
   end
+end
+
+function v = full_vector(r)
+% The elements of the range r in a matrix of their own.
+  v = zeros(size(r));
+  v(:) = r;
 end
 
 function [line, report, ns] = call_row(cfg, report, vars, call, alternative)

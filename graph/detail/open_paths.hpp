@@ -9,10 +9,12 @@
 // question. No recursion: the states wait on an explicit stack.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
 #include "graph/adjacency.hpp"
+#include "graph/detail/bit_words.hpp"
 #include "graph/detail/scratch.hpp"
 #include "graph/separation_sets.hpp"
 
@@ -45,49 +47,110 @@ inline void markSets(std::uint8_t* flags, NodeList x, NodeList y, NodeList z) {
   markSet(flags, y, kInY);
 }
 
+// Marks `bit` in marks on the nodes of `seeds` and their ancestors, and
+// appends each node newly marked to list[count ...]; returns the new count.
+// The parents of v: the neighbours that view.expand(v, true, false, push)
+// pushes with a tail at their end (u -> v). No node is listed twice. A plain
+// breadth-first search: its cost is that of the ancestors it finds, with no
+// pass over all n nodes.
+template <class View>
+std::size_t markAncestors(View& view, NodeList seeds, std::uint8_t* marks, std::uint8_t bit,
+                          std::uint32_t* list, std::size_t count) {
+  const auto add = [&](NodeIndex u, bool farIsHead) {
+    std::uint8_t& mark = marks[static_cast<std::size_t>(u)];
+    if (farIsHead || (mark & bit)) return;
+    mark = static_cast<std::uint8_t>(mark | bit);
+    list[count++] = static_cast<std::uint32_t>(u);
+  };
+  for (std::size_t k = 0; k < seeds.count; ++k) add(static_cast<NodeIndex>(seeds.nodes[k] - 1.0), false);
+  for (std::size_t next = 0; next < count; ++next)
+    view.expand(static_cast<NodeIndex>(list[next]), true, false, add);
+  return count;
+}
+
 // Searches the open walks from X. A view offers
 //   expand(v, heads, tails, push): push(u, farIsHead) for each neighbour u of v
 //   whose edge bears an arrowhead at v (when `heads`) or a tail at v (when
 //   `tails`); farIsHead tells the mark at u.
-// Marks out[v] = 1 for each node reached outside X and Z when out is not null;
-// returns true as soon as a node of Y is reached, when stopAtY. Keeps to the
+// Sets out[v] to 1 for each node reached outside X and Z, and to 0 elsewhere,
+// when out is not null (n bytes); returns true as soon as a node of Y is reached, when stopAtY. Keeps to the
 // nodes marked in `within` when it is not null.
+//
+// A node waits to be expanded from the time it is reached in a new state;
+// expanding it serves every state it is in. The waiting nodes come off a
+// stack while they are few, and by a sweep in node order once they are many,
+// as the set searches push a large frontier: the sweep reads the views'
+// lists in order instead of jumping between them, and finds the nodes
+// reached ahead of it in the same pass.
 template <class View>
 bool searchOpenWalks(View& view, std::size_t n, std::uint8_t* flags, NodeList x, std::uint8_t* out,
                      bool stopAtY, const std::uint8_t* within = nullptr) {
-  // Each state is pushed at most once: 2n entries, node << 1 | arrived at head.
+  // A node waits at most once for each state: 2n pushes in all.
   Scratch<std::uint32_t> stack(2 * n);
-  std::size_t top = 0;
+  const std::size_t words = wordsFor(static_cast<std::int64_t>(n));
+  Scratch<std::uint64_t> waiting(words);
+  waiting.clear(words);
+  // Waiting nodes of at least a 64th of n are swept: the sweep's n / 64 words
+  // then cost at most one read per node it expands.
+  const std::size_t sweepFrom = std::max<std::size_t>(n / kWordBits, kWordBits);
+  std::size_t top = 0, waitingCount = 0;
+  bool reachedY = false;
   const auto push = [&](NodeIndex u, bool atHead) {
-    if (within && !within[static_cast<std::size_t>(u)]) return;
-    const std::uint8_t seen = atHead ? kArrivedAtHead : kArrivedAtTail;
-    std::uint8_t& f = flags[static_cast<std::size_t>(u)];
-    if (f & seen) return;
-    f = static_cast<std::uint8_t>(f | seen);
-    stack[top++] = static_cast<std::uint32_t>(u) << 1 | (atHead ? 1u : 0u);
+    const auto v = static_cast<std::size_t>(u);
+    if (within && !within[v]) return;
+    const std::uint8_t state = atHead ? kArrivedAtHead : kArrivedAtTail;
+    const std::uint8_t f = flags[v];
+    if (f & state) return;
+    flags[v] = static_cast<std::uint8_t>(f | state);
+    reachedY = reachedY || (f & kInY) != 0;
+    std::uint64_t& word = waiting[v / kWordBits];
+    const std::uint64_t bit = std::uint64_t{1} << (v % kWordBits);
+    if (word & bit) return;  // its expansion will find the new state
+    word |= bit;
+    ++waitingCount;
+    stack[top++] = static_cast<std::uint32_t>(v);
+  };
+  // Leaving along an edge with an arrowhead at v makes v a collider exactly
+  // when the walk came in at an arrowhead too.
+  const auto expand = [&](std::size_t v) {
+    const std::uint8_t f = flags[v];
+    const bool nonColliderOpen = !(f & kInZ);
+    const bool colliderOpen = (f & kAncestor) != 0;
+    const bool heads =
+        (((f & kArrivedAtTail) && nonColliderOpen) || ((f & kArrivedAtHead) && colliderOpen)) &&
+        !(f & kHeadsPushed);
+    const bool tails = nonColliderOpen && !(f & kTailsPushed);
+    if (!heads && !tails) return;
+    flags[v] = static_cast<std::uint8_t>(f | (heads ? kHeadsPushed : 0) | (tails ? kTailsPushed : 0));
+    view.expand(static_cast<NodeIndex>(v), heads, tails, push);
   };
   // A walk leaves its first node as a non-collider would, and X misses Z.
   for (std::size_t k = 0; k < x.count; ++k) push(static_cast<NodeIndex>(x.nodes[k] - 1.0), false);
-  while (top > 0) {
-    const std::uint32_t state = stack[--top];
-    const auto v = static_cast<NodeIndex>(state >> 1);
-    const bool atHead = (state & 1u) != 0;
-    const std::uint8_t f = flags[static_cast<std::size_t>(v)];
-    if (!(f & (kInX | kInZ))) {
-      if (stopAtY && (f & kInY)) return true;
-      if (out) out[static_cast<std::size_t>(v)] = 1;
+  while (waitingCount > 0 && !(stopAtY && reachedY)) {
+    if (waitingCount >= sweepFrom || top == 0) {
+      top = 0;  // the sweep finds the stacked nodes; those reached behind it are stacked anew
+      for (std::size_t w = 0; w < words && !(stopAtY && reachedY); ++w)
+        for (std::uint64_t word; (word = waiting[w]) != 0;) {
+          const int b = lowestBit(word);
+          waiting[w] = word & (word - 1);
+          --waitingCount;
+          expand(w * kWordBits + static_cast<std::size_t>(b));
+        }
+      continue;
     }
-    // Leaving along an edge with an arrowhead at v makes v a collider exactly
-    // when the walk came in at an arrowhead too.
-    const bool nonColliderOpen = !(f & kInZ);
-    const bool colliderOpen = (f & kAncestor) != 0;
-    const bool heads = (atHead ? colliderOpen : nonColliderOpen) && !(f & kHeadsPushed);
-    const bool tails = nonColliderOpen && !(f & kTailsPushed);
-    if (!heads && !tails) continue;
-    flags[static_cast<std::size_t>(v)] =
-        static_cast<std::uint8_t>(f | (heads ? kHeadsPushed : 0) | (tails ? kTailsPushed : 0));
-    view.expand(v, heads, tails, push);
+    const std::size_t v = stack[--top];
+    std::uint64_t& word = waiting[v / kWordBits];
+    const std::uint64_t bit = std::uint64_t{1} << (v % kWordBits);
+    if (!(word & bit)) continue;  // a sweep took it
+    word &= ~bit;
+    --waitingCount;
+    expand(v);
   }
+  if (stopAtY && reachedY) return true;
+  // The nodes reached, in order: cheaper than a write at each one reached.
+  if (out)
+    for (std::size_t v = 0; v < n; ++v)
+      out[v] = (flags[v] & (kArrivedAtHead | kArrivedAtTail)) && !(flags[v] & (kInX | kInZ)) ? 1 : 0;
   return false;
 }
 

@@ -552,6 +552,38 @@ TEST(Separation, SharedNodeNamesBothSetsAndPositions) {
   EXPECT_FALSE(graph::findSharedNode(4, disjoint, 2).found);
 }
 
+// Seeded sets of every total size from a few nodes (looked up in the earlier
+// sets) to many (an owner byte per node), against the definition: the first
+// element, in order, that an earlier set holds, and that set's first place
+// of it.
+TEST(Separation, SharedNodeOfSeededSetsOfEverySize) {
+  std::mt19937_64 rng(31);
+  for (std::size_t total = 0; total <= 3 * graph::kFewSetNodes; ++total) {
+    for (int trial = 0; trial < 20; ++trial) {
+      const std::uint64_t n = 2 + rng() % (4 * total + 2);
+      std::vector<std::vector<double>> drawn(3);
+      for (std::size_t k = 0; k < total; ++k) drawn[rng() % 3].push_back(static_cast<double>(1 + rng() % n));
+      const graph::NodeList sets[] = {listOf(drawn[0]), listOf(drawn[1]), listOf(drawn[2])};
+      graph::SharedNode expected{false, 0, 0, 0, 0, 0};
+      for (std::size_t s = 1; s < 3 && !expected.found; ++s)
+        for (std::size_t k = 0; k < drawn[s].size() && !expected.found; ++k)
+          for (std::size_t e = 0; e < s && !expected.found; ++e)
+            for (std::size_t j = 0; j < drawn[e].size() && !expected.found; ++j)
+              if (drawn[e][j] == drawn[s][k])
+                expected = {true, static_cast<std::uint64_t>(drawn[s][k]), e, j, s, k};
+      const graph::SharedNode got = graph::findSharedNode(n, sets, 3);
+      SCOPED_TRACE("total " + std::to_string(total) + " trial " + std::to_string(trial));
+      ASSERT_EQ(got.found, expected.found);
+      if (!expected.found) continue;
+      EXPECT_EQ(got.node, expected.node);
+      EXPECT_EQ(got.firstSet, expected.firstSet);
+      EXPECT_EQ(got.firstPosition, expected.firstPosition);
+      EXPECT_EQ(got.secondSet, expected.secondSet);
+      EXPECT_EQ(got.secondPosition, expected.secondPosition);
+    }
+  }
+}
+
 // A chain of two million nodes, 0 -> 1 -> ... -> n-1, and the same with the
 // last edge turned round to make a collider at n-2; on a small stack.
 TEST(Separation, TwoMillionNodeChainsOnASmallStack) {
