@@ -5,6 +5,7 @@
 
 #include "graph/detail/edge_marks.hpp"
 #include "graph/detail/entry_words.hpp"
+#include "graph/detail/mark_pairs.hpp"
 #include "graph/detail/open_paths.hpp"
 #include "graph/detail/scratch.hpp"
 #include "graph/paths_to_marks.hpp"
@@ -145,129 +146,35 @@ SparseMarks<Index>::SparseMarks(const CscMarks<Index>& marks)
   const auto n = static_cast<std::size_t>(marks.pattern.n);
   const auto m = static_cast<std::size_t>(marks.pattern.jc[n]);
   ends_.reset(new std::uint8_t[m == 0 ? 1 : m]);
-  // Either leaves ends_[k] the mark of the mirror of entry k: 0 none, 1 a
-  // tail, 2 an arrowhead.
-  if (!matchSymmetric()) matchByRows();
-  if (defect_.kind != MarkDefect::Kind::None) return;
-  for (std::size_t c = 0; c < n; ++c) {
+  std::uint8_t* codes = ends_.get();
+  // Both marks of each edge found by the pass the edge-mark searches share;
+  // then every value, in column order, and each mark against its mirror.
+  detail::pairMarks(marks, codes);
+  MarkDefect unmirrored{MarkDefect::Kind::None, 0, 0, 0.0};
+  for (std::size_t c = 0; c < n && defect_.kind == MarkDefect::Kind::None; ++c) {
     bool undirected = false;
     for (std::size_t k = begin(c); k < end(c); ++k) {
-      const double near = marks.values[k];
-      const std::uint8_t far = ends_[k];
-      ends_[k] =
-          !detail::isNonZero(near)
-              ? 0
-              : static_cast<std::uint8_t>(kEdge | (isHead(near) ? kNearHead : 0) | (far == 2 ? kFarHead : 0));
-      undirected = undirected || (isTail(near) && far == 1);
+      const std::uint8_t near = detail::nearCode(codes[k]), far = detail::farCode(codes[k]);
+      // The codes tell a fault apart from a mark but for a value coded 0,
+      // which is 0 or no mark.
+      const bool valueFault =
+          near == detail::kCircleCode ||
+          ((near == 0 || (codes[k] & detail::kOnDiagonal) != 0) && detail::isNonZero(marks.values[k]));
+      if (valueFault) {
+        defect_ = {entryFault(row(k), c, marks.values[k]), row(k), c, marks.values[k]};
+        break;
+      }
+      if (near != 0 && far == 0 && unmirrored.kind == MarkDefect::Kind::None)
+        unmirrored = {MarkDefect::Kind::Unmirrored, row(k), c, marks.values[k]};
+      codes[k] = near == 0
+                     ? 0
+                     : static_cast<std::uint8_t>(kEdge | (near == detail::kArrowheadCode ? kNearHead : 0) |
+                                                 (far == detail::kArrowheadCode ? kFarHead : 0));
+      undirected = undirected || (near == detail::kTailCode && far == detail::kTailCode);
     }
     if (undirected) undirectedEnds_.push_back(static_cast<NodeIndex>(c));
   }
-}
-
-// With the rows of each column increasing and no repeats, as every host
-// stores them, a matrix whose every edge has both marks has a symmetric
-// pattern, and the counting sort of its entries by row lays row c out exactly
-// as column c: the mark sorted into slot k is the mirror of entry k. False,
-// with nothing decided, when the pattern or its marks are not symmetric (a
-// fault, or rows out of order): the exact check by rows follows. Value
-// faults are found first, in column order.
-template <class Index>
-bool SparseMarks<Index>::matchSymmetric() {
-  // The row counters are read at random, one per entry: 32-bit ones where
-  // they fit take half the cache.
-  const auto m = static_cast<std::size_t>(marks_.pattern.jc[static_cast<std::size_t>(marks_.pattern.n)]);
-  if (m <= 0xFFFFFFFFu) return matchSymmetric<std::uint32_t>();
-  return matchSymmetric<std::uint64_t>();
-}
-
-template <class Index>
-template <class Slot>
-bool SparseMarks<Index>::matchSymmetric() {
-  const auto n = static_cast<std::size_t>(marks_.pattern.n);
-  const auto m = static_cast<std::size_t>(marks_.pattern.jc[n]);
-  Scratch<Slot> next(n + 1);
-  next.clear(n + 1);
-  for (std::size_t c = 0; c < n; ++c)
-    for (std::size_t k = begin(c); k < end(c); ++k) {
-      const MarkDefect::Kind fault = entryFault(row(k), c, marks_.values[k]);
-      if (fault != MarkDefect::Kind::None) {
-        defect_ = {fault, row(k), c, marks_.values[k]};
-        return true;
-      }
-      ++next[row(k) + 1];
-    }
-  for (std::size_t r = 0; r < n; ++r)
-    if (next[r + 1] != end(r) - begin(r)) return false;
-  for (std::size_t r = 0; r < n; ++r) next[r] = static_cast<Slot>(begin(r));
-  Scratch<std::uint32_t> columns(m);
-  for (std::size_t c = 0; c < n; ++c)
-    for (std::size_t k = begin(c); k < end(c); ++k) {
-      const auto slot = static_cast<std::size_t>(next[row(k)]++);
-      const double value = marks_.values[k];
-      columns[slot] = static_cast<std::uint32_t>(c);
-      ends_[slot] = !detail::isNonZero(value) ? 0 : isHead(value) ? 2 : 1;
-    }
-  for (std::size_t k = 0; k < m; ++k)
-    if (columns[k] != row(k) || detail::isNonZero(marks_.values[k]) != (ends_[k] != 0)) return false;
-  return true;
-}
-
-// The exact check for any order: every value first, then each column's marks
-// against the marks of its row, made by a counting sort.
-template <class Index>
-void SparseMarks<Index>::matchByRows() {
-  const auto n = static_cast<std::size_t>(marks_.pattern.n);
-  for (std::size_t c = 0; c < n; ++c)
-    for (std::size_t k = begin(c); k < end(c); ++k) {
-      const MarkDefect::Kind fault = entryFault(row(k), c, marks_.values[k]);
-      if (fault != MarkDefect::Kind::None) {
-        defect_ = {fault, row(k), c, marks_.values[k]};
-        return;
-      }
-    }
-  // Row r's columns are columns[starts[r]] .. columns[starts[r + 1] - 1],
-  // with whether each is an arrowhead.
-  Scratch<std::uint64_t> starts(n + 1);
-  starts.clear(n + 1);
-  for (std::size_t c = 0; c < n; ++c)
-    for (std::size_t k = begin(c); k < end(c); ++k)
-      if (detail::isNonZero(marks_.values[k])) ++starts[row(k) + 1];
-  for (std::size_t r = 0; r < n; ++r) starts[r + 1] += starts[r];
-  Scratch<std::uint32_t> columns(static_cast<std::size_t>(starts[n]));
-  Scratch<std::uint8_t> headAt(static_cast<std::size_t>(starts[n]));
-  {
-    Scratch<std::uint64_t> next(n);
-    std::memcpy(next.get(), starts.get(), n * sizeof(std::uint64_t));
-    for (std::size_t c = 0; c < n; ++c)
-      for (std::size_t k = begin(c); k < end(c); ++k) {
-        if (!detail::isNonZero(marks_.values[k])) continue;
-        const auto slot = static_cast<std::size_t>(next[row(k)]++);
-        columns[slot] = static_cast<std::uint32_t>(c);
-        headAt[slot] = isHead(marks_.values[k]) ? 1 : 0;
-      }
-  }
-  // Each mark of column c finds its mirror among row c's marks, put into
-  // `mark` by neighbour (1 + head).
-  Scratch<std::uint8_t> mark(n);
-  mark.clear(n);
-  for (std::size_t c = 0; c < n; ++c) {
-    const auto rowBegin = static_cast<std::size_t>(starts[c]),
-               rowEnd = static_cast<std::size_t>(starts[c + 1]);
-    for (std::size_t j = rowBegin; j < rowEnd; ++j)
-      mark[columns[j]] = static_cast<std::uint8_t>(1 + headAt[j]);
-    for (std::size_t k = begin(c); k < end(c); ++k) {
-      ends_[k] = 0;
-      if (!detail::isNonZero(marks_.values[k])) continue;
-      if (mark[row(k)] == 0) {
-        defect_ = {MarkDefect::Kind::Unmirrored, row(k), c, marks_.values[k]};
-        return;
-      }
-      ends_[k] = mark[row(k)];
-    }
-    // A mark of row c left unmatched is the entry (c, u) of a later column
-    // u, found there: faults are told in column order.
-    for (std::size_t j = rowBegin; j < rowEnd; ++j) mark[columns[j]] = 0;
-  }
+  if (defect_.kind == MarkDefect::Kind::None) defect_ = unmirrored;
 }
 
 template <class Index>

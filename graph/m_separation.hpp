@@ -77,8 +77,8 @@ class SparseMarks {
  public:
   // Reads every entry; defect() tells the first fault, as findMarkDefect
   // orders them. Keeps m bytes, and the list of the ends of the undirected
-  // edges. Scratch while checking: 8 (n + 1) + 4 m bytes for rows in
-  // increasing order, as hosts store them; about 9 n + 5 m more otherwise.
+  // edges. Scratch while checking: 4 n bytes for a symmetric pattern with
+  // rows increasing, as hosts store them; about 17 n + 5 m more otherwise.
   explicit SparseMarks(const CscMarks<Index>& marks);
   ~SparseMarks();
   const MarkDefect& defect() const { return defect_; }
@@ -87,10 +87,6 @@ class SparseMarks {
   bool separated(NodeList x, NodeList y, NodeList z) const;
 
  private:
-  bool matchSymmetric();
-  template <class Slot>
-  bool matchSymmetric();
-  void matchByRows();
   bool search(NodeList x, NodeList y, NodeList z, std::uint8_t* out) const;
   std::size_t begin(std::size_t c) const { return static_cast<std::size_t>(marks_.pattern.jc[c]); }
   std::size_t end(std::size_t c) const { return static_cast<std::size_t>(marks_.pattern.jc[c + 1]); }

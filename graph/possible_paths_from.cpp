@@ -27,10 +27,11 @@ void possiblePathsFrom(const CscMarks<Index>& marks, const double* nodes, std::s
                        const double* avoid, std::size_t avoidCount, std::uint8_t* out) {
   using detail::PossibleStep;
   const std::uint64_t n = marks.pattern.n;
+  detail::PairedMarks paired(marks.pattern.entryCount());
   detail::withBlocked(n, avoid, avoidCount, [&](auto blocked) {
     detail::searchPushing(
         n, nodes, count, out,
-        detail::CscStepsOutOf<PossibleStep, CscMarks<Index>, decltype(blocked)>{marks, blocked});
+        detail::CscStepsOutOf<PossibleStep, CscMarks<Index>, decltype(blocked)>{marks, blocked, &paired});
   });
   detail::addStartNodes(n, nodes, count, out);
 }

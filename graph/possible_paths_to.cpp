@@ -25,10 +25,12 @@ void possiblePathsTo(const CscMarks<Index>& marks, const double* nodes, std::siz
                      const double* avoid, std::size_t avoidCount, std::uint8_t* out) {
   using detail::PossibleStep;
   const std::uint64_t n = marks.pattern.n;
+  detail::PairedMarks paired(marks.pattern.entryCount());
   detail::withBlocked(n, avoid, avoidCount, [&](auto blocked) {
     using Blocked = decltype(blocked);
-    detail::searchPushing(n, nodes, count, out,
-                          detail::CscStepsInto<PossibleStep, CscMarks<Index>, Blocked>{marks, blocked});
+    detail::searchPushing(
+        n, nodes, count, out,
+        detail::CscStepsInto<PossibleStep, CscMarks<Index>, Blocked>{marks, blocked, &paired});
   });
   detail::addStartNodes(n, nodes, count, out);
 }

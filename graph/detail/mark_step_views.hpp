@@ -13,6 +13,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <utility>
 
 #include "graph/adjacency.hpp"
 #include "graph/csc_marks.hpp"
@@ -20,6 +23,7 @@
 #include "graph/detail/entry_words.hpp"
 #include "graph/detail/frontier_search.hpp"
 #include "graph/detail/frontier_views.hpp"
+#include "graph/detail/mark_pairs.hpp"
 
 namespace graph {
 namespace detail {
@@ -32,6 +36,8 @@ struct DirectedStep {
     return equalWord(values, rows, kArrowhead);
   }
   static std::uint64_t tailWord(const double* values, int rows) { return equalWord(values, rows, kTail); }
+  static bool headCode(std::uint8_t code) { return code == kArrowheadCode; }
+  static bool tailCode(std::uint8_t code) { return code == kTailCode; }
 };
 
 // A possibly directed step r -> c: any mark at c, and a circle or a tail at r.
@@ -48,12 +54,15 @@ struct PossibleStep {
   static std::uint64_t tailWord(const double* values, int rows) {
     return equalAnyWord(values, rows, kNoArrowhead);
   }
+  static bool headCode(std::uint8_t code) { return code != 0; }
+  static bool tailCode(std::uint8_t code) { return code == kCircleCode || code == kTailCode; }
 };
 
 // The word tests that passing() takes, for one end of a rule.
 template <class Rule>
 struct HeadTest {
   static bool passes(double mark) { return Rule::head(mark); }
+  static bool passesCode(std::uint8_t code) { return Rule::headCode(code); }
   bool at(const double* values, NodeIndex r) const { return Rule::head(values[r]); }
   std::uint64_t word(const double* values, int rows) const { return Rule::headWord(values, rows); }
 };
@@ -61,6 +70,7 @@ struct HeadTest {
 template <class Rule>
 struct TailTest {
   static bool passes(double mark) { return Rule::tail(mark); }
+  static bool passesCode(std::uint8_t code) { return Rule::tailCode(code); }
   bool at(const double* values, NodeIndex r) const { return Rule::tail(values[r]); }
   std::uint64_t word(const double* values, int rows) const { return Rule::tailWord(values, rows); }
 };
@@ -149,26 +159,16 @@ using DenseStepsOutOf = DenseSteps<TailTest<Rule>, HeadTest<Rule>, Blocked>;
 
 // ---- Sparse edge-mark matrices: the stored entries and their values ----
 
-// Asks for the cache line at p ahead of its use; nothing else changes.
-inline void prefetch(const void* p) {
-#if defined(__GNUC__) || defined(__clang__)
-  __builtin_prefetch(p);
-#elif defined(_M_X64)
-  _mm_prefetch(static_cast<const char*>(p), _MM_HINT_T0);
-#else
-  (void)p;
-#endif
-}
-
 // Reaches the rows r of column c whose stored mark passes near() and whose
 // mark at the far end, entry (c, r), passes far(). Each look-up of a far end
 // is a bisection in another column, a few cache misses one after the other:
 // the candidates are taken a batch at a time, their column starts asked for
 // ahead, then their rows and marks, so that the misses of a batch overlap.
 template <class Marks, class Blocked, class Near, class Far>
-void reachConfirmed(const Marks& marks, NodeIndex c, const Blocked& blocked, FrontierSearch& search,
-                    Near near, Far far) {
+std::uint64_t reachConfirmed(const Marks& marks, NodeIndex c, const Blocked& blocked, FrontierSearch& search,
+                             Near near, Far far) {
   constexpr int kBatch = 16;
+  std::uint64_t lookups = 0;
   std::uint64_t candidates[kBatch];
   const auto column = static_cast<std::uint64_t>(c);
   const auto end = marks.pattern.columnEnd(c);
@@ -190,7 +190,9 @@ void reachConfirmed(const Marks& marks, NodeIndex c, const Blocked& blocked, Fro
       const auto node = static_cast<NodeIndex>(candidates[b]);
       if (!search.reached().has(node) && far(marks.at(column, candidates[b]))) search.reach(node);
     }
+    lookups += static_cast<std::uint64_t>(count);
   }
+  return lookups;
 }
 
 // True when some row r of column c is in `seen`, its stored mark passes
@@ -208,14 +210,62 @@ Lookup anyConfirmed(const Marks& marks, NodeIndex c, const NodeBits& seen, Near 
   return {false, end - begin};
 }
 
+// Both marks of every stored entry (mark_pairs.hpp), made once a search has
+// looked far ends up often enough: a look-up costs a few cache misses, the
+// pass that makes them about a look-up's worth for each of a few stored
+// entries. A search that stops early never pays for them.
+class PairedMarks {
+ public:
+  explicit PairedMarks(std::uint64_t entries) : entries_(entries), budget_(entries / kLookupsPerPair) {}
+
+  const std::uint8_t* codes() const { return codes_.get(); }
+
+  // Counts look-ups; past the budget, makes the codes, or, with no memory
+  // for them, keeps to look-ups.
+  template <class Marks>
+  void lookedUp(std::uint64_t count, const Marks& marks) {
+    lookups_ += count;
+    if (lookups_ <= budget_) return;
+    budget_ = ~std::uint64_t{0};
+    try {
+      std::unique_ptr<std::uint8_t[]> codes(new std::uint8_t[entries_ == 0 ? 1 : entries_]);
+      pairMarks(marks, codes.get());
+      codes_ = std::move(codes);
+    } catch (const std::bad_alloc&) {
+    }
+  }
+
+ private:
+  // The pairs are made after entries / kLookupsPerPair look-ups.
+  static constexpr std::uint64_t kLookupsPerPair = 256;
+  std::uint64_t entries_, budget_, lookups_ = 0;
+  std::unique_ptr<std::uint8_t[]> codes_;
+};
+
+// The rows r of column c whose pair of codes passes near() and far(), read
+// along the column alone.
+template <class Marks, class Blocked, class Near, class Far>
+void reachPaired(const Marks& marks, const std::uint8_t* codes, NodeIndex c, const Blocked& blocked,
+                 FrontierSearch& search, Near near, Far far) {
+  const auto end = marks.pattern.columnEnd(c);
+  for (auto k = marks.pattern.columnBegin(c); k < end; ++k) {
+    const auto node = static_cast<NodeIndex>(marks.pattern.row(k));
+    const std::uint8_t code = codes[k];
+    if (near(nearCode(code)) && far(farCode(code)) && !blocked.has(node)) search.reach(node);
+  }
+}
+
 // The steps of column c of a sparse matrix: its stored rows r whose mark
 // passes the Near test, each confirmed by the Far test on M(c, r), looked up
-// in column r. As DenseSteps: into c with the head test near, out of c with
-// the tail test near. Marks is a CscMarks of the host's index type.
+// in column r, or, once the look-ups have cost enough, read from both marks
+// of each entry made once. As DenseSteps: into c with the head test near,
+// out of c with the tail test near. Marks is a CscMarks of the host's index
+// type; `paired` lives as long as the search.
 template <class Near, class Far, class Marks, class Blocked>
 struct CscSteps {
   Marks marks;
   Blocked blocked;
+  PairedMarks* paired;
   static constexpr bool kSweeps = true;
   static constexpr bool kPushBuildsRows = false;
 
@@ -227,7 +277,9 @@ struct CscSteps {
   }
 
   void expand(NodeIndex c, FrontierSearch& search) const {
-    reachConfirmed(marks, c, blocked, search, Near::passes, Far::passes);
+    if (const std::uint8_t* codes = paired->codes())
+      return reachPaired(marks, codes, c, blocked, search, Near::passesCode, Far::passesCode);
+    paired->lookedUp(reachConfirmed(marks, c, blocked, search, Near::passes, Far::passes), marks);
   }
 };
 
