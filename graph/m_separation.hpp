@@ -88,13 +88,14 @@ class SparseMarks {
 
  private:
   bool search(NodeList x, NodeList y, NodeList z, std::uint8_t* out) const;
+  void noteUndirectedEnds();
   std::size_t begin(std::size_t c) const { return static_cast<std::size_t>(marks_.pattern.jc[c]); }
   std::size_t end(std::size_t c) const { return static_cast<std::size_t>(marks_.pattern.jc[c + 1]); }
   std::size_t row(std::size_t k) const { return static_cast<std::size_t>(marks_.pattern.ir[k]); }
 
   CscMarks<Index> marks_;
   MarkDefect defect_;
-  // Both marks of stored entry k's edge, or none for a stored 0.
+  // Both marks of stored entry k's edge (detail::pairMarks's codes).
   std::unique_ptr<std::uint8_t[]> ends_;
   // The nodes at an end of an undirected edge, each once.
   std::vector<NodeIndex> undirectedEnds_;

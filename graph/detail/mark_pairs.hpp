@@ -47,11 +47,17 @@ inline std::uint8_t farCode(std::uint8_t pair) {
 }
 
 // The code of one value: its bits are those of a mark, or it is no mark.
+// Marks differ in their top 16 bits alone (1, 2 and 3 are 0x3FF0, 0x4000 and
+// 0x4008 there, the rest 0), so a table of 32 codes decides, and no branch:
+// the marks of a matrix follow no pattern.
 inline std::uint8_t markCode(double value) {
+  static constexpr std::uint8_t kCodes[32] = {
+      kCircleCode,    0, 0, 0, 0, 0, 0, 0, 0,         0, 0, 0, 0, 0, 0, 0,
+      kArrowheadCode, 0, 0, 0, 0, 0, 0, 0, kTailCode, 0, 0, 0, 0, 0, 0, 0};
   const std::uint64_t bits = bitsOf(value);
-  return static_cast<std::uint8_t>((bits == bitsOf(kCircle) ? kCircleCode : 0) |
-                                   (bits == bitsOf(kArrowhead) ? kArrowheadCode : 0) |
-                                   (bits == bitsOf(kTail) ? kTailCode : 0));
+  const std::uint64_t place = (bits >> 48) - 0x3FF0;
+  const bool inTable = place < 32 && (bits << 16) == 0;
+  return static_cast<std::uint8_t>(kCodes[place & 31] & (inTable ? 0xFF : 0));
 }
 
 // The pass for a symmetric pattern. Column c's entries above the diagonal
@@ -69,16 +75,25 @@ inline std::uint8_t markCode(double value) {
 // written and the far ones partly, when a row repeats or comes out of order,
 // a mirror is not at its cursor, or a column keeps an entry above the
 // diagonal no mirror met. Scratch: 4 m bytes for the buckets, m / 2 for
-// their answers, and 8 bytes for each column of a block (about 2^16 stored
-// entries).
+// their answers, and 8 bytes for each column of a block.
+// Where the sequential reads of a block's rows go, so that they are made.
+inline volatile std::uint64_t readRows = 0;
+
+// About kBlockEntries stored entries a block: its rows, codes and cursors
+// fit a core's cache.
+constexpr std::uint64_t kBlockEntries = std::uint64_t{1} << 16;
+
 template <class Index>
-bool pairSymmetric(const CscMarks<Index>& marks, std::uint8_t* codes) {
-  const CscAdjacency<Index>& p = marks.pattern;
-  const auto n = static_cast<std::size_t>(p.n);
-  const std::uint64_t m = p.entryCount();
-  // About 2^16 entries a block: its rows, codes and cursors fit a core's
-  // cache.
-  const std::uint64_t wanted = m == 0 ? n : (std::uint64_t{1} << 16) * n / m;
+bool pairSymmetric(const CscMarks<Index>& marks, std::uint8_t* codes,
+                   std::uint64_t blockEntries = kBlockEntries) {
+  // The arrays as locals: the writes of codes could reach anything a
+  // member points to, as far as the compiler knows.
+  const auto n = static_cast<std::size_t>(marks.pattern.n);
+  const Index* const jc = marks.pattern.jc;
+  const Index* const ir = marks.pattern.ir;
+  const double* const values = marks.values;
+  const std::uint64_t m = static_cast<std::uint64_t>(jc[n]);
+  const std::uint64_t wanted = m == 0 ? n : blockEntries * n / m;
   int shift = 0;
   while (shift < 31 && (std::uint64_t{1} << shift) < wanted) ++shift;
   const std::size_t blocks = (n >> shift) + 1;
@@ -92,13 +107,14 @@ bool pairSymmetric(const CscMarks<Index>& marks, std::uint8_t* codes) {
   for (std::size_t c = 0; c < n; ++c) {
     std::uint64_t previous = 0;
     bool first = true;
-    for (std::uint64_t k = p.columnStart(c); k < p.columnStart(c + 1); ++k) {
-      const std::uint64_t r = p.row(k);
+    for (std::uint64_t k = static_cast<std::uint64_t>(jc[c]); k < static_cast<std::uint64_t>(jc[c + 1]);
+         ++k) {
+      const std::uint64_t r = static_cast<std::uint64_t>(ir[k]);
       ordered = ordered && r < n && (first || r > previous);
       first = false;
       previous = r;
       bucketStart[((r < n ? r : 0) >> shift) + 1] += r > c ? 1 : 0;
-      const std::uint8_t near = markCode(marks.values[k]);
+      const std::uint8_t near = markCode(values[k]);
       codes[k] = static_cast<std::uint8_t>(near | (r == c ? near << kFarShift | kOnDiagonal : 0));
     }
   }
@@ -114,8 +130,9 @@ bool pairSymmetric(const CscMarks<Index>& marks, std::uint8_t* codes) {
   Scratch<std::uint64_t> next(blocks);
   std::memcpy(next.get(), bucketStart.get(), blocks * sizeof(std::uint64_t));
   for (std::size_t c = 0; c < n; ++c)
-    for (std::uint64_t k = p.columnStart(c); k < p.columnStart(c + 1); ++k) {
-      const std::uint64_t r = p.row(k);
+    for (std::uint64_t k = static_cast<std::uint64_t>(jc[c]); k < static_cast<std::uint64_t>(jc[c + 1]);
+         ++k) {
+      const std::uint64_t r = static_cast<std::uint64_t>(ir[k]);
       const bool lower = r > c;
       std::uint64_t& slot = next[r >> shift];
       bucket[lower ? slot : lowerCount] = static_cast<std::uint64_t>(c) << 33 | r << 2 | nearCode(codes[k]);
@@ -125,16 +142,20 @@ bool pairSymmetric(const CscMarks<Index>& marks, std::uint8_t* codes) {
   for (std::size_t b = 0; b < blocks; ++b) {
     const std::size_t first = b << shift, last = std::min(n, (b + 1) << shift);
     if (first >= last) break;
-    // The block's rows asked for in order, at the speed of a stream, before
-    // the cursors read them in the order of the bucket.
-    for (std::uint64_t k = p.columnStart(first); k < p.columnStart(last); k += 8) prefetch(p.ir + k);
-    for (std::size_t r = first; r < last; ++r) cursor[r - first] = p.columnStart(r);
+    // The block's rows read in order, at the speed of a stream, before the
+    // cursors read them in the order of the bucket.
+    std::uint64_t rows = 0;
+    for (auto k = static_cast<std::uint64_t>(jc[first]); k < static_cast<std::uint64_t>(jc[last]); k += 8)
+      rows += static_cast<std::uint64_t>(ir[k]);
+    readRows = readRows + rows;
+    for (std::size_t r = first; r < last; ++r) cursor[r - first] = static_cast<std::uint64_t>(jc[r]);
     bool matched = true;
     for (auto e = static_cast<std::size_t>(bucketStart[b]); e < bucketStart[b + 1]; ++e) {
       const std::uint64_t entry = bucket[e];
       const std::uint64_t c = entry >> 33, r = entry >> 2 & 0x7FFFFFFFu;
       const std::uint64_t j = cursor[r - first]++;
-      matched = matched && j < p.columnStart(r + 1) && p.row(j) == c;
+      matched =
+          matched && j < static_cast<std::uint64_t>(jc[r + 1]) && static_cast<std::uint64_t>(ir[j]) == c;
       if (!matched) return false;
       const std::uint8_t mirror = codes[j];
       codes[j] = static_cast<std::uint8_t>(mirror | (entry & kNearBits) << kFarShift);
@@ -143,13 +164,14 @@ bool pairSymmetric(const CscMarks<Index>& marks, std::uint8_t* codes) {
     // Every entry above the diagonal of the block's columns met its mirror.
     for (std::size_t r = first; r < last; ++r) {
       const std::uint64_t j = cursor[r - first];
-      if (j < p.columnStart(r + 1) && p.row(j) < r) return false;
+      if (j < static_cast<std::uint64_t>(jc[r + 1]) && static_cast<std::uint64_t>(ir[j]) < r) return false;
     }
   }
   std::memcpy(next.get(), bucketStart.get(), blocks * sizeof(std::uint64_t));
   for (std::size_t c = 0; c < n; ++c)
-    for (std::uint64_t k = p.columnStart(c); k < p.columnStart(c + 1); ++k) {
-      const std::uint64_t r = p.row(k);
+    for (std::uint64_t k = static_cast<std::uint64_t>(jc[c]); k < static_cast<std::uint64_t>(jc[c + 1]);
+         ++k) {
+      const std::uint64_t r = static_cast<std::uint64_t>(ir[k]);
       const bool lower = r > c;
       std::uint64_t& slot = next[r >> shift];
       codes[k] = static_cast<std::uint8_t>(codes[k] | answer[lower ? slot : lowerCount] << kFarShift);
@@ -204,8 +226,9 @@ void pairByRows(const CscMarks<Index>& marks, std::uint8_t* codes) {
 // Scratch: pairSymmetric's; should it fail, 17 n + 5 m bytes more at most
 // for the rows.
 template <class Index>
-void pairMarks(const CscMarks<Index>& marks, std::uint8_t* codes) {
-  if (!pairSymmetric(marks, codes)) pairByRows(marks, codes);
+void pairMarks(const CscMarks<Index>& marks, std::uint8_t* codes,
+               std::uint64_t blockEntries = kBlockEntries) {
+  if (!pairSymmetric(marks, codes, blockEntries)) pairByRows(marks, codes);
 }
 
 }  // namespace detail

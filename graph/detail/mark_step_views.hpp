@@ -216,9 +216,13 @@ Lookup anyConfirmed(const Marks& marks, NodeIndex c, const NodeBits& seen, Near 
 // entries. A search that stops early never pays for them.
 class PairedMarks {
  public:
+  // Made once the look-ups of a search of a matrix of `entries` stored
+  // entries have cost enough.
   explicit PairedMarks(std::uint64_t entries) : entries_(entries), budget_(entries / kLookupsPerPair) {}
+  // Made already (pairMarks), kept by the caller.
+  explicit PairedMarks(const std::uint8_t* codes) : codes_(codes) {}
 
-  const std::uint8_t* codes() const { return codes_.get(); }
+  const std::uint8_t* codes() const { return codes_; }
 
   // Counts look-ups; past the budget, makes the codes, or, with no memory
   // for them, keeps to look-ups.
@@ -230,7 +234,8 @@ class PairedMarks {
     try {
       std::unique_ptr<std::uint8_t[]> codes(new std::uint8_t[entries_ == 0 ? 1 : entries_]);
       pairMarks(marks, codes.get());
-      codes_ = std::move(codes);
+      owned_ = std::move(codes);
+      codes_ = owned_.get();
     } catch (const std::bad_alloc&) {
     }
   }
@@ -238,8 +243,9 @@ class PairedMarks {
  private:
   // The pairs are made after entries / kLookupsPerPair look-ups.
   static constexpr std::uint64_t kLookupsPerPair = 256;
-  std::uint64_t entries_, budget_, lookups_ = 0;
-  std::unique_ptr<std::uint8_t[]> codes_;
+  std::uint64_t entries_ = 0, budget_ = ~std::uint64_t{0}, lookups_ = 0;
+  const std::uint8_t* codes_ = nullptr;
+  std::unique_ptr<std::uint8_t[]> owned_;
 };
 
 // The rows r of column c whose pair of codes passes near() and far(), read
