@@ -3,7 +3,8 @@
 // the rule's head test and the mark at u's end, M(v, u), its tail test. Each
 // view reads one column, the column serving in sequence, and confirms each
 // candidate by the one entry that pairs with it (strided in a dense matrix,
-// found by bisection in a sparse one). Nodes that no path may enter (the
+// found by bisection in a sparse one, or read from the codes of both marks
+// of each entry once a search has made them). Nodes that no path may enter (the
 // Blocked set) are never reached and never taken as a predecessor.
 //   Into v: the heads in column v, confirmed by their tails: the successors
 //     of a search that walks steps backwards, the predecessors of one that
@@ -159,16 +160,81 @@ using DenseStepsOutOf = DenseSteps<TailTest<Rule>, HeadTest<Rule>, Blocked>;
 
 // ---- Sparse edge-mark matrices: the stored entries and their values ----
 
+// What a sparse search keeps beside its view: the look-ups of far ends it
+// made, and both marks of every stored entry (mark_pairs.hpp), made once
+// those look-ups have cost enough: a look-up costs a few cache misses, the
+// pass that makes the codes about a look-up's worth for each of a few stored
+// entries. A search that stops early never pays for them.
+//
+// A look-up bisects the column of the far end when its rows increase, as
+// hosts store them; each column is checked once, the first time it is looked
+// in, and one whose rows do not increase is scanned instead, each scan
+// counted as a look-up for each entry it reads.
+class PairedMarks {
+ public:
+  // Made once the look-ups in a matrix of n nodes and `entries` stored
+  // entries have cost enough.
+  PairedMarks(std::uint64_t n, std::uint64_t entries)
+      : entries_(entries), budget_(entries / kLookupsPerPair), checked_(n), increasing_(n) {}
+  // Made already (pairMarks), kept by the caller.
+  explicit PairedMarks(const std::uint8_t* codes) : codes_(codes), checked_(0), increasing_(0) {}
+
+  const std::uint8_t* codes() const { return codes_; }
+
+  // Entry (r, c), exact for rows in any order: the value stored at row r of
+  // column c (the first, should the row repeat), or 0.
+  template <class Marks>
+  double at(const Marks& marks, std::uint64_t r, std::uint64_t c) {
+    ++lookups_;
+    const auto column = static_cast<NodeIndex>(c);
+    const std::uint64_t begin = marks.pattern.columnStart(c), end = marks.pattern.columnStart(c + 1);
+    if (!checked_.has(column)) {
+      checked_.add(column);
+      bool increasing = true;
+      for (std::uint64_t k = begin + 1; k < end; ++k)
+        increasing = increasing && marks.pattern.row(k - 1) < marks.pattern.row(k);
+      if (increasing) increasing_.add(column);
+    }
+    if (increasing_.has(column)) return marks.at(r, c);
+    lookups_ += end - begin;
+    for (std::uint64_t k = begin; k < end; ++k)
+      if (marks.pattern.row(k) == r) return marks.values[k];
+    return 0.0;
+  }
+
+  // Past the budget, makes the codes, or, with no memory for them, keeps to
+  // look-ups.
+  template <class Marks>
+  void pairIfDue(const Marks& marks) {
+    if (lookups_ <= budget_) return;
+    budget_ = ~std::uint64_t{0};
+    try {
+      std::unique_ptr<std::uint8_t[]> codes(new std::uint8_t[entries_ == 0 ? 1 : entries_]);
+      pairMarks(marks, codes.get());
+      owned_ = std::move(codes);
+      codes_ = owned_.get();
+    } catch (const std::bad_alloc&) {
+    }
+  }
+
+ private:
+  // The pairs are made after entries / kLookupsPerPair look-ups.
+  static constexpr std::uint64_t kLookupsPerPair = 256;
+  std::uint64_t entries_ = 0, budget_ = ~std::uint64_t{0}, lookups_ = 0;
+  const std::uint8_t* codes_ = nullptr;
+  std::unique_ptr<std::uint8_t[]> owned_;
+  NodeBits checked_, increasing_;  // columns looked in; those with rows increasing
+};
+
 // Reaches the rows r of column c whose stored mark passes near() and whose
 // mark at the far end, entry (c, r), passes far(). Each look-up of a far end
 // is a bisection in another column, a few cache misses one after the other:
 // the candidates are taken a batch at a time, their column starts asked for
 // ahead, then their rows and marks, so that the misses of a batch overlap.
 template <class Marks, class Blocked, class Near, class Far>
-std::uint64_t reachConfirmed(const Marks& marks, NodeIndex c, const Blocked& blocked, FrontierSearch& search,
-                             Near near, Far far) {
+void reachConfirmed(const Marks& marks, NodeIndex c, const Blocked& blocked, FrontierSearch& search,
+                    Near near, Far far, PairedMarks& paired) {
   constexpr int kBatch = 16;
-  std::uint64_t lookups = 0;
   std::uint64_t candidates[kBatch];
   const auto column = static_cast<std::uint64_t>(c);
   const auto end = marks.pattern.columnEnd(c);
@@ -188,65 +254,26 @@ std::uint64_t reachConfirmed(const Marks& marks, NodeIndex c, const Blocked& blo
     }
     for (int b = 0; b < count; ++b) {
       const auto node = static_cast<NodeIndex>(candidates[b]);
-      if (!search.reached().has(node) && far(marks.at(column, candidates[b]))) search.reach(node);
+      if (!search.reached().has(node) && far(paired.at(marks, column, candidates[b]))) search.reach(node);
     }
-    lookups += static_cast<std::uint64_t>(count);
   }
-  return lookups;
 }
 
 // True when some row r of column c is in `seen`, its stored mark passes
 // near() and its mark at the far end, entry (c, r), passes far(), and the
 // entries read to find out. Stops at the first such row.
 template <class Marks, class Near, class Far>
-Lookup anyConfirmed(const Marks& marks, NodeIndex c, const NodeBits& seen, Near near, Far far) {
+Lookup anyConfirmed(const Marks& marks, NodeIndex c, const NodeBits& seen, Near near, Far far,
+                    PairedMarks& paired) {
   const auto column = static_cast<std::uint64_t>(c);
   const auto begin = marks.pattern.columnBegin(c), end = marks.pattern.columnEnd(c);
   for (auto k = begin; k < end; ++k) {
     const std::uint64_t r = marks.pattern.row(k);
-    if (seen.has(static_cast<NodeIndex>(r)) && near(marks.mark(k)) && far(marks.at(column, r)))
+    if (seen.has(static_cast<NodeIndex>(r)) && near(marks.mark(k)) && far(paired.at(marks, column, r)))
       return {true, k - begin + 1};
   }
   return {false, end - begin};
 }
-
-// Both marks of every stored entry (mark_pairs.hpp), made once a search has
-// looked far ends up often enough: a look-up costs a few cache misses, the
-// pass that makes them about a look-up's worth for each of a few stored
-// entries. A search that stops early never pays for them.
-class PairedMarks {
- public:
-  // Made once the look-ups of a search of a matrix of `entries` stored
-  // entries have cost enough.
-  explicit PairedMarks(std::uint64_t entries) : entries_(entries), budget_(entries / kLookupsPerPair) {}
-  // Made already (pairMarks), kept by the caller.
-  explicit PairedMarks(const std::uint8_t* codes) : codes_(codes) {}
-
-  const std::uint8_t* codes() const { return codes_; }
-
-  // Counts look-ups; past the budget, makes the codes, or, with no memory
-  // for them, keeps to look-ups.
-  template <class Marks>
-  void lookedUp(std::uint64_t count, const Marks& marks) {
-    lookups_ += count;
-    if (lookups_ <= budget_) return;
-    budget_ = ~std::uint64_t{0};
-    try {
-      std::unique_ptr<std::uint8_t[]> codes(new std::uint8_t[entries_ == 0 ? 1 : entries_]);
-      pairMarks(marks, codes.get());
-      owned_ = std::move(codes);
-      codes_ = owned_.get();
-    } catch (const std::bad_alloc&) {
-    }
-  }
-
- private:
-  // The pairs are made after entries / kLookupsPerPair look-ups.
-  static constexpr std::uint64_t kLookupsPerPair = 256;
-  std::uint64_t entries_ = 0, budget_ = ~std::uint64_t{0}, lookups_ = 0;
-  const std::uint8_t* codes_ = nullptr;
-  std::unique_ptr<std::uint8_t[]> owned_;
-};
 
 // The rows r of column c whose pair of codes passes near() and far(), read
 // along the column alone.
@@ -279,13 +306,14 @@ struct CscSteps {
 
   Lookup anySeen(NodeIndex c, const NodeBits& seen) const {
     if (blocked.has(c)) return {false, 0};
-    return anyConfirmed(marks, c, seen, Near::passes, Far::passes);
+    return anyConfirmed(marks, c, seen, Near::passes, Far::passes, *paired);
   }
 
   void expand(NodeIndex c, FrontierSearch& search) const {
     if (const std::uint8_t* codes = paired->codes())
       return reachPaired(marks, codes, c, blocked, search, Near::passesCode, Far::passesCode);
-    paired->lookedUp(reachConfirmed(marks, c, blocked, search, Near::passes, Far::passes), marks);
+    reachConfirmed(marks, c, blocked, search, Near::passes, Far::passes, *paired);
+    paired->pairIfDue(marks);
   }
 };
 

@@ -402,6 +402,25 @@ bool possibleMatch(const std::vector<double>& g, std::size_t n, const std::vecto
       EXPECT_EQ(sparseGot, expected) << (from ? "possiblePathsFrom" : "possiblePathsTo") << ", sparse, "
                                      << sizeof index << "-byte index";
       same = same && sparseGot == expected;
+      // The same entries with each column's rows in decreasing order: read
+      // exactly all the same, by look-ups and by the codes of both marks.
+      auto reversed = stored;
+      for (std::size_t c = 0; c < n; ++c) {
+        std::reverse(reversed.ir.begin() + static_cast<std::ptrdiff_t>(stored.jc[c]),
+                     reversed.ir.begin() + static_cast<std::ptrdiff_t>(stored.jc[c + 1]));
+        std::reverse(reversed.values.begin() + static_cast<std::ptrdiff_t>(stored.jc[c]),
+                     reversed.values.begin() + static_cast<std::ptrdiff_t>(stored.jc[c + 1]));
+      }
+      std::vector<std::uint8_t> reversedGot(n, 7);
+      if (from)
+        graph::possiblePathsFrom(reversed.marks(), set.data(), set.size(), avoid.data(), avoid.size(),
+                                 reversedGot.data());
+      else
+        graph::possiblePathsTo(reversed.marks(), set.data(), set.size(), avoid.data(), avoid.size(),
+                               reversedGot.data());
+      EXPECT_EQ(reversedGot, expected)
+          << (from ? "possiblePathsFrom" : "possiblePathsTo") << ", sparse, rows decreasing";
+      same = same && reversedGot == expected;
     };
     (sparseCheck(Indices{0}), ...);
   }
