@@ -12,6 +12,7 @@
 //   Out of u: the tails in column u, confirmed by their heads: the other way.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -276,15 +277,26 @@ Lookup anyConfirmed(const Marks& marks, NodeIndex c, const NodeBits& seen, Near 
 }
 
 // The rows r of column c whose pair of codes passes near() and far(), read
-// along the column alone.
+// along the column alone. Which entries pass follows no pattern: a table of
+// the 16 pairs of codes picks them without a branch, a batch at a time,
+// before they are reached.
 template <class Marks, class Blocked, class Near, class Far>
 void reachPaired(const Marks& marks, const std::uint8_t* codes, NodeIndex c, const Blocked& blocked,
                  FrontierSearch& search, Near near, Far far) {
+  std::uint32_t passing = 0;
+  for (std::uint8_t code = 0; code < 16; ++code)
+    passing |= (near(nearCode(code)) && far(farCode(code)) ? 1u : 0u) << code;
+  constexpr int kBatch = 32;
+  NodeIndex steps[kBatch];
   const auto end = marks.pattern.columnEnd(c);
-  for (auto k = marks.pattern.columnBegin(c); k < end; ++k) {
-    const auto node = static_cast<NodeIndex>(marks.pattern.row(k));
-    const std::uint8_t code = codes[k];
-    if (near(nearCode(code)) && far(farCode(code)) && !blocked.has(node)) search.reach(node);
+  for (auto k = marks.pattern.columnBegin(c); k < end;) {
+    int count = 0;
+    for (const auto last = std::min<std::uint64_t>(end, k + kBatch); k < last; ++k) {
+      const auto node = static_cast<NodeIndex>(marks.pattern.row(k));
+      steps[count] = node;
+      count += static_cast<int>(passing >> (codes[k] & 15u) & 1u) & (blocked.has(node) ? 0 : 1);
+    }
+    for (int b = 0; b < count; ++b) search.reach(steps[b]);
   }
 }
 
