@@ -41,8 +41,8 @@ constexpr std::uint8_t kNearBits = 3;
 // An entry on the diagonal, its own mirror.
 constexpr std::uint8_t kOnDiagonal = 16;
 
-inline std::uint8_t nearCode(std::uint8_t pair) { return pair & kNearBits; }
-inline std::uint8_t farCode(std::uint8_t pair) {
+constexpr std::uint8_t nearCode(std::uint8_t pair) { return pair & kNearBits; }
+constexpr std::uint8_t farCode(std::uint8_t pair) {
   return static_cast<std::uint8_t>(pair >> kFarShift & kNearBits);
 }
 

@@ -38,8 +38,8 @@ struct DirectedStep {
     return equalWord(values, rows, kArrowhead);
   }
   static std::uint64_t tailWord(const double* values, int rows) { return equalWord(values, rows, kTail); }
-  static bool headCode(std::uint8_t code) { return code == kArrowheadCode; }
-  static bool tailCode(std::uint8_t code) { return code == kTailCode; }
+  static constexpr bool headCode(std::uint8_t code) { return code == kArrowheadCode; }
+  static constexpr bool tailCode(std::uint8_t code) { return code == kTailCode; }
 };
 
 // A possibly directed step r -> c: any mark at c, and a circle or a tail at r.
@@ -56,15 +56,15 @@ struct PossibleStep {
   static std::uint64_t tailWord(const double* values, int rows) {
     return equalAnyWord(values, rows, kNoArrowhead);
   }
-  static bool headCode(std::uint8_t code) { return code != 0; }
-  static bool tailCode(std::uint8_t code) { return code == kCircleCode || code == kTailCode; }
+  static constexpr bool headCode(std::uint8_t code) { return code != 0; }
+  static constexpr bool tailCode(std::uint8_t code) { return code == kCircleCode || code == kTailCode; }
 };
 
 // The word tests that passing() takes, for one end of a rule.
 template <class Rule>
 struct HeadTest {
   static bool passes(double mark) { return Rule::head(mark); }
-  static bool passesCode(std::uint8_t code) { return Rule::headCode(code); }
+  static constexpr bool passesCode(std::uint8_t code) { return Rule::headCode(code); }
   bool at(const double* values, NodeIndex r) const { return Rule::head(values[r]); }
   std::uint64_t word(const double* values, int rows) const { return Rule::headWord(values, rows); }
 };
@@ -72,7 +72,7 @@ struct HeadTest {
 template <class Rule>
 struct TailTest {
   static bool passes(double mark) { return Rule::tail(mark); }
-  static bool passesCode(std::uint8_t code) { return Rule::tailCode(code); }
+  static constexpr bool passesCode(std::uint8_t code) { return Rule::tailCode(code); }
   bool at(const double* values, NodeIndex r) const { return Rule::tail(values[r]); }
   std::uint64_t word(const double* values, int rows) const { return Rule::tailWord(values, rows); }
 };
@@ -280,12 +280,18 @@ Lookup anyConfirmed(const Marks& marks, NodeIndex c, const NodeBits& seen, Near 
 // along the column alone. Which entries pass follows no pattern: a table of
 // the 16 pairs of codes picks them without a branch, a batch at a time,
 // before they are reached.
-template <class Marks, class Blocked, class Near, class Far>
-void reachPaired(const Marks& marks, const std::uint8_t* codes, NodeIndex c, const Blocked& blocked,
-                 FrontierSearch& search, Near near, Far far) {
+template <class Near, class Far>
+constexpr std::uint32_t passingPairs() {
   std::uint32_t passing = 0;
   for (std::uint8_t code = 0; code < 16; ++code)
-    passing |= (near(nearCode(code)) && far(farCode(code)) ? 1u : 0u) << code;
+    passing |= (Near::passesCode(nearCode(code)) && Far::passesCode(farCode(code)) ? 1u : 0u) << code;
+  return passing;
+}
+
+template <class Near, class Far, class Marks, class Blocked>
+void reachPaired(const Marks& marks, const std::uint8_t* codes, NodeIndex c, const Blocked& blocked,
+                 FrontierSearch& search) {
+  constexpr std::uint32_t passing = passingPairs<Near, Far>();
   constexpr int kBatch = 32;
   NodeIndex steps[kBatch];
   const auto end = marks.pattern.columnEnd(c);
@@ -323,7 +329,7 @@ struct CscSteps {
 
   void expand(NodeIndex c, FrontierSearch& search) const {
     if (const std::uint8_t* codes = paired->codes())
-      return reachPaired(marks, codes, c, blocked, search, Near::passesCode, Far::passesCode);
+      return reachPaired<Near, Far>(marks, codes, c, blocked, search);
     reachConfirmed(marks, c, blocked, search, Near::passes, Far::passes, *paired);
     paired->pairIfDue(marks);
   }
