@@ -243,7 +243,7 @@ void graphs() {
   error(to, "avoid 0", in(doubles(3, 3, possDe), row({1}), row({0})),
         host::Message{"nodeOutOfRange",
                       "Every element of avoid must be a whole number from 1 to the number of nodes. avoid(1) "
-                      "is 0 and G has 3 nodes."});
+                      "is 0 and M has 3 nodes."});
   error(
       from, "avoid a matrix", in(doubles(3, 3, possDe), row({1}), doubles(2, 2, {2, 2, 2, 2})),
       host::Message{"nodesNotVector",
@@ -254,7 +254,7 @@ void graphs() {
       from, "avoid a mask of 2", in(doubles(3, 3, possDe), row({1}), logicalColumn({0, 1})),
       host::Message{"maskLength",
                     "avoid must be a noncomplex non-sparse vector of type 'double' (or empty), or a logical "
-                    "vector with one element per node. avoid is logical with numel(avoid) 2, but G has 3 "
+                    "vector with one element per node. avoid is logical with numel(avoid) 2, but M has 3 "
                     "nodes; find(avoid) gives the node numbers it marks."});
   error(
       from, "logical", in(logicals(3, kChain), row({1})),

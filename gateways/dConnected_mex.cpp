@@ -19,9 +19,8 @@ void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[])
     const std::uint64_t n = host::getGraphNodeCount(g);
     // Every node number is checked before the result exists.
     const host::NodeSet x = host::getNodeSet(prhs[1], n, "X"), z = host::getNodeSet(prhs[2], n, "Z");
+    host::checkDisjoint(n, {&x, &z});
     const graph::NodeList sets[] = {host::nodeList(x), host::nodeList(z)};
-    const char* const names[] = {"X", "Z"};
-    host::checkDisjoint(n, sets, names, 2);
     mxArray* r = host::createLogicalMatrix(n, 1);
     plhs[0] = r;
     host::withGraphView(g, n, [&](const auto& adjacency) {

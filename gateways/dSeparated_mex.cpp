@@ -20,9 +20,8 @@ void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[])
     // Every node number is checked before the result exists.
     const host::NodeSet x = host::getNodeSet(prhs[1], n, "X"), y = host::getNodeSet(prhs[2], n, "Y"),
                         z = host::getNodeSet(prhs[3], n, "Z");
+    host::checkDisjoint(n, {&x, &y, &z});
     const graph::NodeList sets[] = {host::nodeList(x), host::nodeList(y), host::nodeList(z)};
-    const char* const names[] = {"X", "Y", "Z"};
-    host::checkDisjoint(n, sets, names, 3);
     mxArray* s = host::createLogicalMatrix(1, 1);
     plhs[0] = s;
     host::withGraphView(g, n, [&](const auto& adjacency) {

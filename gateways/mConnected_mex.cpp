@@ -18,10 +18,10 @@ void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[])
     host::checkSquareMarks(m);
     const std::uint64_t n = host::getGraphNodeCount(m);
     // Every node number is checked before the result exists.
-    const host::NodeSet x = host::getNodeSet(prhs[1], n, "X"), z = host::getNodeSet(prhs[2], n, "Z");
+    const host::NodeSet x = host::getNodeSet(prhs[1], n, "X", "M"),
+                        z = host::getNodeSet(prhs[2], n, "Z", "M");
+    host::checkDisjoint(n, {&x, &z});
     const graph::NodeList sets[] = {host::nodeList(x), host::nodeList(z)};
-    const char* const names[] = {"X", "Z"};
-    host::checkDisjoint(n, sets, names, 2);
     if (host::isSparse(m)) {
       const graph::SparseMarks<mwIndex> marks(host::getCscMarks(m, n));
       host::checkMarks(marks.defect());

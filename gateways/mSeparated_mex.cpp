@@ -17,11 +17,11 @@ void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[])
     host::checkSquareMarks(m);
     const std::uint64_t n = host::getGraphNodeCount(m);
     // Every node number is checked before the result exists.
-    const host::NodeSet x = host::getNodeSet(prhs[1], n, "X"), y = host::getNodeSet(prhs[2], n, "Y"),
-                        z = host::getNodeSet(prhs[3], n, "Z");
+    const host::NodeSet x = host::getNodeSet(prhs[1], n, "X", "M"),
+                        y = host::getNodeSet(prhs[2], n, "Y", "M"),
+                        z = host::getNodeSet(prhs[3], n, "Z", "M");
+    host::checkDisjoint(n, {&x, &y, &z});
     const graph::NodeList sets[] = {host::nodeList(x), host::nodeList(y), host::nodeList(z)};
-    const char* const names[] = {"X", "Y", "Z"};
-    host::checkDisjoint(n, sets, names, 3);
     if (host::isSparse(m)) {
       const graph::SparseMarks<mwIndex> marks(host::getCscMarks(m, n));
       host::checkMarks(marks.defect());

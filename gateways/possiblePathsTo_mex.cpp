@@ -19,8 +19,8 @@ void mexFunction(int /*nlhs*/, mxArray* plhs[], int nrhs, const mxArray* prhs[])
     host::checkEdgeMarkMatrix(m, "M", "pathsTo_mex");
     const std::uint64_t n = host::getGraphNodeCount(m);
     // Every node number is checked before the result exists.
-    const host::NodeSet nodes = host::getNodeSet(prhs[1], n);
-    const host::NodeSet avoid = nrhs == 3 ? host::getNodeSet(prhs[2], n, "avoid") : host::NodeSet();
+    const host::NodeSet nodes = host::getNodeSet(prhs[1], n, "nodes", "M");
+    const host::NodeSet avoid = nrhs == 3 ? host::getNodeSet(prhs[2], n, "avoid", "M") : host::NodeSet();
     host::checkNoStartAvoided(nodes, avoid);
     mxArray* r = host::createLogicalResult(n, 1);
     plhs[0] = r;

@@ -35,8 +35,10 @@ inline std::uint64_t dimensionsOtherThanOne(const mxArray* a) {
 // `nodes` stays valid for as long as the set lives.
 class NodeSet {
  public:
-  // `name` is the set's name in the call, as its refusals say it.
-  NodeSet(const mxArray* a, std::uint64_t n, const char* name = "nodes") : name_(name) {
+  // `name` is the set's name in the call and `graph` the graph's, as its
+  // refusals say them.
+  NodeSet(const mxArray* a, std::uint64_t n, const char* name = "nodes", const char* graph = "G")
+      : name_(name), graph_(graph) {
     checkClassAndShape(a);
     if (isLogical(a))
       readMask(a, n);
@@ -44,12 +46,14 @@ class NodeSet {
       readNumbers(a, n);
   }
   // The empty set, for a set the call leaves out.
-  NodeSet() : name_("nodes") {}
+  NodeSet() : name_("nodes"), graph_("G") {}
   NodeSet(const NodeSet&) = delete;
   NodeSet& operator=(const NodeSet&) = delete;
 
   const double* nodes = nullptr;
   std::size_t count = 0;
+
+  const char* name() const { return name_; }
 
   // The 1-based element of the input that put nodes[k] in the set, as a
   // refusal names it: k + 1 for node numbers, the node itself for a mask.
@@ -86,10 +90,10 @@ class NodeSet {
     const std::uint64_t length = elementCount(a);
     if (length != n)
       refuseSaying(kMaskLength.id,
-                   "%s %s is logical with numel(%s) %llu, but G has %llu nodes; find(%s) gives the node "
+                   "%s %s is logical with numel(%s) %llu, but %s has %llu nodes; find(%s) gives the node "
                    "numbers it marks.",
                    sentence(kNodeSetSentence).text, name_, name_, static_cast<unsigned long long>(length),
-                   static_cast<unsigned long long>(n), name_);
+                   graph_, static_cast<unsigned long long>(n), name_);
     const std::uint8_t* mask = logicalData(a);
     std::size_t marked = 0;
     for (std::uint64_t k = 0; k < length; ++k) marked += mask[k] != 0 ? 1 : 0;
@@ -112,8 +116,8 @@ class NodeSet {
       if (std::isnan(v) || std::floor(v) != v)
         refuseSaying(kNodeNotWhole.id, "%s %s(%llu) is %s.", sentence(kNodeNumberSentence).text, name_,
                      position, numberText(v).text);
-      refuseSaying(kNodeOutOfRange.id, "%s %s(%llu) is %s and G has %llu nodes.",
-                   sentence(kNodeNumberSentence).text, name_, position, numberText(v).text,
+      refuseSaying(kNodeOutOfRange.id, "%s %s(%llu) is %s and %s has %llu nodes.",
+                   sentence(kNodeNumberSentence).text, name_, position, numberText(v).text, graph_,
                    static_cast<unsigned long long>(n));
     }
     nodes = numbers;
@@ -121,13 +125,15 @@ class NodeSet {
   }
 
   const char* name_;
+  const char* graph_;
   std::vector<double> marked_;
   bool fromMask_ = false;
 };
 
 // C++17 builds the set in the caller's variable: nothing is copied.
-inline NodeSet getNodeSet(const mxArray* a, std::uint64_t n, const char* name = "nodes") {
-  return NodeSet(a, n, name);
+inline NodeSet getNodeSet(const mxArray* a, std::uint64_t n, const char* name = "nodes",
+                          const char* graph = "G") {
+  return NodeSet(a, n, name, graph);
 }
 
 }  // namespace host

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 #include "boundary.hpp"
 #include "edge_mark_inputs.hpp"
@@ -20,17 +21,21 @@ namespace host {
 inline graph::NodeList nodeList(const NodeSet& set) { return {set.nodes, set.count}; }
 
 // Refuses a node that two of the sets share, naming it, both sets and its
-// position in each. names[k] names sets[k].
-inline void checkDisjoint(std::uint64_t n, const graph::NodeList* sets, const char* const* names,
-                          std::size_t count) {
+// element in each (for a mask, the node itself).
+inline void checkDisjoint(std::uint64_t n, std::initializer_list<const NodeSet*> given) {
+  constexpr std::size_t kMostSets = 3;  // X, Y and Z
+  graph::NodeList sets[kMostSets];
+  std::size_t count = 0;
+  for (const NodeSet* set : given)
+    if (count < kMostSets) sets[count++] = nodeList(*set);
   const graph::SharedNode shared = graph::findSharedNode(n, sets, count);
   if (!shared.found) return;
-  const char* first = names[shared.firstSet];
-  const char* second = names[shared.secondSet];
+  const NodeSet& first = *given.begin()[shared.firstSet];
+  const NodeSet& second = *given.begin()[shared.secondSet];
   refuseSaying(kSetsOverlap.id, "%s Node %llu is in both %s and %s (%s(%llu) and %s(%llu)).",
-               kSetsOverlap.text, static_cast<unsigned long long>(shared.node), first, second, first,
-               static_cast<unsigned long long>(shared.firstPosition + 1), second,
-               static_cast<unsigned long long>(shared.secondPosition + 1));
+               kSetsOverlap.text, static_cast<unsigned long long>(shared.node), first.name(), second.name(),
+               first.name(), static_cast<unsigned long long>(first.elementOf(shared.firstPosition)),
+               second.name(), static_cast<unsigned long long>(second.elementOf(shared.secondPosition)));
 }
 
 // Refuses an edge-mark matrix with a defect, naming the entry (1-based), its

@@ -72,7 +72,7 @@ function varargout = mSeparated_mex(varargin)
 %         its value (X(2) is 1.5).
 %     nodeOutOfRange  the same text, when an element is a whole number
 %         outside 1..n, Inf included; followed by which one, its value
-%         and n (Z(2) is 4 and G has 3 nodes).
+%         and n (Z(2) is 4 and M has 3 nodes).
 %     setsOverlap     "The node sets must be disjoint: no node may lie in two of them."
 %         followed by the node, the two sets and its place in each (Node 2
 %         is in both X and Z (X(1) and Z(3)).): libraries differ on what

@@ -69,7 +69,7 @@ function varargout = possiblePathsFrom_mex(varargin)
 %         outside 1..n; followed by which one, its value and n.
 %         avoid is refused under the same identifiers, by the same texts
 %         with avoid where they say nodes (Every element of avoid must be
-%         a whole number ..., avoid(2) is 4 and G has 3 nodes); nodes is
+%         a whole number ..., avoid(2) is 4 and M has 3 nodes); nodes is
 %         checked first.
 %     startAvoided    a node is in both nodes and avoid: the node and the
 %         element of each set that holds it (for a logical mask, the
@@ -147,5 +147,5 @@ end
 %!error <got a complex 3-by-3 double array> possiblePathsFrom_mex (M + 1i, 1)
 %!error <Every element of nodes must be a whole number> possiblePathsFrom_mex (M, 1.9)
 %!error <Node 2 is in both nodes \(element 2\) and avoid \(element 1\)> possiblePathsFrom_mex (M, [1 2], 2)
-%!error <Every element of avoid must be a whole number from 1 to the number of nodes. avoid\(2\) is 4 and G has 3 nodes.> possiblePathsFrom_mex (M, 1, [2 4])
-%!error <avoid is logical with numel\(avoid\) 2, but G has 3 nodes> possiblePathsFrom_mex (M, 1, [true false])
+%!error <Every element of avoid must be a whole number from 1 to the number of nodes. avoid\(2\) is 4 and M has 3 nodes.> possiblePathsFrom_mex (M, 1, [2 4])
+%!error <avoid is logical with numel\(avoid\) 2, but M has 3 nodes> possiblePathsFrom_mex (M, 1, [true false])

@@ -81,7 +81,15 @@ struct Plugin {
   std::vector<Form> forms;
   bool takesEdgeMarks;
   bool holdsStart;
+  const char* graph = "G";  // the graph's name in the help and the refusals
 };
+
+// A refusal's text with "G has" said of the graph as the plug-in names it.
+std::string naming(std::string text, const char* graph) {
+  const std::size_t at = text.find("G has");
+  if (at != std::string::npos) text.replace(at, 1, graph);
+  return text;
+}
 
 const std::vector<Plugin>& plugins() {
   static const std::vector<Plugin> table = {
@@ -89,8 +97,8 @@ const std::vector<Plugin>& plugins() {
       {"pathsTo_mex", false, graphForms(), false, false},
       {"pathsFromMarks_mex", true, {kMarkForm, kSparseMarkForm}, true, false},
       {"pathsToMarks_mex", false, {kMarkForm, kSparseMarkForm}, true, false},
-      {"possiblePathsFrom_mex", true, {kMarkForm, kSparseMarkForm}, true, true},
-      {"possiblePathsTo_mex", false, {kMarkForm, kSparseMarkForm}, true, true},
+      {"possiblePathsFrom_mex", true, {kMarkForm, kSparseMarkForm}, true, true, "M"},
+      {"possiblePathsTo_mex", false, {kMarkForm, kSparseMarkForm}, true, true, "M"},
   };
   return table;
 }
@@ -329,12 +337,12 @@ TEST(PathsFromToMex, RefusesNodeSetsThatNameNoNodes) {
       ArrayPtr g = form.make(3, kChain, rng);
       for (const Bad& b : bad) {
         SCOPED_TRACE(b.what);
-        expectRaisesSaying(p.name, args(g, b.nodes), b.message, b.detail);
+        expectRaisesSaying(p.name, args(g, b.nodes), b.message, naming(b.detail, p.graph));
       }
       // No node number names a node of a graph without nodes; the empty set does.
       ArrayPtr none = form.make(0, {}, rng);
       expectRaisesSaying(p.name, args(none, scalar(1)), host::kNodeOutOfRange,
-                         "nodes(1) is 1 and G has 0 nodes.");
+                         naming("nodes(1) is 1 and G has 0 nodes.", p.graph));
       EXPECT_EQ(reachedSet(p.name, none, doubles(0, 0)), std::vector<std::uint8_t>{});
       EXPECT_EQ(reachedSet(p.name, none, logicals(0, 0)), std::vector<std::uint8_t>{});
     }
@@ -501,10 +509,10 @@ TEST(PathsFromToMex, PossiblePathsAvoidSet) {
   bad.push_back({scalar(1), doubles(2, 2, {1, 2, 3, 1}), "nodesNotVector",
                  set + "avoid is a 2-by-2 double array; avoid(:) lists its elements."});
   bad.push_back({scalar(1), logicals(1, 2, {0, 1}), "maskLength",
-                 set + "avoid is logical with numel(avoid) 2, but G has 3 nodes; find(avoid) gives the node "
+                 set + "avoid is logical with numel(avoid) 2, but M has 3 nodes; find(avoid) gives the node "
                        "numbers it marks."});
   bad.push_back({scalar(1), logicals(0, 0, {}), "maskLength",
-                 set + "avoid is logical with numel(avoid) 0, but G has 3 nodes; find(avoid) gives the node "
+                 set + "avoid is logical with numel(avoid) 0, but M has 3 nodes; find(avoid) gives the node "
                        "numbers it marks."});
   bad.push_back({scalar(1), sparse(1, 1, {1}), "nodesNotDouble",
                  set + "avoid is a sparse 1-by-1 double array; full(avoid) holds the same elements."});
@@ -513,13 +521,13 @@ TEST(PathsFromToMex, PossiblePathsAvoidSet) {
   bad.push_back({scalar(1), dense(ClassId::Int32, {1, 2}), "nodesNotDouble",
                  set + "avoid is a 1-by-2 int32 array; double(avoid) holds the same numbers."});
   bad.push_back(
-      {scalar(1), doubles(1, 2, {2, 4}), "nodeOutOfRange", number + "avoid(2) is 4 and G has 3 nodes."});
-  bad.push_back({scalar(1), scalar(0), "nodeOutOfRange", number + "avoid(1) is 0 and G has 3 nodes."});
+      {scalar(1), doubles(1, 2, {2, 4}), "nodeOutOfRange", number + "avoid(2) is 4 and M has 3 nodes."});
+  bad.push_back({scalar(1), scalar(0), "nodeOutOfRange", number + "avoid(1) is 0 and M has 3 nodes."});
   bad.push_back({scalar(1), doubles(3, 1, {2, 3, 2.5}), "nodeNotWhole", number + "avoid(3) is 2.5."});
   bad.push_back({scalar(1), scalar(kNaN), "nodeNotWhole", number + "avoid(1) is NaN."});
-  bad.push_back({scalar(1), scalar(-kInf), "nodeOutOfRange", number + "avoid(1) is -Inf and G has 3 nodes."});
+  bad.push_back({scalar(1), scalar(-kInf), "nodeOutOfRange", number + "avoid(1) is -Inf and M has 3 nodes."});
   bad.push_back({scalar(1), scalar(4294967297.0), "nodeOutOfRange",
-                 number + "avoid(1) is 4294967297 and G has 3 nodes."});
+                 number + "avoid(1) is 4294967297 and M has 3 nodes."});
   bad.push_back(
       {doubles(1, 3, {3, 2, 1}), doubles(1, 2, {3, 1}), "startAvoided",
        "Node 3 is in both nodes (element 1) and avoid (element 1): a path cannot start at a node it must "
@@ -539,7 +547,7 @@ TEST(PathsFromToMex, PossiblePathsAvoidSet) {
        "avoid."});
   // The nodes are checked before avoid.
   bad.push_back({scalar(0), scalar(0), host::kNodeOutOfRange.id,
-                 std::string(host::kNodeOutOfRange.text) + " nodes(1) is 0 and G has 3 nodes."});
+                 std::string(host::kNodeOutOfRange.text) + " nodes(1) is 0 and M has 3 nodes."});
   for (const char* name : {"possiblePathsFrom_mex", "possiblePathsTo_mex"})
     for (const Bad& b : bad) {
       SCOPED_TRACE(std::string(name) + ": " + b.text);

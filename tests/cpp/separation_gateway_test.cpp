@@ -169,8 +169,23 @@ TEST(SeparationMex, NamesTheNodeTwoSetsShare) {
       expectRaises(p.name, args(g, row({1, 3}), row({3})), "setsOverlap",
                    saying(host::kSetsOverlap, "Node 3 is in both X and Z (X(2) and Z(1))."));
     }
+    // A mask's element is the node it marks, not its place among the marked.
+    expectRaises(p.name, question(p, g, logicals(1, 4, {0, 1, 0, 1}), none(), row({4})), "setsOverlap",
+                 saying(host::kSetsOverlap, "Node 4 is in both X and Z (X(4) and Z(1))."));
     // Repeats within one set are no overlap.
     EXPECT_FALSE(call(p.name, question(p, g, row({1, 1}), row({2, 2}), row({3, 3}))).raised);
+  }
+}
+
+// A node past the graph's last is told with the graph named as the help names
+// it: G for a directed graph, M for edge marks.
+TEST(SeparationMex, NamesTheGraphOfANodeOutsideIt) {
+  for (const Plugin& p : plugins()) {
+    SCOPED_TRACE(p.name);
+    std::string sentence = host::kNodeOutOfRange.text;
+    sentence.replace(sentence.find("nodes"), 5, "Z");
+    expectRaises(p.name, question(p, graphOf(p), row({1}), row({2}), row({3, 5})), "nodeOutOfRange",
+                 sentence + " Z(2) is 5 and " + (p.marks ? "M" : "G") + " has 4 nodes.");
   }
 }
 
