@@ -1,10 +1,10 @@
 // Both marks of each stored entry's edge of a sparse edge-mark matrix, one
 // byte an entry, so that a search reads a node's neighbours and both ends of
 // their edges along its own column, with no look-up in another column.
-//   pairCode(near, far): bits 0-1 the mark at the entry's column (its own
-//   value), bits 2-3 the mark at its row (the value of its mirror, entry
-//   (c, r)); each 0 for no mark (0, not stored, or a value that is no mark),
-//   1 circle, 2 arrowhead, 3 tail.
+// The code of entry (r, c): bits 0-1 the mark at its column (its own value,
+// nearCode), bits 2-3 the mark at its row (the value of its mirror, entry
+// (c, r), farCode); each 0 for no mark (0, not stored, or a value that is no
+// mark), 1 circle, 2 arrowhead, 3 tail; kOnDiagonal for r = c.
 // pairMarks() writes them, by one pass over the columns when the pattern is
 // symmetric with each column's rows increasing, as hosts store them, and
 // otherwise from the rows, made by a counting sort.
