@@ -174,9 +174,18 @@ using DenseStepsOutOf = DenseSteps<TailTest<Rule>, HeadTest<Rule>, Blocked>;
 class PairedMarks {
  public:
   // Made once the look-ups in a matrix of n nodes and `entries` stored
-  // entries have cost enough.
-  PairedMarks(std::uint64_t n, std::uint64_t entries)
-      : entries_(entries), budget_(entries / kLookupsPerPair), checked_(n), increasing_(n) {}
+  // entries have cost enough: after `budget` look-ups, by default
+  // defaultBudget(entries).
+  PairedMarks(std::uint64_t n, std::uint64_t entries) : PairedMarks(n, entries, defaultBudget(entries)) {}
+  PairedMarks(std::uint64_t n, std::uint64_t entries, std::uint64_t budget)
+      : entries_(entries), budget_(budget), checked_(n), increasing_(n) {}
+
+  // A matrix whose rows and values fit in cache with room to spare is
+  // looked in at the cost of cache hits, cheaper than the pass; a larger one
+  // makes its pairs after entries / kLookupsPerPair look-ups.
+  static std::uint64_t defaultBudget(std::uint64_t entries) {
+    return entries < kCachedEntries ? ~std::uint64_t{0} : entries / kLookupsPerPair;
+  }
   // Made already (pairMarks), kept by the caller.
   explicit PairedMarks(const std::uint8_t* codes) : codes_(codes), checked_(0), increasing_(0) {}
 
@@ -219,8 +228,8 @@ class PairedMarks {
   }
 
  private:
-  // The pairs are made after entries / kLookupsPerPair look-ups.
   static constexpr std::uint64_t kLookupsPerPair = 256;
+  static constexpr std::uint64_t kCachedEntries = std::uint64_t{1} << 21;
   std::uint64_t entries_ = 0, budget_ = ~std::uint64_t{0}, lookups_ = 0;
   const std::uint8_t* codes_ = nullptr;
   std::unique_ptr<std::uint8_t[]> owned_;
