@@ -38,7 +38,8 @@ function varargout = possiblePathsTo_mex(varargin)
 %     considered is confirmed by the one strided entry at the other end.
 %     Sparse M: O(n + m) reads of the m stored entries, each confirmed by a
 %     look-up (bisection) in the column of its other end; past m / 256
-%     look-ups, both marks of every stored entry are found once, by one
+%     look-ups, with m of 2^21 or more, both marks of every stored entry
+%     are found once, by one
 %     pass over the columns, and read along each column (about 5.5 m bytes
 %     at its peak, m kept). Scratch about
 %     n / 2 bytes, n / 8 more for an avoid set, beside the sorted copy of
