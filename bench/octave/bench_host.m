@@ -1,4 +1,4 @@
-function report = bench_host(mode, outdir, verbose)
+function report = bench_host(mode, outdir, verbose, builds)
 % BENCH_HOST  Times the plug-ins in Octave against what an Octave user would
 % write instead, and the cost of one call of each against an empty plug-in.
 %   BENCH_HOST runs the full benchmark (a couple of minutes), prints one table
@@ -8,12 +8,17 @@ function report = bench_host(mode, outdir, verbose)
 %   BENCH_HOST('sets') runs only the set searches against the frontier loop.
 %   BENCH_HOST('floor') runs only the path matrices against the host's floor,
 %   at the full run's sizes; BENCH_HOST('separation') only the separation
-%   plug-ins' calls. With another build's plug-ins on the path as
-%   base_<name>, every path matrix call is also timed against that build's,
-%   and so are small path matrices (n = 10 and 100) and the set searches'
-%   long columns.
+%   plug-ins' calls.
 %   BENCH_HOST(MODE, OUTDIR) writes OUTDIR/host_table.md instead.
 %   BENCH_HOST(MODE, OUTDIR, false) prints nothing.
+%   BENCH_HOST('floor', OUTDIR, VERBOSE, BUILDS) times other builds too:
+%   BUILDS is a cell of labels, each a build whose plug-ins are on the path as
+%   LABEL_<name> (bench/octave/run.sh floor LABEL=PATH puts them there). Every
+%   path matrix call of each build is timed in the same rounds as this one's
+%   and the floor, and its result must equal this build's; small path
+%   matrices (n = 10 and 100) and the set searches' long columns are timed
+%   against the first build. The environment's NODES (an Octave vector)
+%   replaces the floor mode's node counts, ROUNDS its rounds.
 %   REPORT = BENCH_HOST(...) returns the table (REPORT.text), the file it was
 %   written to (REPORT.file), the targets (REPORT.targets: label, value,
 %   limit, met) and the agreement checks (REPORT.checks: label, actual,
@@ -61,7 +66,11 @@ function report = bench_host(mode, outdir, verbose)
   if nargin < 3
     verbose = true;
   end
+  if nargin < 4
+    builds = {};
+  end
   cfg = settings(mode);
+  cfg.builds = builds;
   cfg.root = root;
   find_plugins(root, fullfile(outdir, 'mex'));
 
@@ -74,7 +83,7 @@ function report = bench_host(mode, outdir, verbose)
   rand('state', 20240606);
   if strcmp(mode, 'floor')
     [section, report] = path_matrix_floor(cfg, report);
-    lines = [lines, section, targets_section(report.targets)];
+    lines = [lines, section, targets_section(report.targets), checks_line(report.checks)];
   elseif strcmp(mode, 'separation')
     [section, report] = separation_calls(cfg, report);
     lines = [lines, section, targets_section(report.targets), checks_line(report.checks)];
@@ -135,7 +144,7 @@ function cfg = settings(mode)
       cfg.chainNodes = 1e4;
       cfg.floorNodes = [2000 4000 8000];
       cfg.smallNodes = [10 100];  % below the host-made results' cut-over
-      cfg.longColumn = 1e7;       % the set searches' n-by-1 results against the baseline
+      cfg.longColumn = 1e7;       % the set searches' n-by-1 results against another build
       cfg.productsMax = 1000; % the closure by products takes seconds beyond
       cfg.rounds = 5;
       cfg.bigRounds = 3;      % for graphs of 1000 nodes or more
@@ -154,6 +163,13 @@ function cfg = settings(mode)
       % allocator, and one round can take a third longer than the next on a
       % shared machine: the median of five rounds, not three.
       cfg.bigRounds = 5;
+      if ~isempty(getenv('NODES'))
+        cfg.floorNodes = str2num(getenv('NODES'));  %#ok<ST2NM> an Octave vector, as given
+      end
+      if ~isempty(getenv('ROUNDS'))
+        cfg.rounds = str2double(getenv('ROUNDS'));
+        cfg.bigRounds = cfg.rounds;
+      end
     case 'sets'
       cfg = settings('full');  % the set searches alone, as in the full run
     case 'quick'
@@ -504,37 +520,34 @@ end
 
 % Every path matrix on every class of graph against the host's own floor for
 % that call, floor_mex on the same input: the input read once and an untouched
-% result of the same size and class, created as the plug-ins create theirs.
-% With another build's plug-ins on the path as base_<name> (bench/octave/run.sh
-% floor with BASELINE set), each is timed in the same rounds too.
+% result of the same size and class, created as the plug-ins create theirs;
+% and against that floor with one write pass over the result, floor_mex(A,
+% true), which a call that fills its result cannot go below. The other
+% builds' plug-ins (cfg.builds) are timed in the same rounds.
 function [lines, report] = path_matrix_floor(cfg, report)
-  paired = has_baseline();
-  if paired
-    lines = {
-      ''
-      ['### Path matrices against the host''s floor and the baseline build: `floor_mex(A)` reads A once ' ...
-       'and returns an untouched result of the same size and class; `base_*` is the baseline build''s plug-in']
-      ''
-      '| n | graph | plug-in | ms | baseline, ms | floor, ms | plug-in / baseline | plug-in / floor |'
-      '|---|---|---|---|---|---|---|---|'
-    }';
-  else
-    lines = {
-      ''
-      ['### Path matrices against the host''s floor: `floor_mex(A)` reads A once and returns an ' ...
-       'untouched result of the same size and class']
-      ''
-      '| n | graph | plug-in | ms | floor, ms | plug-in / floor |'
-      '|---|---|---|---|---|---|'
-    }';
+  builds = cfg.builds;
+  others = strjoin(cellfun(@(b) sprintf(' %s, ms |', b), builds, 'UniformOutput', false), '');
+  ratios = strjoin(cellfun(@(b) sprintf(' plug-in / %s |', b), builds, 'UniformOutput', false), '');
+  named = '';
+  if ~isempty(builds)
+    named = sprintf('; `LABEL_*` is build LABEL''s plug-in (%s)', strjoin(builds, ', '));
   end
+  lines = {
+    ''
+    ['### Path matrices against the host''s floor: `floor_mex(A)` reads A once and returns an ' ...
+     'untouched result of the same size and class, `floor_mex(A, true)` writes every element of it once' named]
+    ''
+    ['| n | graph | plug-in | ms |' others ' floor, ms | floor + write, ms |' ratios ...
+     ' plug-in / floor | plug-in / floor + write |']
+    ['|---|---|---|---|' repmat('---|', 1, 2 * numel(builds) + 4)]
+  }';
   for n = cfg.floorNodes
     rounds = rounds_for(cfg, n);
     [lines, report] = over_path_matrix_calls(n, lines, report, @(name, plugin, A, lines, report) ...
-                                             floor_row(cfg, n, rounds, paired, name, plugin, A, lines, report));
+                                             floor_row(cfg, n, rounds, name, plugin, A, lines, report));
   end
-  if paired
-    [section, report] = small_calls_against_baseline(cfg, report);
+  if ~isempty(builds)
+    [section, report] = small_calls_against_build(cfg, builds{1}, report);
     lines = [lines, section];
   end
 end
@@ -553,41 +566,43 @@ function [lines, report] = over_path_matrix_calls(n, lines, report, visit)
   end
 end
 
-% One row of the floor table: the plug-in, the baseline's when paired, the floor.
-function [lines, report] = floor_row(cfg, n, rounds, paired, name, plugin, A, lines, report)
-  if paired
-    t = time_interleaved({@() feval(plugin, A), @() feval(['base_' plugin], A), @() floor_mex(A)}, ...
-                         rounds, cfg.minBatch, true);
-    lines{end + 1} = sprintf('| %d | %s | `%s` | %s | %s | %s | %s | %s |', n, name, plugin, ...
-                             time_text(1e3 * t(1)), time_text(1e3 * t(2)), time_text(1e3 * t(3)), ...
-                             ratio_text(t(1) / t(2)), ratio_text(t(1) / t(3)));
-    if n >= 2000
-      report = target(report, sprintf('%s, n = %d, %s, at most 0.6x the baseline', plugin, n, name), ...
+% One row of the floor table: the plug-in, each other build's, the floor and
+% the floor with one write pass.
+function [lines, report] = floor_row(cfg, n, rounds, name, plugin, A, lines, report)
+  builds = cfg.builds;
+  fns = {@() feval(plugin, A)};
+  for b = 1:numel(builds)
+    fns{end + 1} = @() feval([builds{b} '_' plugin], A);
+  end
+  fns(end + 1:end + 2) = {@() floor_mex(A), @() floor_mex(A, true)};
+  [t, first] = time_interleaved(fns, rounds, cfg.minBatch, true);
+  for b = 1:numel(builds)
+    report = agree(report, sprintf('%s of build %s, n = %d, %s', plugin, builds{b}, n, name), first{1 + b}, first{1});
+  end
+  clear first;
+  floors = t(end - 1:end);
+  cells = @(text, values) strjoin(arrayfun(@(v) sprintf(' %s |', text(v)), values, 'UniformOutput', false), '');
+  lines{end + 1} = sprintf('| %d | %s | `%s` |%s%s%s', n, name, plugin, cells(@time_text, 1e3 * t), ...
+                           cells(@ratio_text, t(1) ./ t(2:end - 2)), cells(@ratio_text, t(1) ./ floors));
+  if n >= 2000
+    if ~isempty(builds)
+      report = target(report, sprintf('%s, n = %d, %s, at most 0.6x build %s', plugin, n, name, builds{1}), ...
                       t(1) / t(2), 0.6);
     end
-    t = t([1 3]);
-  else
-    t = time_interleaved({@() feval(plugin, A), @() floor_mex(A)}, rounds, cfg.minBatch, true);
-    lines{end + 1} = sprintf('| %d | %s | `%s` | %s | %s | %s |', n, name, plugin, time_text(1e3 * t(1)), ...
-                             time_text(1e3 * t(2)), ratio_text(t(1) / t(2)));
-  end
-  if n >= 2000
     report = target(report, sprintf('%s, n = %d, %s, at most 1.2x the host''s floor', plugin, n, name), ...
-                    t(1) / t(2), 1.2);
+                    t(1) / floors(1), 1.2);
+    report = target(report, sprintf('%s, n = %d, %s, at most 1.2x the floor with one write', plugin, n, name), ...
+                    t(1) / floors(2), 1.2);
   end
 end
 
-% One row of the small calls: the plug-in against the baseline's.
-function [lines, report] = small_row(cfg, n, rounds, name, plugin, A, lines, report)
-  t = time_interleaved({@() feval(plugin, A), @() feval(['base_' plugin], A)}, rounds, cfg.minBatch, true);
+% One row of the small calls: the plug-in against build's.
+function [lines, report] = small_row(cfg, n, rounds, build, name, plugin, A, lines, report)
+  t = time_interleaved({@() feval(plugin, A), @() feval([build '_' plugin], A)}, rounds, cfg.minBatch, true);
   lines{end + 1} = sprintf('| `%s`, n = %d | %s | %s | %s | %s |', plugin, n, name, time_text(1e6 * t(1)), ...
                            time_text(1e6 * t(2)), ratio_text(t(1) / t(2)));
-  report = target(report, sprintf('%s, n = %d, %s, at most 1.05x the baseline', plugin, n, name), ...
+  report = target(report, sprintf('%s, n = %d, %s, at most 1.05x build %s', plugin, n, name, build), ...
                   t(1) / t(2), 1.05);
-end
-
-function paired = has_baseline()
-  paired = exist('base_pathMatrix_mex', 'file') == 3;
 end
 
 % The four path matrices' inputs for the logical graph G. The edge-mark form
@@ -600,20 +615,20 @@ function inputs = path_matrix_inputs(G)
 end
 
 % Small path matrices, below the host-made results' cut-over, and the set
-% searches' long columns, against the baseline build in the same rounds.
-function [lines, report] = small_calls_against_baseline(cfg, report)
+% searches' long columns, against another build in the same rounds.
+function [lines, report] = small_calls_against_build(cfg, build, report)
   lines = {
     ''
-    ['### Small path matrices and long set-search columns against the baseline build, medians of ' ...
-     'batches of calls in turn']
+    sprintf(['### Small path matrices and long set-search columns against build %s, medians of ' ...
+             'batches of calls in turn'], build)
     ''
-    '| call | graph | plug-in, µs | baseline, µs | plug-in / baseline |'
+    sprintf('| call | graph | plug-in, µs | %s, µs | plug-in / %s |', build, build)
     '|---|---|---|---|---|'
   }';
   rounds = 2 * cfg.rounds + 1;
   for n = cfg.smallNodes
     [lines, report] = over_path_matrix_calls(n, lines, report, @(name, plugin, A, lines, report) ...
-                                             small_row(cfg, n, rounds, name, plugin, A, lines, report));
+                                             small_row(cfg, n, rounds, build, name, plugin, A, lines, report));
   end
   n = cfg.longColumn;
   S = sparse(1:n - 1, 2:n, 1, n, n);
@@ -624,11 +639,11 @@ function [lines, report] = small_calls_against_baseline(cfg, report)
            'pathsTo_mex', R, 1, sprintf('random out-degree 10, n = %s', count_text(n / 10))};
   for c = 1:size(cases, 1)
     [plugin, G, v, name] = cases{c, :};
-    t = time_interleaved({@() feval(plugin, G, v), @() feval(['base_' plugin], G, v)}, cfg.rounds, cfg.minBatch, ...
+    t = time_interleaved({@() feval(plugin, G, v), @() feval([build '_' plugin], G, v)}, cfg.rounds, cfg.minBatch, ...
                          true);
     lines{end + 1} = sprintf('| `%s(G, %d)` | %s | %s | %s | %s |', plugin, v, name, time_text(1e6 * t(1)), ...
                              time_text(1e6 * t(2)), ratio_text(t(1) / t(2)));
-    report = target(report, sprintf('%s, %s, at most 1.05x the baseline', plugin, name), t(1) / t(2), 1.05);
+    report = target(report, sprintf('%s, %s, at most 1.05x build %s', plugin, name, build), t(1) / t(2), 1.05);
   end
 end
 

@@ -2,39 +2,29 @@
 # The Octave host benchmark: builds every plug-in and the empty plug-in into
 # a scratch folder, then runs bench_host on one BLAS thread (the plug-ins run
 # on one core too) and writes the table to build/bench/host_table.md.
-# BASELINE=DIR (plug-ins that build_mex built from another checkout) times each
-# of them too, as base_<name>, beside the path matrices in the floor mode.
-# Usage: [BASELINE=DIR] bench/octave/run.sh [full|quick|floor|sets|separation]   (BENCH_DIR overrides build/bench)
-#        bench/octave/run.sh builds "NODES" LABEL=TREE...
-# The second form builds the plug-ins of each source tree TREE (a checkout of
-# this project) and times their four path matrices in turn, with the floor, at
-# the node counts NODES (an Octave vector), into build/bench/builds.md.
+# Usage: bench/octave/run.sh [full|quick|sets|separation]   (BENCH_DIR overrides build/bench)
+#        [NODES="[...]"] [ROUNDS=k] bench/octave/run.sh floor [LABEL=PATH...]
+# The floor mode times the four path matrices against the host's floor, at
+# n = 2000, 4000 and 8000 or at the node counts NODES (an Octave vector); each
+# LABEL=PATH is another build timed in the same rounds, PATH a checkout of
+# this project (built here) or a folder of plug-ins that build_mex built
+# (bench/octave/other_builds.sh); the first is also held against this one on
+# small path matrices and long set-search columns.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
 mode=${1:-full}
 out=${BENCH_DIR:-$root/build/bench}
 export OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=1
-if [ "$mode" = builds ]; then
-  nodes=$2
-  shift 2
-  dirs="" labels=""
-  for build in "$@"; do
-    label=${build%%=*} tree=${build#*=}
-    octave-cli -H --no-gui --norc --eval "cd('$tree'); build_mex('$out/builds/$label');" >/dev/null
-    dirs="$dirs '$out/builds/$label'," labels="$labels '$label',"
-  done
-  octave-cli -H --no-gui --norc --eval "
-    cd('$root'); addpath('bench/octave'); build_empty_plugin('$out/mex'); addpath('$out/mex');
-    compare_builds({${dirs%,}}, {${labels%,}}, $nodes, '$out/builds.md', ${ROUNDS:-3});"
-  exit 0
+[ $# -gt 0 ] && shift
+if [ $# -gt 0 ] && [ "$mode" != floor ]; then
+  echo "run.sh: only the floor mode times other builds" >&2
+  exit 2
 fi
-baseline=""
-if [ -n "${BASELINE:-}" ]; then
-  rm -rf "$out/base" && mkdir -p "$out/base"
-  for plugin in "$BASELINE"/*.mex*; do cp "$plugin" "$out/base/base_$(basename "$plugin")"; done
-  baseline="addpath('$out/base');"
-fi
+# shellcheck source=bench/octave/other_builds.sh
+. "$here/other_builds.sh"
+prepare_builds "$out" "$@"
 octave-cli -H --no-gui --norc --eval "
   cd('$root'); addpath('bench/octave');
-  build_mex('$out/mex'); build_empty_plugin('$out/mex'); addpath('$out/mex'); $baseline
-  bench_host('$mode', '$out');"
+  build_mex('$out/mex'); build_empty_plugin('$out/mex'); addpath('$out/mex'); $build_paths
+  bench_host('$mode', '$out', true, $build_labels);"

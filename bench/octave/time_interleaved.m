@@ -3,11 +3,16 @@ function [seconds, first] = time_interleaved(fns, rounds, minBatch, settle)
 %   [SECONDS, FIRST] = TIME_INTERLEAVED(FNS, ROUNDS, MINBATCH) calls each
 %   handle once untimed (loading plug-ins; FIRST{f} keeps that result), then
 %   times ROUNDS rounds. A round times each handle over one batch of calls,
-%   batches of at least MINBATCH seconds (one call when a call takes longer),
-%   and the order of the handles rotates from round to round, so that a slow
-%   spell of a shared machine falls on all of them alike. SECONDS(f) is the
-%   median over the rounds of the time per call. Each result is dropped
-%   before the next call is made, outside the timed part.
+%   batches of at least MINBATCH seconds (one call when a call takes longer,
+%   or a millisecond or more), and the order of the handles rotates from
+%   round to round, so that a slow spell of a shared machine falls on all of
+%   them alike. SECONDS(f) is the median over the rounds of the time per
+%   call. A batch's last result is dropped outside the timed part; within a
+%   batch each result lives until the next call has returned, and two large
+%   results at once make the heap take a fresh block once a batch, whose page
+%   faults would fall on each call by the length of its batch, not by what it
+%   does: so a call of a millisecond or more is timed alone, which costs it
+%   nothing measurable on the clock.
 %
 %   An entry of FNS may also be a pair {SETUP, FN}: before every call, SETUP()
 %   returns a cell of fresh inputs, untimed, and FN(inputs{:}) is timed. Octave
@@ -32,7 +37,9 @@ function [seconds, first] = time_interleaved(fns, rounds, minBatch, settle)
     warm = toc(start);
     if warm < minBatch
       [~, once] = timed_call(fns{f});
-      batch(f) = min(1000, ceil(minBatch / max(once, 1e-7)));
+      if once < 1e-3
+        batch(f) = min(1000, ceil(minBatch / max(once, 1e-7)));
+      end
     end
   end
   perCall = zeros(rounds, count);

@@ -40,6 +40,47 @@ function test_bench_host()
     check_equal(sprintf('bench_host tables %s', name), ~isempty(strfind(written, ['`' name])), true);
   end
   check_equal('bench_host states its targets', numel(report.targets) >= 4, true);
+
+  % The floors: untouched zeros of the path matrix's class, or every element
+  % written once, for the dense, logical and sparse forms of G.
+  % 183 nodes: past the host-made results' cut-over, an odd count of elements.
+  G = rand(183) < 0.05;
+  for input = {double(G), G, sparse(double(G))}
+    A = input{1};
+    kind = class(full(A));
+    check_equal(['floor_mex leaves the result untouched, ' kind], floor_mex(A), zeros(183, kind));
+    check_equal(['floor_mex(A, true) writes every element, ' kind], floor_mex(A, true), ones(183, kind));
+  end
+
+  % Another build beside this one, as bench/octave/run.sh floor LABEL=PATH
+  % puts it on the path: this build's plug-ins under the names of build `again`.
+  again = fullfile(folder, 'again');
+  mkdir(again);
+  plugins = fileparts(which('pathMatrix_mex'));
+  files = dir(fullfile(plugins, ['*.' mexext()]));
+  for k = 1:numel(files)
+    copyfile(fullfile(plugins, files(k).name), fullfile(again, ['again_' files(k).name]));
+  end
+  addpath(again);
+  try
+    paired = bench_host('quick', fullfile(folder, 'paired'), false, {'again'});
+  catch err
+    paired = [];
+    tally('fail', 'bench_host quick run beside another build', err.message);
+  end
+  rmpath(again);
+  if isempty(paired)
+    return;
+  end
+  labels = {paired.checks.label};
+  for name = {'pathMatrix_mex', 'pathMatrixBool_mex', 'pathMatrixCsc_mex', 'pathMatrixMarks_mex'}
+    mine = ~cellfun(@isempty, regexp(labels, ['^' name{1} ' of build again,'], 'once'));
+    check_equal(['bench_host holds build again''s ' name{1} ' to this one''s'], ...
+                any(mine) && all([paired.checks(mine).ok]), true);
+  end
+  check_equal('bench_host times the small calls against build again', ...
+              ~isempty(strfind(paired.text, 'against build again')), true);
+  check_equal('bench_host tables build again''s calls', ~isempty(strfind(paired.text, '| again, ms |')), true);
 end
 
 function remove_bench_folder(folder, benchDir)

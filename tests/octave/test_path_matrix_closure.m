@@ -50,8 +50,11 @@ function test_path_matrix_closure()
 end
 
 % The edge-mark form of E: one direction of each pair joined both ways, no
-% self-loops; P its directed edges.
+% self-loops; P its directed edges. The masks stand for triu(E, 1) and
+% tril(E, -1), which Octave 6 refuses for the 0-by-0 graph.
 function [P, M] = forms(E)
-  P = triu(E, 1) | (tril(E, -1) & ~triu(E, 1)');
+  n = rows(E);
+  above = (1:n)' < (1:n);  % row before column, 0-by-0 for n = 0
+  P = (E & above) | (E & above' & ~(E & above)');
   M = 2 * P + 3 * P';
 end
