@@ -17,6 +17,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "graph/detail/mark_pairs.hpp"
 #include "kernels.hpp"
 #include "registry.hpp"
 
@@ -159,6 +160,17 @@ void registerSparse(int n) {
     for (auto _ : state) {
       const graph::SparseMarks<std::uint64_t> marks(g.marks.marks());
       benchmark::DoNotOptimize(marks.defect().kind);
+    }
+  });
+  // Both marks of every stored entry's edge found, the pass the edge-mark
+  // searches share, alone.
+  add(caseName("marks", "pairs", "marks", n), ms, Pace::Long, [=](benchmark::State& state) {
+    const SeparationGraph& g = separationGraph(n);
+    const graph::CscMarks<std::uint64_t> marks = g.marks.marks();
+    std::vector<std::uint8_t> codes(g.marks.values.size());
+    for (auto _ : state) {
+      graph::detail::pairMarks(marks, codes.data());
+      benchmark::DoNotOptimize(codes[0]);
     }
   });
   for (int zSize : {10, 1000}) {

@@ -1,6 +1,8 @@
 // A sparse edge-mark matrix as a kernel sees it: the compressed columns of
 // an n-by-n double matrix with their stored values, each the mark of one edge
 // end (graph/detail/edge_marks.hpp); an entry not stored is 0, no edge.
+// Both marks of every stored entry at once, the mark at its column and the
+// mark at its row: graph/detail/mark_pairs.hpp.
 #pragma once
 
 #include <cstdint>

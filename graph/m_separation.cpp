@@ -5,6 +5,9 @@
 
 #include "graph/detail/edge_marks.hpp"
 #include "graph/detail/entry_words.hpp"
+#include "graph/detail/frontier_search.hpp"
+#include "graph/detail/mark_pairs.hpp"
+#include "graph/detail/mark_step_views.hpp"
 #include "graph/detail/open_paths.hpp"
 #include "graph/detail/scratch.hpp"
 
@@ -48,29 +51,27 @@ class DenseMarkView {
   DenseAdjacency<double> a_;
 };
 
-// The marks of each stored entry, both ends in one byte.
-constexpr std::uint8_t kEdge = 1;      // the entry is a mark, not a stored 0
-constexpr std::uint8_t kNearHead = 2;  // an arrowhead at the entry's column
-constexpr std::uint8_t kFarHead = 4;   // an arrowhead at the entry's row
-
+// The neighbours of v along column v, both marks of each edge read from the
+// codes of its entry (detail::pairMarks).
 template <class Index>
 class SparseMarkView {
  public:
-  SparseMarkView(const CscMarks<Index>& marks, const std::uint8_t* ends) : m_(marks), ends_(ends) {}
+  SparseMarkView(const CscMarks<Index>& marks, const std::uint8_t* codes) : m_(marks), codes_(codes) {}
 
   template <class Push>
   void expand(NodeIndex v, bool heads, bool tails, Push& push) const {
     const auto end = static_cast<std::size_t>(m_.pattern.jc[static_cast<std::size_t>(v) + 1]);
     for (auto k = static_cast<std::size_t>(m_.pattern.jc[static_cast<std::size_t>(v)]); k < end; ++k) {
-      const std::uint8_t e = ends_[k];
-      if (!(e & kEdge)) continue;
-      if (e & kNearHead ? heads : tails) push(static_cast<NodeIndex>(m_.pattern.ir[k]), (e & kFarHead) != 0);
+      const std::uint8_t near = detail::nearCode(codes_[k]);
+      if (near == 0) continue;  // a stored 0
+      if (near == detail::kArrowheadCode ? heads : tails)
+        push(static_cast<NodeIndex>(m_.pattern.ir[k]), detail::farCode(codes_[k]) == detail::kArrowheadCode);
     }
   }
 
  private:
   CscMarks<Index> m_;
-  const std::uint8_t* ends_;
+  const std::uint8_t* codes_;
 };
 
 }  // namespace
@@ -143,128 +144,58 @@ SparseMarks<Index>::SparseMarks(const CscMarks<Index>& marks)
   const auto n = static_cast<std::size_t>(marks.pattern.n);
   const auto m = static_cast<std::size_t>(marks.pattern.jc[n]);
   ends_.reset(new std::uint8_t[m == 0 ? 1 : m]);
-  // Either leaves ends_[k] the mark of the mirror of entry k: 0 none, 1 a
-  // tail, 2 an arrowhead.
-  if (!matchSymmetric()) matchByRows();
-  if (defect_.kind != MarkDefect::Kind::None) return;
+  std::uint8_t* codes = ends_.get();
+  // Both marks of each edge found by the pass the edge-mark searches share,
+  // and kept for the searches.
+  detail::pairMarks(marks, codes);
+  // A matrix without a fault holds only arrowheads and tails, each with its
+  // mirror, off the diagonal: one test of each code in order tells, and
+  // finds the undirected edges, whose two marks are tails.
+  constexpr std::uint8_t kTested = 2 | 2 << detail::kFarShift | detail::kOnDiagonal;
+  constexpr std::uint8_t kSound = 2 | 2 << detail::kFarShift;
+  constexpr std::uint8_t kUndirected = detail::kTailCode | detail::kTailCode << detail::kFarShift;
+  bool sound = true;
+  std::uint64_t undirected = 0;
+  for (std::size_t k = 0; k < m; ++k) {
+    sound = sound && (codes[k] & kTested) == kSound;
+    undirected += codes[k] == kUndirected ? 1 : 0;
+  }
+  if (sound) {
+    if (undirected != 0) noteUndirectedEnds();
+    return;
+  }
+  // Else the first fault, in column order: every value first, then each
+  // mark against its mirror.
+  MarkDefect unmirrored{MarkDefect::Kind::None, 0, 0, 0.0};
+  for (std::size_t c = 0; c < n; ++c)
+    for (std::size_t k = begin(c); k < end(c); ++k) {
+      const std::uint8_t near = detail::nearCode(codes[k]), far = detail::farCode(codes[k]);
+      // The codes tell a fault apart from a mark but for a value coded 0,
+      // which is 0 or no mark.
+      const bool valueFault =
+          near == detail::kCircleCode ||
+          ((near == 0 || (codes[k] & detail::kOnDiagonal) != 0) && detail::isNonZero(marks.values[k]));
+      if (valueFault) {
+        defect_ = {entryFault(row(k), c, marks.values[k]), row(k), c, marks.values[k]};
+        return;
+      }
+      if (near != 0 && far == 0 && unmirrored.kind == MarkDefect::Kind::None)
+        unmirrored = {MarkDefect::Kind::Unmirrored, row(k), c, marks.values[k]};
+    }
+  defect_ = unmirrored;
+  if (defect_.kind == MarkDefect::Kind::None) noteUndirectedEnds();
+}
+
+// Each column with an undirected edge, once, in undirectedEnds_.
+template <class Index>
+void SparseMarks<Index>::noteUndirectedEnds() {
+  const auto n = static_cast<std::size_t>(marks_.pattern.n);
   for (std::size_t c = 0; c < n; ++c) {
     bool undirected = false;
-    for (std::size_t k = begin(c); k < end(c); ++k) {
-      const double near = marks.values[k];
-      const std::uint8_t far = ends_[k];
-      ends_[k] =
-          !detail::isNonZero(near)
-              ? 0
-              : static_cast<std::uint8_t>(kEdge | (isHead(near) ? kNearHead : 0) | (far == 2 ? kFarHead : 0));
-      undirected = undirected || (isTail(near) && far == 1);
-    }
-    if (undirected) undirectedEnds_.push_back(static_cast<NodeIndex>(c));
-  }
-}
-
-// With the rows of each column increasing and no repeats, as every host
-// stores them, a matrix whose every edge has both marks has a symmetric
-// pattern, and the counting sort of its entries by row lays row c out exactly
-// as column c: the mark sorted into slot k is the mirror of entry k. False,
-// with nothing decided, when the pattern or its marks are not symmetric (a
-// fault, or rows out of order): the exact check by rows follows. Value
-// faults are found first, in column order.
-template <class Index>
-bool SparseMarks<Index>::matchSymmetric() {
-  // The row counters are read at random, one per entry: 32-bit ones where
-  // they fit take half the cache.
-  const auto m = static_cast<std::size_t>(marks_.pattern.jc[static_cast<std::size_t>(marks_.pattern.n)]);
-  if (m <= 0xFFFFFFFFu) return matchSymmetric<std::uint32_t>();
-  return matchSymmetric<std::uint64_t>();
-}
-
-template <class Index>
-template <class Slot>
-bool SparseMarks<Index>::matchSymmetric() {
-  const auto n = static_cast<std::size_t>(marks_.pattern.n);
-  const auto m = static_cast<std::size_t>(marks_.pattern.jc[n]);
-  Scratch<Slot> next(n + 1);
-  next.clear(n + 1);
-  for (std::size_t c = 0; c < n; ++c)
-    for (std::size_t k = begin(c); k < end(c); ++k) {
-      const MarkDefect::Kind fault = entryFault(row(k), c, marks_.values[k]);
-      if (fault != MarkDefect::Kind::None) {
-        defect_ = {fault, row(k), c, marks_.values[k]};
-        return true;
-      }
-      ++next[row(k) + 1];
-    }
-  for (std::size_t r = 0; r < n; ++r)
-    if (next[r + 1] != end(r) - begin(r)) return false;
-  for (std::size_t r = 0; r < n; ++r) next[r] = static_cast<Slot>(begin(r));
-  Scratch<std::uint32_t> columns(m);
-  for (std::size_t c = 0; c < n; ++c)
-    for (std::size_t k = begin(c); k < end(c); ++k) {
-      const auto slot = static_cast<std::size_t>(next[row(k)]++);
-      const double value = marks_.values[k];
-      columns[slot] = static_cast<std::uint32_t>(c);
-      ends_[slot] = !detail::isNonZero(value) ? 0 : isHead(value) ? 2 : 1;
-    }
-  for (std::size_t k = 0; k < m; ++k)
-    if (columns[k] != row(k) || detail::isNonZero(marks_.values[k]) != (ends_[k] != 0)) return false;
-  return true;
-}
-
-// The exact check for any order: every value first, then each column's marks
-// against the marks of its row, made by a counting sort.
-template <class Index>
-void SparseMarks<Index>::matchByRows() {
-  const auto n = static_cast<std::size_t>(marks_.pattern.n);
-  for (std::size_t c = 0; c < n; ++c)
-    for (std::size_t k = begin(c); k < end(c); ++k) {
-      const MarkDefect::Kind fault = entryFault(row(k), c, marks_.values[k]);
-      if (fault != MarkDefect::Kind::None) {
-        defect_ = {fault, row(k), c, marks_.values[k]};
-        return;
-      }
-    }
-  // Row r's columns are columns[starts[r]] .. columns[starts[r + 1] - 1],
-  // with whether each is an arrowhead.
-  Scratch<std::uint64_t> starts(n + 1);
-  starts.clear(n + 1);
-  for (std::size_t c = 0; c < n; ++c)
     for (std::size_t k = begin(c); k < end(c); ++k)
-      if (detail::isNonZero(marks_.values[k])) ++starts[row(k) + 1];
-  for (std::size_t r = 0; r < n; ++r) starts[r + 1] += starts[r];
-  Scratch<std::uint32_t> columns(static_cast<std::size_t>(starts[n]));
-  Scratch<std::uint8_t> headAt(static_cast<std::size_t>(starts[n]));
-  {
-    Scratch<std::uint64_t> next(n);
-    std::memcpy(next.get(), starts.get(), n * sizeof(std::uint64_t));
-    for (std::size_t c = 0; c < n; ++c)
-      for (std::size_t k = begin(c); k < end(c); ++k) {
-        if (!detail::isNonZero(marks_.values[k])) continue;
-        const auto slot = static_cast<std::size_t>(next[row(k)]++);
-        columns[slot] = static_cast<std::uint32_t>(c);
-        headAt[slot] = isHead(marks_.values[k]) ? 1 : 0;
-      }
-  }
-  // Each mark of column c finds its mirror among row c's marks, put into
-  // `mark` by neighbour (1 + head).
-  Scratch<std::uint8_t> mark(n);
-  mark.clear(n);
-  for (std::size_t c = 0; c < n; ++c) {
-    const auto rowBegin = static_cast<std::size_t>(starts[c]),
-               rowEnd = static_cast<std::size_t>(starts[c + 1]);
-    for (std::size_t j = rowBegin; j < rowEnd; ++j)
-      mark[columns[j]] = static_cast<std::uint8_t>(1 + headAt[j]);
-    for (std::size_t k = begin(c); k < end(c); ++k) {
-      ends_[k] = 0;
-      if (!detail::isNonZero(marks_.values[k])) continue;
-      if (mark[row(k)] == 0) {
-        defect_ = {MarkDefect::Kind::Unmirrored, row(k), c, marks_.values[k]};
-        return;
-      }
-      ends_[k] = mark[row(k)];
-    }
-    // A mark of row c left unmatched is the entry (c, u) of a later column
-    // u, found there: faults are told in column order.
-    for (std::size_t j = rowBegin; j < rowEnd; ++j) mark[columns[j]] = 0;
+      undirected = undirected || (detail::nearCode(ends_[k]) == detail::kTailCode &&
+                                  detail::farCode(ends_[k]) == detail::kTailCode);
+    if (undirected) undirectedEnds_.push_back(static_cast<NodeIndex>(c));
   }
 }
 
@@ -277,25 +208,22 @@ bool SparseMarks<Index>::search(NodeList x, NodeList y, NodeList z, std::uint8_t
   if (out) std::memset(out, 0, n);
   if (x.count == 0 || (!out && y.count == 0)) return false;
   Scratch<std::uint8_t> flags(n);
-  flags.clear(n);
   // An(Z) along the directed edges into each node, u -> v: M(u, v) = 2 with a
-  // tail at u. The seeds: Z, and the ends of the undirected edges, as their
-  // selection child would make them in the canonical DAG.
+  // tail at u, by the set search of pathsToMarks on the codes. The seeds: Z,
+  // and the ends of the undirected edges, as their selection child would
+  // make them in the canonical DAG.
   {
-    Scratch<NodeIndex> stack(n);
-    std::size_t top = 0;
-    const auto reach = [&](std::size_t v) {
-      if (flags[v] & detail::kAncestor) return;
-      flags[v] |= detail::kAncestor;
-      stack[top++] = static_cast<NodeIndex>(v);
-    };
-    for (std::size_t k = 0; k < z.count; ++k) reach(static_cast<std::size_t>(z.nodes[k]) - 1);
-    for (NodeIndex v : undirectedEnds_) reach(static_cast<std::size_t>(v));
-    while (top > 0) {
-      const auto v = static_cast<std::size_t>(stack[--top]);
-      for (std::size_t k = begin(v); k < end(v); ++k)
-        if ((ends_[k] & (kNearHead | kFarHead)) == kNearHead) reach(row(k));
-    }
+    Scratch<double> seeds(z.count + undirectedEnds_.size());
+    // copy_n, not memcpy: an empty Z may come as a null pointer.
+    std::copy_n(z.nodes, z.count, seeds.get());
+    for (std::size_t k = 0; k < undirectedEnds_.size(); ++k)
+      seeds[z.count + k] = static_cast<double>(undirectedEnds_[k]) + 1.0;
+    const NodeList all{seeds.get(), z.count + undirectedEnds_.size()};
+    detail::PairedMarks paired(ends_.get());
+    detail::searchPushing(n, all.nodes, all.count, flags.get(),
+                          detail::CscStepsInto<detail::DirectedStep, CscMarks<Index>, detail::NoneBlocked>{
+                              marks_, {}, &paired});
+    detail::markSet(flags.get(), all, detail::kAncestor);
   }
   detail::markSets(flags.get(), x, y, z);
   SparseMarkView<Index> view(marks_, ends_.get());

@@ -77,8 +77,8 @@ class SparseMarks {
  public:
   // Reads every entry; defect() tells the first fault, as findMarkDefect
   // orders them. Keeps m bytes, and the list of the ends of the undirected
-  // edges. Scratch while checking: 8 (n + 1) + 4 m bytes for rows in
-  // increasing order, as hosts store them; about 9 n + 5 m more otherwise.
+  // edges. Scratch while checking: 4 n bytes for a symmetric pattern with
+  // rows increasing, as hosts store them; about 17 n + 5 m more otherwise.
   explicit SparseMarks(const CscMarks<Index>& marks);
   ~SparseMarks();
   const MarkDefect& defect() const { return defect_; }
@@ -87,18 +87,15 @@ class SparseMarks {
   bool separated(NodeList x, NodeList y, NodeList z) const;
 
  private:
-  bool matchSymmetric();
-  template <class Slot>
-  bool matchSymmetric();
-  void matchByRows();
   bool search(NodeList x, NodeList y, NodeList z, std::uint8_t* out) const;
+  void noteUndirectedEnds();
   std::size_t begin(std::size_t c) const { return static_cast<std::size_t>(marks_.pattern.jc[c]); }
   std::size_t end(std::size_t c) const { return static_cast<std::size_t>(marks_.pattern.jc[c + 1]); }
   std::size_t row(std::size_t k) const { return static_cast<std::size_t>(marks_.pattern.ir[k]); }
 
   CscMarks<Index> marks_;
   MarkDefect defect_;
-  // Both marks of stored entry k's edge, or none for a stored 0.
+  // Both marks of stored entry k's edge (detail::pairMarks's codes).
   std::unique_ptr<std::uint8_t[]> ends_;
   // The nodes at an end of an undirected edge, each once.
   std::vector<NodeIndex> undirectedEnds_;

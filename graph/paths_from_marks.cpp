@@ -21,9 +21,10 @@ void pathsFromMarks(const DenseAdjacency<double>& adjacency, const double* nodes
 // arrowhead that a look-up in the column of the far end finds.
 template <class Index>
 void pathsFromMarks(const CscMarks<Index>& marks, const double* nodes, std::size_t count, std::uint8_t* out) {
+  detail::PairedMarks paired(marks.pattern.n, marks.pattern.entryCount());
   detail::searchPushing(
       marks.pattern.n, nodes, count, out,
-      detail::CscStepsOutOf<detail::DirectedStep, CscMarks<Index>, detail::NoneBlocked>{marks, {}});
+      detail::CscStepsOutOf<detail::DirectedStep, CscMarks<Index>, detail::NoneBlocked>{marks, {}, &paired});
 }
 
 #define INSTANTIATE(Index) \

@@ -19,9 +19,10 @@ void pathsToMarks(const DenseAdjacency<double>& adjacency, const double* nodes, 
 // far end finds.
 template <class Index>
 void pathsToMarks(const CscMarks<Index>& marks, const double* nodes, std::size_t count, std::uint8_t* out) {
+  detail::PairedMarks paired(marks.pattern.n, marks.pattern.entryCount());
   detail::searchPushing(
       marks.pattern.n, nodes, count, out,
-      detail::CscStepsInto<detail::DirectedStep, CscMarks<Index>, detail::NoneBlocked>{marks, {}});
+      detail::CscStepsInto<detail::DirectedStep, CscMarks<Index>, detail::NoneBlocked>{marks, {}, &paired});
 }
 
 #define INSTANTIATE(Index) \

@@ -21,16 +21,18 @@ void possiblePathsFrom(const DenseAdjacency<double>& marks, const double* nodes,
 }
 
 // Sparse: pushes along the tails of each column, whose heads a look-up in
-// the column of the far end confirms.
+// the column of the far end confirms, or, once the look-ups cost enough, the
+// codes of both marks of each entry (detail::PairedMarks).
 template <class Index>
 void possiblePathsFrom(const CscMarks<Index>& marks, const double* nodes, std::size_t count,
                        const double* avoid, std::size_t avoidCount, std::uint8_t* out) {
   using detail::PossibleStep;
   const std::uint64_t n = marks.pattern.n;
+  detail::PairedMarks paired(marks.pattern.n, marks.pattern.entryCount());
   detail::withBlocked(n, avoid, avoidCount, [&](auto blocked) {
     detail::searchPushing(
         n, nodes, count, out,
-        detail::CscStepsOutOf<PossibleStep, CscMarks<Index>, decltype(blocked)>{marks, blocked});
+        detail::CscStepsOutOf<PossibleStep, CscMarks<Index>, decltype(blocked)>{marks, blocked, &paired});
   });
   detail::addStartNodes(n, nodes, count, out);
 }

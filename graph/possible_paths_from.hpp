@@ -22,8 +22,9 @@ namespace graph {
 void possiblePathsFrom(const DenseAdjacency<double>& marks, const double* nodes, std::size_t count,
                        const double* avoid, std::size_t avoidCount, std::uint8_t* out);
 
-// The same on a sparse edge-mark matrix, each column's rows stored in
-// increasing order; Index is the host's index type (graph/adjacency.hpp).
+// The same on a sparse edge-mark matrix, its rows in any order (fastest
+// increasing in each column, as hosts store them); Index is the host's
+// index type (graph/adjacency.hpp).
 template <class Index>
 void possiblePathsFrom(const CscMarks<Index>& marks, const double* nodes, std::size_t count,
                        const double* avoid, std::size_t avoidCount, std::uint8_t* out);

@@ -17,7 +17,9 @@ void possiblePathsTo(const DenseAdjacency<double>& marks, const double* nodes, s
 }
 
 // Sparse: walks steps backwards, pushing along the heads of each column, each
-// confirmed by the tail that a look-up in the column of the far end finds.
+// confirmed by the tail that a look-up in the column of the far end finds,
+// or, once the look-ups cost enough, the codes of both marks of each entry
+// (detail::PairedMarks).
 // Pulling along the tails fails less often but reads every unreached column
 // each sweep, however few nodes the answer holds (docs/performance.md).
 template <class Index>
@@ -25,10 +27,12 @@ void possiblePathsTo(const CscMarks<Index>& marks, const double* nodes, std::siz
                      const double* avoid, std::size_t avoidCount, std::uint8_t* out) {
   using detail::PossibleStep;
   const std::uint64_t n = marks.pattern.n;
+  detail::PairedMarks paired(marks.pattern.n, marks.pattern.entryCount());
   detail::withBlocked(n, avoid, avoidCount, [&](auto blocked) {
     using Blocked = decltype(blocked);
-    detail::searchPushing(n, nodes, count, out,
-                          detail::CscStepsInto<PossibleStep, CscMarks<Index>, Blocked>{marks, blocked});
+    detail::searchPushing(
+        n, nodes, count, out,
+        detail::CscStepsInto<PossibleStep, CscMarks<Index>, Blocked>{marks, blocked, &paired});
   });
   detail::addStartNodes(n, nodes, count, out);
 }

@@ -34,8 +34,12 @@ function varargout = pathsToMarks_mex(varargin)
 %     Full G: O(n^2) reads, every node expanded at most once; each arrowhead
 %     considered is confirmed by the one strided entry of its tail. Sparse
 %     G: O(n + m) reads of the m stored entries, each mark considered
-%     confirmed by a look-up (bisection) in the column of its other end.
-%     Scratch about n / 2 bytes. No recursion, no depth limit.
+%     confirmed by a look-up (bisection) in the column of its other end;
+%     past m / 256 look-ups, with m of 2^21 or more, both marks of every
+%     stored entry are found once, by one pass over the columns, and read
+%     along each column.
+%     Scratch about n / 2 bytes, and with that pass about 5.5 m bytes at
+%     its peak, m kept. No recursion, no depth limit.
 %
 %   Messages
 %     Each error carries the identifier graphmex:pathsToMarks_mex:<what>, the

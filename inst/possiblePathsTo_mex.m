@@ -37,8 +37,11 @@ function varargout = possiblePathsTo_mex(varargin)
 %     Dense M: O(n^2) reads, every node expanded at most once; each mark
 %     considered is confirmed by the one strided entry at the other end.
 %     Sparse M: O(n + m) reads of the m stored entries, each confirmed by a
-%     look-up (bisection) in the column of its other end; a search that
-%     stops pulling reads each column at most once more. Scratch about
+%     look-up (bisection) in the column of its other end; past m / 256
+%     look-ups, with m of 2^21 or more, both marks of every stored entry
+%     are found once, by one
+%     pass over the columns, and read along each column (about 5.5 m bytes
+%     at its peak, m kept). Scratch about
 %     n / 2 bytes, n / 8 more for an avoid set, beside the sorted copy of
 %     avoid that the gateway makes, 16 bytes an element, and for a set
 %     given as a logical mask, 8 bytes a node it marks.

@@ -3,7 +3,8 @@
 // the rule's head test and the mark at u's end, M(v, u), its tail test. Each
 // view reads one column, the column serving in sequence, and confirms each
 // candidate by the one entry that pairs with it (strided in a dense matrix,
-// found by bisection in a sparse one). Nodes that no path may enter (the
+// found by bisection in a sparse one, or read from the codes of both marks
+// of each entry once a search has made them). Nodes that no path may enter (the
 // Blocked set) are never reached and never taken as a predecessor.
 //   Into v: the heads in column v, confirmed by their tails: the successors
 //     of a search that walks steps backwards, the predecessors of one that
@@ -11,8 +12,12 @@
 //   Out of u: the tails in column u, confirmed by their heads: the other way.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <utility>
 
 #include "graph/adjacency.hpp"
 #include "graph/csc_marks.hpp"
@@ -20,6 +25,7 @@
 #include "graph/detail/entry_words.hpp"
 #include "graph/detail/frontier_search.hpp"
 #include "graph/detail/frontier_views.hpp"
+#include "graph/detail/mark_pairs.hpp"
 
 namespace graph {
 namespace detail {
@@ -32,6 +38,8 @@ struct DirectedStep {
     return equalWord(values, rows, kArrowhead);
   }
   static std::uint64_t tailWord(const double* values, int rows) { return equalWord(values, rows, kTail); }
+  static constexpr bool headCode(std::uint8_t code) { return code == kArrowheadCode; }
+  static constexpr bool tailCode(std::uint8_t code) { return code == kTailCode; }
 };
 
 // A possibly directed step r -> c: any mark at c, and a circle or a tail at r.
@@ -48,12 +56,15 @@ struct PossibleStep {
   static std::uint64_t tailWord(const double* values, int rows) {
     return equalAnyWord(values, rows, kNoArrowhead);
   }
+  static constexpr bool headCode(std::uint8_t code) { return code != 0; }
+  static constexpr bool tailCode(std::uint8_t code) { return code == kCircleCode || code == kTailCode; }
 };
 
 // The word tests that passing() takes, for one end of a rule.
 template <class Rule>
 struct HeadTest {
   static bool passes(double mark) { return Rule::head(mark); }
+  static constexpr bool passesCode(std::uint8_t code) { return Rule::headCode(code); }
   bool at(const double* values, NodeIndex r) const { return Rule::head(values[r]); }
   std::uint64_t word(const double* values, int rows) const { return Rule::headWord(values, rows); }
 };
@@ -61,6 +72,7 @@ struct HeadTest {
 template <class Rule>
 struct TailTest {
   static bool passes(double mark) { return Rule::tail(mark); }
+  static constexpr bool passesCode(std::uint8_t code) { return Rule::tailCode(code); }
   bool at(const double* values, NodeIndex r) const { return Rule::tail(values[r]); }
   std::uint64_t word(const double* values, int rows) const { return Rule::tailWord(values, rows); }
 };
@@ -149,16 +161,80 @@ using DenseStepsOutOf = DenseSteps<TailTest<Rule>, HeadTest<Rule>, Blocked>;
 
 // ---- Sparse edge-mark matrices: the stored entries and their values ----
 
-// Asks for the cache line at p ahead of its use; nothing else changes.
-inline void prefetch(const void* p) {
-#if defined(__GNUC__) || defined(__clang__)
-  __builtin_prefetch(p);
-#elif defined(_M_X64)
-  _mm_prefetch(static_cast<const char*>(p), _MM_HINT_T0);
-#else
-  (void)p;
-#endif
-}
+// What a sparse search keeps beside its view: the look-ups of far ends it
+// made, and both marks of every stored entry (mark_pairs.hpp), made once
+// those look-ups have cost enough: a look-up costs a few cache misses, the
+// pass that makes the codes about a look-up's worth for each of a few stored
+// entries. A search that stops early never pays for them.
+//
+// A look-up bisects the column of the far end when its rows increase, as
+// hosts store them; each column is checked once, the first time it is looked
+// in, and one whose rows do not increase is scanned instead, each scan
+// counted as a look-up for each entry it reads.
+class PairedMarks {
+ public:
+  // Made once the look-ups in a matrix of n nodes and `entries` stored
+  // entries have cost enough: after `budget` look-ups, by default
+  // defaultBudget(entries).
+  PairedMarks(std::uint64_t n, std::uint64_t entries) : PairedMarks(n, entries, defaultBudget(entries)) {}
+  PairedMarks(std::uint64_t n, std::uint64_t entries, std::uint64_t budget)
+      : entries_(entries), budget_(budget), checked_(n), increasing_(n) {}
+
+  // A matrix whose rows and values fit in cache with room to spare is
+  // looked in at the cost of cache hits, cheaper than the pass; a larger one
+  // makes its pairs after entries / kLookupsPerPair look-ups.
+  static std::uint64_t defaultBudget(std::uint64_t entries) {
+    return entries < kCachedEntries ? ~std::uint64_t{0} : entries / kLookupsPerPair;
+  }
+  // Made already (pairMarks), kept by the caller.
+  explicit PairedMarks(const std::uint8_t* codes) : codes_(codes), checked_(0), increasing_(0) {}
+
+  const std::uint8_t* codes() const { return codes_; }
+
+  // Entry (r, c), exact for rows in any order: the value stored at row r of
+  // column c (the first, should the row repeat), or 0.
+  template <class Marks>
+  double at(const Marks& marks, std::uint64_t r, std::uint64_t c) {
+    ++lookups_;
+    const auto column = static_cast<NodeIndex>(c);
+    const std::uint64_t begin = marks.pattern.columnStart(c), end = marks.pattern.columnStart(c + 1);
+    if (!checked_.has(column)) {
+      checked_.add(column);
+      bool increasing = true;
+      for (std::uint64_t k = begin + 1; k < end; ++k)
+        increasing = increasing && marks.pattern.row(k - 1) < marks.pattern.row(k);
+      if (increasing) increasing_.add(column);
+    }
+    if (increasing_.has(column)) return marks.at(r, c);
+    lookups_ += end - begin;
+    for (std::uint64_t k = begin; k < end; ++k)
+      if (marks.pattern.row(k) == r) return marks.values[k];
+    return 0.0;
+  }
+
+  // Past the budget, makes the codes, or, with no memory for them, keeps to
+  // look-ups.
+  template <class Marks>
+  void pairIfDue(const Marks& marks) {
+    if (lookups_ <= budget_) return;
+    budget_ = ~std::uint64_t{0};
+    try {
+      std::unique_ptr<std::uint8_t[]> codes(new std::uint8_t[entries_ == 0 ? 1 : entries_]);
+      pairMarks(marks, codes.get());
+      owned_ = std::move(codes);
+      codes_ = owned_.get();
+    } catch (const std::bad_alloc&) {
+    }
+  }
+
+ private:
+  static constexpr std::uint64_t kLookupsPerPair = 256;
+  static constexpr std::uint64_t kCachedEntries = std::uint64_t{1} << 21;
+  std::uint64_t entries_ = 0, budget_ = ~std::uint64_t{0}, lookups_ = 0;
+  const std::uint8_t* codes_ = nullptr;
+  std::unique_ptr<std::uint8_t[]> owned_;
+  NodeBits checked_, increasing_;  // columns looked in; those with rows increasing
+};
 
 // Reaches the rows r of column c whose stored mark passes near() and whose
 // mark at the far end, entry (c, r), passes far(). Each look-up of a far end
@@ -167,7 +243,7 @@ inline void prefetch(const void* p) {
 // ahead, then their rows and marks, so that the misses of a batch overlap.
 template <class Marks, class Blocked, class Near, class Far>
 void reachConfirmed(const Marks& marks, NodeIndex c, const Blocked& blocked, FrontierSearch& search,
-                    Near near, Far far) {
+                    Near near, Far far, PairedMarks& paired) {
   constexpr int kBatch = 16;
   std::uint64_t candidates[kBatch];
   const auto column = static_cast<std::uint64_t>(c);
@@ -188,7 +264,7 @@ void reachConfirmed(const Marks& marks, NodeIndex c, const Blocked& blocked, Fro
     }
     for (int b = 0; b < count; ++b) {
       const auto node = static_cast<NodeIndex>(candidates[b]);
-      if (!search.reached().has(node) && far(marks.at(column, candidates[b]))) search.reach(node);
+      if (!search.reached().has(node) && far(paired.at(marks, column, candidates[b]))) search.reach(node);
     }
   }
 }
@@ -197,25 +273,59 @@ void reachConfirmed(const Marks& marks, NodeIndex c, const Blocked& blocked, Fro
 // near() and its mark at the far end, entry (c, r), passes far(), and the
 // entries read to find out. Stops at the first such row.
 template <class Marks, class Near, class Far>
-Lookup anyConfirmed(const Marks& marks, NodeIndex c, const NodeBits& seen, Near near, Far far) {
+Lookup anyConfirmed(const Marks& marks, NodeIndex c, const NodeBits& seen, Near near, Far far,
+                    PairedMarks& paired) {
   const auto column = static_cast<std::uint64_t>(c);
   const auto begin = marks.pattern.columnBegin(c), end = marks.pattern.columnEnd(c);
   for (auto k = begin; k < end; ++k) {
     const std::uint64_t r = marks.pattern.row(k);
-    if (seen.has(static_cast<NodeIndex>(r)) && near(marks.mark(k)) && far(marks.at(column, r)))
+    if (seen.has(static_cast<NodeIndex>(r)) && near(marks.mark(k)) && far(paired.at(marks, column, r)))
       return {true, k - begin + 1};
   }
   return {false, end - begin};
 }
 
+// The rows r of column c whose pair of codes passes near() and far(), read
+// along the column alone. Which entries pass follows no pattern: a table of
+// the 16 pairs of codes picks them without a branch, a batch at a time,
+// before they are reached.
+template <class Near, class Far>
+constexpr std::uint32_t passingPairs() {
+  std::uint32_t passing = 0;
+  for (std::uint8_t code = 0; code < 16; ++code)
+    passing |= (Near::passesCode(nearCode(code)) && Far::passesCode(farCode(code)) ? 1u : 0u) << code;
+  return passing;
+}
+
+template <class Near, class Far, class Marks, class Blocked>
+void reachPaired(const Marks& marks, const std::uint8_t* codes, NodeIndex c, const Blocked& blocked,
+                 FrontierSearch& search) {
+  constexpr std::uint32_t passing = passingPairs<Near, Far>();
+  constexpr int kBatch = 32;
+  NodeIndex steps[kBatch];
+  const auto end = marks.pattern.columnEnd(c);
+  for (auto k = marks.pattern.columnBegin(c); k < end;) {
+    int count = 0;
+    for (const auto last = std::min<std::uint64_t>(end, k + kBatch); k < last; ++k) {
+      const auto node = static_cast<NodeIndex>(marks.pattern.row(k));
+      steps[count] = node;
+      count += static_cast<int>(passing >> (codes[k] & 15u) & 1u) & (blocked.has(node) ? 0 : 1);
+    }
+    for (int b = 0; b < count; ++b) search.reach(steps[b]);
+  }
+}
+
 // The steps of column c of a sparse matrix: its stored rows r whose mark
 // passes the Near test, each confirmed by the Far test on M(c, r), looked up
-// in column r. As DenseSteps: into c with the head test near, out of c with
-// the tail test near. Marks is a CscMarks of the host's index type.
+// in column r, or, once the look-ups have cost enough, read from both marks
+// of each entry made once. As DenseSteps: into c with the head test near,
+// out of c with the tail test near. Marks is a CscMarks of the host's index
+// type; `paired` lives as long as the search.
 template <class Near, class Far, class Marks, class Blocked>
 struct CscSteps {
   Marks marks;
   Blocked blocked;
+  PairedMarks* paired;
   static constexpr bool kSweeps = true;
   static constexpr bool kPushBuildsRows = false;
 
@@ -223,11 +333,14 @@ struct CscSteps {
 
   Lookup anySeen(NodeIndex c, const NodeBits& seen) const {
     if (blocked.has(c)) return {false, 0};
-    return anyConfirmed(marks, c, seen, Near::passes, Far::passes);
+    return anyConfirmed(marks, c, seen, Near::passes, Far::passes, *paired);
   }
 
   void expand(NodeIndex c, FrontierSearch& search) const {
-    reachConfirmed(marks, c, blocked, search, Near::passes, Far::passes);
+    if (const std::uint8_t* codes = paired->codes())
+      return reachPaired<Near, Far>(marks, codes, c, blocked, search);
+    reachConfirmed(marks, c, blocked, search, Near::passes, Far::passes, *paired);
+    paired->pairIfDue(marks);
   }
 };
 

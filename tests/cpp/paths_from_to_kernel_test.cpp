@@ -22,6 +22,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "graph/detail/frontier_search.hpp"
+#include "graph/detail/mark_step_views.hpp"
 #include "graph/path_matrix.hpp"
 #include "graph/path_matrix_bool.hpp"
 #include "graph/path_matrix_csc.hpp"
@@ -402,6 +404,25 @@ bool possibleMatch(const std::vector<double>& g, std::size_t n, const std::vecto
       EXPECT_EQ(sparseGot, expected) << (from ? "possiblePathsFrom" : "possiblePathsTo") << ", sparse, "
                                      << sizeof index << "-byte index";
       same = same && sparseGot == expected;
+      // The same entries with each column's rows in decreasing order: read
+      // exactly all the same, by look-ups and by the codes of both marks.
+      auto reversed = stored;
+      for (std::size_t c = 0; c < n; ++c) {
+        std::reverse(reversed.ir.begin() + static_cast<std::ptrdiff_t>(stored.jc[c]),
+                     reversed.ir.begin() + static_cast<std::ptrdiff_t>(stored.jc[c + 1]));
+        std::reverse(reversed.values.begin() + static_cast<std::ptrdiff_t>(stored.jc[c]),
+                     reversed.values.begin() + static_cast<std::ptrdiff_t>(stored.jc[c + 1]));
+      }
+      std::vector<std::uint8_t> reversedGot(n, 7);
+      if (from)
+        graph::possiblePathsFrom(reversed.marks(), set.data(), set.size(), avoid.data(), avoid.size(),
+                                 reversedGot.data());
+      else
+        graph::possiblePathsTo(reversed.marks(), set.data(), set.size(), avoid.data(), avoid.size(),
+                               reversedGot.data());
+      EXPECT_EQ(reversedGot, expected)
+          << (from ? "possiblePathsFrom" : "possiblePathsTo") << ", sparse, rows decreasing";
+      same = same && reversedGot == expected;
     };
     (sparseCheck(Indices{0}), ...);
   }
@@ -503,6 +524,64 @@ TEST(PossiblePaths, SeededClassesMatchTheReferenceSearch) {
         ASSERT_TRUE((possibleMatch<long, long long, unsigned long, unsigned long long>(g, n, set, avoid)))
             << set.size() << " start nodes, " << avoid.size() << " avoided";
       }
+  });
+}
+
+// The sparse possible paths as the kernels run them, with the codes of both
+// marks of each entry made after `budget` look-ups: at once (0) or never.
+std::vector<std::uint8_t> possibleByEngine(const graph::CscMarks<std::uint64_t>& marks,
+                                           const std::vector<double>& set, const std::vector<double>& avoid,
+                                           bool from, std::uint64_t budget) {
+  using graph::detail::PossibleStep;
+  using Marks = graph::CscMarks<std::uint64_t>;
+  const std::uint64_t n = marks.pattern.n;
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(n), 7);
+  graph::detail::PairedMarks paired(n, marks.pattern.entryCount(), budget);
+  graph::detail::withBlocked(n, avoid.data(), avoid.size(), [&](auto blocked) {
+    using Blocked = decltype(blocked);
+    if (from)
+      graph::detail::searchPushing(
+          n, set.data(), set.size(), out.data(),
+          graph::detail::CscStepsOutOf<PossibleStep, Marks, Blocked>{marks, blocked, &paired});
+    else
+      graph::detail::searchPushing(
+          n, set.data(), set.size(), out.data(),
+          graph::detail::CscStepsInto<PossibleStep, Marks, Blocked>{marks, blocked, &paired});
+  });
+  graph::detail::addStartNodes(n, set.data(), set.size(), out.data());
+  return out;
+}
+
+// Both ways of reading the far ends, look-ups alone and the codes made at
+// once, on the seeded classes, rows increasing and reversed: the same
+// answers as the reference search.
+TEST(PossiblePaths, LookUpsAndCodesAgreeOnTheSeededClasses) {
+  std::mt19937_64 rng(20270103);
+  forEachSeededGraph(rng, [&](const graphs::Pattern& pattern, std::size_t n) {
+    const std::vector<double> g = edgemarks::randomMarks(pattern, n, 0.05, rng);
+    auto stored = csc::marksFromDense<std::uint64_t>(n, g);
+    auto reversed = stored;
+    for (std::size_t c = 0; c < n; ++c) {
+      std::reverse(reversed.ir.begin() + static_cast<std::ptrdiff_t>(stored.jc[c]),
+                   reversed.ir.begin() + static_cast<std::ptrdiff_t>(stored.jc[c + 1]));
+      std::reverse(reversed.values.begin() + static_cast<std::ptrdiff_t>(stored.jc[c]),
+                   reversed.values.begin() + static_cast<std::ptrdiff_t>(stored.jc[c + 1]));
+    }
+    for (const std::vector<double>& set : nodeSets(n, rng)) {
+      std::vector<double> avoid;
+      for (std::size_t v = 1; v <= n; v += 7)
+        if (std::find(set.begin(), set.end(), static_cast<double>(v)) == set.end())
+          avoid.push_back(static_cast<double>(v));
+      for (bool from : {true, false}) {
+        const std::vector<std::uint8_t> expected = expectedPossible(g, n, set, avoid, from);
+        for (const auto* m : {&stored, &reversed})
+          for (std::uint64_t budget : {std::uint64_t{0}, ~std::uint64_t{0}})
+            ASSERT_EQ(possibleByEngine(m->marks(), set, avoid, from, budget), expected)
+                << (from ? "from" : "to") << ", " << (m == &stored ? "rows increasing" : "rows reversed")
+                << ", " << (budget == 0 ? "codes at once" : "look-ups alone") << ", " << set.size()
+                << " start nodes";
+      }
+    }
   });
 }
 

@@ -481,6 +481,21 @@ TEST(Separation, MarkDefects) {
   EXPECT_EQ(graph::SparseMarks<std::uint64_t>(s.marks()).defect().kind, Kind::Unmirrored);
   s.values = {0.0, 0.0, 0.0};
   EXPECT_EQ(graph::SparseMarks<std::uint64_t>(s.marks()).defect().kind, Kind::None);
+  // A symmetric pattern whose mark (2,1) has a stored zero for its mirror:
+  // unmirrored, but a value fault anywhere is named first.
+  s.n = 3;
+  s.jc = {0, 1, 2, 3};
+  s.ir = {1, 0, 2};
+  s.values = {2.0, 0.0, 0.0};
+  const graph::MarkDefect unmirrored = graph::SparseMarks<std::uint64_t>(s.marks()).defect();
+  EXPECT_EQ(unmirrored.kind, Kind::Unmirrored);
+  EXPECT_EQ(unmirrored.row, 1u);
+  EXPECT_EQ(unmirrored.column, 0u);
+  s.values = {2.0, 0.0, 3.0};
+  const graph::MarkDefect diagonal = graph::SparseMarks<std::uint64_t>(s.marks()).defect();
+  EXPECT_EQ(diagonal.kind, Kind::Diagonal);
+  EXPECT_EQ(diagonal.row, 2u);
+  EXPECT_EQ(diagonal.column, 2u);
 }
 
 // A sparse edge-mark matrix is read in any row order: the check that

@@ -1,0 +1,235 @@
+// Both marks of each stored entry's edge of a sparse edge-mark matrix, one
+// byte an entry, so that a search reads a node's neighbours and both ends of
+// their edges along its own column, with no look-up in another column.
+// The code of entry (r, c): bits 0-1 the mark at its column (its own value,
+// nearCode), bits 2-3 the mark at its row (the value of its mirror, entry
+// (c, r), farCode); each 0 for no mark (0, not stored, or a value that is no
+// mark), 1 circle, 2 arrowhead, 3 tail; kOnDiagonal for r = c.
+// pairMarks() writes them, by one pass over the columns when the pattern is
+// symmetric with each column's rows increasing, as hosts store them, and
+// otherwise from the rows, made by a counting sort.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "graph/csc_marks.hpp"
+#include "graph/detail/edge_marks.hpp"
+#include "graph/detail/entry_words.hpp"
+#include "graph/detail/scratch.hpp"
+
+namespace graph {
+namespace detail {
+
+// Asks for the cache line at p ahead of its use; nothing else changes.
+inline void prefetch(const void* p) {
+#if defined(__GNUC__) || defined(__clang__)
+  __builtin_prefetch(p);
+#elif defined(_M_X64)
+  _mm_prefetch(static_cast<const char*>(p), _MM_HINT_T0);
+#else
+  (void)p;
+#endif
+}
+
+constexpr std::uint8_t kCircleCode = 1, kArrowheadCode = 2, kTailCode = 3;
+constexpr int kFarShift = 2;
+constexpr std::uint8_t kNearBits = 3;
+
+// An entry on the diagonal, its own mirror.
+constexpr std::uint8_t kOnDiagonal = 16;
+
+constexpr std::uint8_t nearCode(std::uint8_t pair) { return pair & kNearBits; }
+constexpr std::uint8_t farCode(std::uint8_t pair) {
+  return static_cast<std::uint8_t>(pair >> kFarShift & kNearBits);
+}
+
+// The code of one value: its bits are those of a mark, or it is no mark.
+// Marks differ in their top 16 bits alone (1, 2 and 3 are 0x3FF0, 0x4000 and
+// 0x4008 there, the rest 0), so a table of 32 codes decides, and no branch:
+// the marks of a matrix follow no pattern.
+inline std::uint8_t markCode(double value) {
+  static constexpr std::uint8_t kCodes[32] = {
+      kCircleCode,    0, 0, 0, 0, 0, 0, 0, 0,         0, 0, 0, 0, 0, 0, 0,
+      kArrowheadCode, 0, 0, 0, 0, 0, 0, 0, kTailCode, 0, 0, 0, 0, 0, 0, 0};
+  const std::uint64_t bits = bitsOf(value);
+  const std::uint64_t place = (bits >> 48) - 0x3FF0;
+  const bool inTable = place < 32 && (bits << 16) == 0;
+  return static_cast<std::uint8_t>(kCodes[place & 31] & (inTable ? 0xFF : 0));
+}
+
+// The pass for a symmetric pattern. Column c's entries above the diagonal
+// are the mirrors of the entries below the diagonal of earlier columns, met
+// in increasing order of those columns; so each column keeps a cursor on its
+// next such entry, and an entry (r, c) below the diagonal finds its mirror
+// (c, r) at the cursor of column r. Taken in column order, those cursors
+// read rows and codes at random over the whole matrix; so the columns of the
+// mirrors are taken a block at a time, whose rows and codes stay in cache:
+// the entries below the diagonal are first sorted, by one sequential pass,
+// into one bucket per block of the columns their mirrors lie in, each bucket
+// in column order; each bucket then meets its block's cursors, and last the
+// entries below the diagonal read their mirrors' marks from the buckets'
+// answers in the order they were sorted in. False, with the near codes
+// written and the far ones partly, when a row repeats or comes out of order,
+// a mirror is not at its cursor, or a column keeps an entry above the
+// diagonal no mirror met. Scratch: 4 m bytes for the buckets, m / 2 for
+// their answers, and 8 bytes for each column of a block.
+// Where the sequential reads of a block's rows go, so that they are made.
+inline volatile std::uint64_t readRows = 0;
+
+// About kBlockEntries stored entries a block: its rows, codes and cursors
+// fit a core's cache.
+constexpr std::uint64_t kBlockEntries = std::uint64_t{1} << 16;
+
+template <class Index>
+bool pairSymmetric(const CscMarks<Index>& marks, std::uint8_t* codes,
+                   std::uint64_t blockEntries = kBlockEntries) {
+  // The arrays as locals: the writes of codes could reach anything a
+  // member points to, as far as the compiler knows.
+  const auto n = static_cast<std::size_t>(marks.pattern.n);
+  const Index* const jc = marks.pattern.jc;
+  const Index* const ir = marks.pattern.ir;
+  const double* const values = marks.values;
+  const std::uint64_t m = static_cast<std::uint64_t>(jc[n]);
+  const std::uint64_t wanted = m == 0 ? n : blockEntries * n / m;
+  int shift = 0;
+  while (shift < 31 && (std::uint64_t{1} << shift) < wanted) ++shift;
+  const std::size_t blocks = (n >> shift) + 1;
+  // The near codes; each column's rows strictly increasing; the entries
+  // below the diagonal counted by block of their row; a diagonal entry is
+  // its own mirror. The loops choose without branches: which side of the
+  // diagonal an entry lies on follows no pattern.
+  Scratch<std::uint64_t> bucketStart(blocks + 1);
+  bucketStart.clear(blocks + 1);
+  bool ordered = true;
+  for (std::size_t c = 0; c < n; ++c) {
+    std::uint64_t previous = 0;
+    bool first = true;
+    for (std::uint64_t k = static_cast<std::uint64_t>(jc[c]); k < static_cast<std::uint64_t>(jc[c + 1]);
+         ++k) {
+      const std::uint64_t r = static_cast<std::uint64_t>(ir[k]);
+      ordered = ordered && r < n && (first || r > previous);
+      first = false;
+      previous = r;
+      bucketStart[((r < n ? r : 0) >> shift) + 1] += r > c ? 1 : 0;
+      const std::uint8_t near = markCode(values[k]);
+      codes[k] = static_cast<std::uint8_t>(near | (r == c ? near << kFarShift | kOnDiagonal : 0));
+    }
+  }
+  if (!ordered) return false;
+  for (std::size_t b = 0; b < blocks; ++b) bucketStart[b + 1] += bucketStart[b];
+  const auto lowerCount = static_cast<std::size_t>(bucketStart[blocks]);
+  // A bucket's entry: its column (31 bits), its row (31) and its near code
+  // (2); the entry past the last takes the writes of the entries on or
+  // above the diagonal. The answer: its mirror's near code.
+  Scratch<std::uint64_t> bucket(lowerCount + 1);
+  Scratch<std::uint8_t> answer(lowerCount + 1);
+  answer[lowerCount] = 0;
+  Scratch<std::uint64_t> next(blocks);
+  std::memcpy(next.get(), bucketStart.get(), blocks * sizeof(std::uint64_t));
+  for (std::size_t c = 0; c < n; ++c)
+    for (std::uint64_t k = static_cast<std::uint64_t>(jc[c]); k < static_cast<std::uint64_t>(jc[c + 1]);
+         ++k) {
+      const std::uint64_t r = static_cast<std::uint64_t>(ir[k]);
+      const bool lower = r > c;
+      std::uint64_t& slot = next[r >> shift];
+      bucket[lower ? slot : lowerCount] = static_cast<std::uint64_t>(c) << 33 | r << 2 | nearCode(codes[k]);
+      slot += lower ? 1 : 0;
+    }
+  Scratch<std::uint64_t> cursor(std::min(n, std::size_t{1} << shift));
+  for (std::size_t b = 0; b < blocks; ++b) {
+    const std::size_t first = b << shift, last = std::min(n, (b + 1) << shift);
+    if (first >= last) break;
+    // The block's rows read in order, at the speed of a stream, before the
+    // cursors read them in the order of the bucket.
+    std::uint64_t rows = 0;
+    for (auto k = static_cast<std::uint64_t>(jc[first]); k < static_cast<std::uint64_t>(jc[last]); k += 8)
+      rows += static_cast<std::uint64_t>(ir[k]);
+    readRows = readRows + rows;
+    for (std::size_t r = first; r < last; ++r) cursor[r - first] = static_cast<std::uint64_t>(jc[r]);
+    bool matched = true;
+    for (auto e = static_cast<std::size_t>(bucketStart[b]); e < bucketStart[b + 1]; ++e) {
+      const std::uint64_t entry = bucket[e];
+      const std::uint64_t c = entry >> 33, r = entry >> 2 & 0x7FFFFFFFu;
+      const std::uint64_t j = cursor[r - first]++;
+      matched =
+          matched && j < static_cast<std::uint64_t>(jc[r + 1]) && static_cast<std::uint64_t>(ir[j]) == c;
+      if (!matched) return false;
+      const std::uint8_t mirror = codes[j];
+      codes[j] = static_cast<std::uint8_t>(mirror | (entry & kNearBits) << kFarShift);
+      answer[e] = nearCode(mirror);
+    }
+    // Every entry above the diagonal of the block's columns met its mirror.
+    for (std::size_t r = first; r < last; ++r) {
+      const std::uint64_t j = cursor[r - first];
+      if (j < static_cast<std::uint64_t>(jc[r + 1]) && static_cast<std::uint64_t>(ir[j]) < r) return false;
+    }
+  }
+  std::memcpy(next.get(), bucketStart.get(), blocks * sizeof(std::uint64_t));
+  for (std::size_t c = 0; c < n; ++c)
+    for (std::uint64_t k = static_cast<std::uint64_t>(jc[c]); k < static_cast<std::uint64_t>(jc[c + 1]);
+         ++k) {
+      const std::uint64_t r = static_cast<std::uint64_t>(ir[k]);
+      const bool lower = r > c;
+      std::uint64_t& slot = next[r >> shift];
+      codes[k] = static_cast<std::uint8_t>(codes[k] | answer[lower ? slot : lowerCount] << kFarShift);
+      slot += lower ? 1 : 0;
+    }
+  return true;
+}
+
+// Any order: row c's marks, laid out by a counting sort, are scattered over
+// n bytes by column, and column c's entries read their mirrors there. A
+// mirror stored twice gives the mark stored last.
+template <class Index>
+void pairByRows(const CscMarks<Index>& marks, std::uint8_t* codes) {
+  const CscAdjacency<Index>& p = marks.pattern;
+  const auto n = static_cast<std::size_t>(p.n);
+  const std::uint64_t m = p.entryCount();
+  for (std::uint64_t k = 0; k < m; ++k)
+    codes[k] = static_cast<std::uint8_t>(codes[k] & (kNearBits | kOnDiagonal));
+  // Row r's marks: columns[starts[r]] .. columns[starts[r + 1] - 1], with
+  // their codes.
+  Scratch<std::uint64_t> starts(n + 1);
+  starts.clear(n + 1);
+  for (std::uint64_t k = 0; k < m; ++k)
+    if (nearCode(codes[k]) != 0) ++starts[p.row(k) + 1];
+  for (std::size_t r = 0; r < n; ++r) starts[r + 1] += starts[r];
+  Scratch<std::uint32_t> columns(static_cast<std::size_t>(starts[n]));
+  Scratch<std::uint8_t> rowCodes(static_cast<std::size_t>(starts[n]));
+  {
+    Scratch<std::uint64_t> next(n);
+    std::memcpy(next.get(), starts.get(), n * sizeof(std::uint64_t));
+    for (std::size_t c = 0; c < n; ++c)
+      for (std::uint64_t k = p.columnStart(c); k < p.columnStart(c + 1); ++k) {
+        if (nearCode(codes[k]) == 0) continue;
+        const auto slot = static_cast<std::size_t>(next[p.row(k)]++);
+        columns[slot] = static_cast<std::uint32_t>(c);
+        rowCodes[slot] = nearCode(codes[k]);
+      }
+  }
+  Scratch<std::uint8_t> mirror(n);
+  mirror.clear(n);
+  for (std::size_t c = 0; c < n; ++c) {
+    const auto rowBegin = static_cast<std::size_t>(starts[c]),
+               rowEnd = static_cast<std::size_t>(starts[c + 1]);
+    for (std::size_t j = rowBegin; j < rowEnd; ++j) mirror[columns[j]] = rowCodes[j];
+    for (std::uint64_t k = p.columnStart(c); k < p.columnStart(c + 1); ++k)
+      codes[k] = static_cast<std::uint8_t>(codes[k] | mirror[p.row(k)] << kFarShift);
+    for (std::size_t j = rowBegin; j < rowEnd; ++j) mirror[columns[j]] = 0;
+  }
+}
+
+// Both codes of every stored entry, and kOnDiagonal on the diagonal's.
+// Scratch: pairSymmetric's; should it fail, 17 n + 5 m bytes more at most
+// for the rows.
+template <class Index>
+void pairMarks(const CscMarks<Index>& marks, std::uint8_t* codes,
+               std::uint64_t blockEntries = kBlockEntries) {
+  if (!pairSymmetric(marks, codes, blockEntries)) pairByRows(marks, codes);
+}
+
+}  // namespace detail
+}  // namespace graph
