@@ -76,9 +76,6 @@ inline std::uint8_t markCode(double value) {
 // a mirror is not at its cursor, or a column keeps an entry above the
 // diagonal no mirror met. Scratch: 4 m bytes for the buckets, m / 2 for
 // their answers, and 8 bytes for each column of a block.
-// Where the sequential reads of a block's rows go, so that they are made.
-inline volatile std::uint64_t readRows = 0;
-
 // About kBlockEntries stored entries a block: its rows, codes and cursors
 // fit a core's cache.
 constexpr std::uint64_t kBlockEntries = std::uint64_t{1} << 16;
@@ -139,6 +136,8 @@ bool pairSymmetric(const CscMarks<Index>& marks, std::uint8_t* codes,
       slot += lower ? 1 : 0;
     }
   Scratch<std::uint64_t> cursor(std::min(n, std::size_t{1} << shift));
+  // Where the sequential reads of a block's rows go, so that they are made.
+  volatile std::uint64_t readRows = 0;
   for (std::size_t b = 0; b < blocks; ++b) {
     const std::size_t first = b << shift, last = std::min(n, (b + 1) << shift);
     if (first >= last) break;
