@@ -385,25 +385,21 @@ bool possibleMatch(const std::vector<double>& g, std::size_t n, const std::vecto
   bool same = true;
   for (bool from : {true, false}) {
     const std::vector<std::uint8_t> expected = expectedPossible(g, n, set, avoid, from);
-    std::vector<std::uint8_t> got(n, 7);
-    if (from)
-      graph::possiblePathsFrom(dense, set.data(), set.size(), avoid.data(), avoid.size(), got.data());
-    else
-      graph::possiblePathsTo(dense, set.data(), set.size(), avoid.data(), avoid.size(), got.data());
-    EXPECT_EQ(got, expected) << (from ? "possiblePathsFrom" : "possiblePathsTo") << ", full";
-    same = same && got == expected;
+    const char* name = from ? "possiblePathsFrom" : "possiblePathsTo";
+    // The search of this direction on one form of g, and whether it matched.
+    const auto check = [&](const auto& marks, const std::string& form) {
+      std::vector<std::uint8_t> got(n, 7);
+      if (from)
+        graph::possiblePathsFrom(marks, set.data(), set.size(), avoid.data(), avoid.size(), got.data());
+      else
+        graph::possiblePathsTo(marks, set.data(), set.size(), avoid.data(), avoid.size(), got.data());
+      EXPECT_EQ(got, expected) << name << ", " << form;
+      same = same && got == expected;
+    };
+    check(dense, "full");
     const auto sparseCheck = [&](auto index) {
       const auto stored = csc::marksFromDense<decltype(index)>(n, g);
-      std::vector<std::uint8_t> sparseGot(n, 7);
-      if (from)
-        graph::possiblePathsFrom(stored.marks(), set.data(), set.size(), avoid.data(), avoid.size(),
-                                 sparseGot.data());
-      else
-        graph::possiblePathsTo(stored.marks(), set.data(), set.size(), avoid.data(), avoid.size(),
-                               sparseGot.data());
-      EXPECT_EQ(sparseGot, expected) << (from ? "possiblePathsFrom" : "possiblePathsTo") << ", sparse, "
-                                     << sizeof index << "-byte index";
-      same = same && sparseGot == expected;
+      check(stored.marks(), "sparse, " + std::to_string(sizeof index) + "-byte index");
       // The same entries with each column's rows in decreasing order: read
       // exactly all the same, by look-ups and by the codes of both marks.
       auto reversed = stored;
@@ -413,16 +409,7 @@ bool possibleMatch(const std::vector<double>& g, std::size_t n, const std::vecto
         std::reverse(reversed.values.begin() + static_cast<std::ptrdiff_t>(stored.jc[c]),
                      reversed.values.begin() + static_cast<std::ptrdiff_t>(stored.jc[c + 1]));
       }
-      std::vector<std::uint8_t> reversedGot(n, 7);
-      if (from)
-        graph::possiblePathsFrom(reversed.marks(), set.data(), set.size(), avoid.data(), avoid.size(),
-                                 reversedGot.data());
-      else
-        graph::possiblePathsTo(reversed.marks(), set.data(), set.size(), avoid.data(), avoid.size(),
-                               reversedGot.data());
-      EXPECT_EQ(reversedGot, expected)
-          << (from ? "possiblePathsFrom" : "possiblePathsTo") << ", sparse, rows decreasing";
-      same = same && reversedGot == expected;
+      check(reversed.marks(), "sparse, rows decreasing");
     };
     (sparseCheck(Indices{0}), ...);
   }
