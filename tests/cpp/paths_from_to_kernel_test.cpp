@@ -376,6 +376,19 @@ std::vector<std::uint8_t> expectedPossible(const std::vector<double>& g, std::si
   return reached;
 }
 
+// The same stored entries with each column's rows in decreasing order.
+template <class Stored>
+Stored rowsReversed(const Stored& stored, std::size_t n) {
+  Stored reversed = stored;
+  for (std::size_t c = 0; c < n; ++c) {
+    const auto begin = static_cast<std::ptrdiff_t>(stored.jc[c]),
+               end = static_cast<std::ptrdiff_t>(stored.jc[c + 1]);
+    std::reverse(reversed.ir.begin() + begin, reversed.ir.begin() + end);
+    std::reverse(reversed.values.begin() + begin, reversed.values.begin() + end);
+  }
+  return reversed;
+}
+
 // Both searches on g, full and sparse (in the index types asked for),
 // against the oracle; false at the first difference.
 template <class... Indices>
@@ -402,14 +415,7 @@ bool possibleMatch(const std::vector<double>& g, std::size_t n, const std::vecto
       check(stored.marks(), "sparse, " + std::to_string(sizeof index) + "-byte index");
       // The same entries with each column's rows in decreasing order: read
       // exactly all the same, by look-ups and by the codes of both marks.
-      auto reversed = stored;
-      for (std::size_t c = 0; c < n; ++c) {
-        std::reverse(reversed.ir.begin() + static_cast<std::ptrdiff_t>(stored.jc[c]),
-                     reversed.ir.begin() + static_cast<std::ptrdiff_t>(stored.jc[c + 1]));
-        std::reverse(reversed.values.begin() + static_cast<std::ptrdiff_t>(stored.jc[c]),
-                     reversed.values.begin() + static_cast<std::ptrdiff_t>(stored.jc[c + 1]));
-      }
-      check(reversed.marks(), "sparse, rows decreasing");
+      check(rowsReversed(stored, n).marks(), "sparse, rows decreasing");
     };
     (sparseCheck(Indices{0}), ...);
   }
@@ -546,14 +552,8 @@ TEST(PossiblePaths, LookUpsAndCodesAgreeOnTheSeededClasses) {
   std::mt19937_64 rng(20270103);
   forEachSeededGraph(rng, [&](const graphs::Pattern& pattern, std::size_t n) {
     const std::vector<double> g = edgemarks::randomMarks(pattern, n, 0.05, rng);
-    auto stored = csc::marksFromDense<std::uint64_t>(n, g);
-    auto reversed = stored;
-    for (std::size_t c = 0; c < n; ++c) {
-      std::reverse(reversed.ir.begin() + static_cast<std::ptrdiff_t>(stored.jc[c]),
-                   reversed.ir.begin() + static_cast<std::ptrdiff_t>(stored.jc[c + 1]));
-      std::reverse(reversed.values.begin() + static_cast<std::ptrdiff_t>(stored.jc[c]),
-                   reversed.values.begin() + static_cast<std::ptrdiff_t>(stored.jc[c + 1]));
-    }
+    const auto stored = csc::marksFromDense<std::uint64_t>(n, g);
+    const auto reversed = rowsReversed(stored, n);
     for (const std::vector<double>& set : nodeSets(n, rng)) {
       std::vector<double> avoid;
       for (std::size_t v = 1; v <= n; v += 7)
