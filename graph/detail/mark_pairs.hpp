@@ -125,16 +125,25 @@ bool pairSymmetric(const CscMarks<Index>& marks, std::uint8_t* codes,
   Scratch<std::uint8_t> answer(lowerCount + 1);
   answer[lowerCount] = 0;
   Scratch<std::uint64_t> next(blocks);
-  std::memcpy(next.get(), bucketStart.get(), blocks * sizeof(std::uint64_t));
-  for (std::size_t c = 0; c < n; ++c)
-    for (std::uint64_t k = static_cast<std::uint64_t>(jc[c]); k < static_cast<std::uint64_t>(jc[c + 1]);
-         ++k) {
-      const std::uint64_t r = static_cast<std::uint64_t>(ir[k]);
-      const bool lower = r > c;
-      std::uint64_t& slot = next[r >> shift];
-      bucket[lower ? slot : lowerCount] = static_cast<std::uint64_t>(c) << 33 | r << 2 | nearCode(codes[k]);
-      slot += lower ? 1 : 0;
-    }
+  // visit(k, r, c, e) for each stored entry k, at (r, c), in column order:
+  // e is its place among the buckets if it lies below the diagonal, else
+  // lowerCount. Sorting into the buckets and reading their answers back walk
+  // the entries alike.
+  const auto inBucketOrder = [&](auto visit) {
+    std::memcpy(next.get(), bucketStart.get(), blocks * sizeof(std::uint64_t));
+    for (std::size_t c = 0; c < n; ++c)
+      for (std::uint64_t k = static_cast<std::uint64_t>(jc[c]); k < static_cast<std::uint64_t>(jc[c + 1]);
+           ++k) {
+        const std::uint64_t r = static_cast<std::uint64_t>(ir[k]);
+        const bool lower = r > c;
+        std::uint64_t& slot = next[r >> shift];
+        visit(k, r, c, static_cast<std::size_t>(lower ? slot : lowerCount));
+        slot += lower ? 1 : 0;
+      }
+  };
+  inBucketOrder([&](std::uint64_t k, std::uint64_t r, std::uint64_t c, std::size_t e) {
+    bucket[e] = c << 33 | r << 2 | nearCode(codes[k]);
+  });
   Scratch<std::uint64_t> cursor(std::min(n, std::size_t{1} << shift));
   // Where the sequential reads of a block's rows go, so that they are made.
   volatile std::uint64_t readRows = 0;
@@ -166,16 +175,9 @@ bool pairSymmetric(const CscMarks<Index>& marks, std::uint8_t* codes,
       if (j < static_cast<std::uint64_t>(jc[r + 1]) && static_cast<std::uint64_t>(ir[j]) < r) return false;
     }
   }
-  std::memcpy(next.get(), bucketStart.get(), blocks * sizeof(std::uint64_t));
-  for (std::size_t c = 0; c < n; ++c)
-    for (std::uint64_t k = static_cast<std::uint64_t>(jc[c]); k < static_cast<std::uint64_t>(jc[c + 1]);
-         ++k) {
-      const std::uint64_t r = static_cast<std::uint64_t>(ir[k]);
-      const bool lower = r > c;
-      std::uint64_t& slot = next[r >> shift];
-      codes[k] = static_cast<std::uint8_t>(codes[k] | answer[lower ? slot : lowerCount] << kFarShift);
-      slot += lower ? 1 : 0;
-    }
+  inBucketOrder([&](std::uint64_t k, std::uint64_t, std::uint64_t, std::size_t e) {
+    codes[k] = static_cast<std::uint8_t>(codes[k] | answer[e] << kFarShift);
+  });
   return true;
 }
 
