@@ -145,6 +145,13 @@ class SweepAhead {
   std::size_t first_ = 0, last_ = 0;
 };
 
+// For a view that does not prefetch.
+template <class View>
+struct NoSweepAhead {
+  NoSweepAhead(const View&, const std::uint64_t*, std::size_t) {}
+  void step(std::size_t) {}
+};
+
 // Searches the open walks from X. A view offers
 //   expand(v, heads, tails, push): push(u, farIsHead) for each neighbour u of v
 //   whose edge bears an arrowhead at v (when `heads`) or a tail at v (when
@@ -204,29 +211,21 @@ bool searchOpenWalks(View& view, std::size_t n, std::uint8_t* flags, NodeList x,
     flags[v] = static_cast<std::uint8_t>(f | (heads ? kHeadsPushed : 0) | (tails ? kTailsPushed : 0));
     view.expand(static_cast<NodeIndex>(v), heads, tails, push);
   };
-  const auto sweep = [&](auto ahead) {
-    for (std::size_t w = 0; w < words && !(stopAtY && reachedY); ++w)
-      for (std::uint64_t word; (word = waiting[w]) != 0;) {
-        const int b = lowestBit(word);
-        waiting[w] = word & (word - 1);
-        --waitingCount;
-        ahead(w);
-        expand(w * kWordBits + static_cast<std::size_t>(b));
-      }
-  };
+  using Ahead = std::conditional_t<Prefetches<View>::value, SweepAhead<View>, NoSweepAhead<View>>;
   // A walk leaves its first node as a non-collider would, and X misses Z.
   for (std::size_t k = 0; k < x.count; ++k) push(static_cast<NodeIndex>(x.nodes[k] - 1.0), false);
   while (waitingCount > 0 && !(stopAtY && reachedY)) {
     if (waitingCount >= sweepFrom || head == tail) {
       head = tail = 0;  // the sweep finds the queued nodes; those reached behind it are queued anew
-      if constexpr (Prefetches<View>::value) {
-        SweepAhead<View> ahead(view, waiting.get(), words);
-        sweep([&](std::size_t w) {
+      Ahead ahead(view, waiting.get(), words);
+      for (std::size_t w = 0; w < words && !(stopAtY && reachedY); ++w)
+        for (std::uint64_t word; (word = waiting[w]) != 0;) {
+          const int b = lowestBit(word);
+          waiting[w] = word & (word - 1);
+          --waitingCount;
           ahead.step(w);
-        });
-      } else {
-        sweep([](std::size_t) {});
-      }
+          expand(w * kWordBits + static_cast<std::size_t>(b));
+        }
       continue;
     }
     prefetchAhead(view, queue.get(), head, tail);
