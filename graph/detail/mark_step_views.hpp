@@ -285,10 +285,9 @@ Lookup anyConfirmed(const Marks& marks, NodeIndex c, const NodeBits& seen, Near 
   return {false, end - begin};
 }
 
-// The rows r of column c whose pair of codes passes near() and far(), read
-// along the column alone. Which entries pass follows no pattern: a table of
-// the 16 pairs of codes picks them without a branch, a batch at a time,
-// before they are reached.
+// Which of the 16 pairs of codes pass near() and far(), a bit each: the
+// table that picks the steps of a column read along the column alone
+// (reachPaired).
 template <class Near, class Far>
 constexpr std::uint32_t passingPairs() {
   std::uint32_t passing = 0;
@@ -297,22 +296,40 @@ constexpr std::uint32_t passingPairs() {
   return passing;
 }
 
-template <class Near, class Far, class Marks, class Blocked>
-void reachPaired(const Marks& marks, const std::uint8_t* codes, NodeIndex c, const Blocked& blocked,
-                 FrontierSearch& search) {
-  constexpr std::uint32_t passing = passingPairs<Near, Far>();
+// Calls reach(r) for the rows r of column c that pass(k, r) picks, entry k
+// at row r, and that are not blocked. Which entries pass follows no
+// pattern: they are picked without a branch, a batch at a time, before any
+// is reached.
+template <class Marks, class Blocked, class Pass, class Reach>
+GRAPHMEX_ALWAYS_INLINE void forEachPassingRow(const Marks& marks, NodeIndex c, const Blocked& blocked,
+                                              Pass pass, Reach reach) {
   constexpr int kBatch = 32;
-  NodeIndex steps[kBatch];
+  NodeIndex rows[kBatch];
   const auto end = marks.pattern.columnEnd(c);
   for (auto k = marks.pattern.columnBegin(c); k < end;) {
     int count = 0;
     for (const auto last = std::min<std::uint64_t>(end, k + kBatch); k < last; ++k) {
-      const auto node = static_cast<NodeIndex>(marks.pattern.row(k));
-      steps[count] = node;
-      count += static_cast<int>(passing >> (codes[k] & 15u) & 1u) & (blocked.has(node) ? 0 : 1);
+      const std::uint64_t row = marks.pattern.row(k);
+      const auto node = static_cast<NodeIndex>(row);
+      rows[count] = node;
+      count += (pass(k, row) ? 1 : 0) & (blocked.has(node) ? 0 : 1);
     }
-    for (int b = 0; b < count; ++b) search.reach(steps[b]);
+    for (int b = 0; b < count; ++b) reach(rows[b]);
   }
+}
+
+template <class Near, class Far, class Marks, class Blocked>
+void reachPaired(const Marks& marks, const std::uint8_t* codes, NodeIndex c, const Blocked& blocked,
+                 FrontierSearch& search) {
+  forEachPassingRow(
+      marks, c, blocked,
+      [codes](std::uint64_t k, std::uint64_t) {
+        constexpr std::uint32_t passing = passingPairs<Near, Far>();
+        return (passing >> (codes[k] & 15u) & 1u) != 0;
+      },
+      [&search](NodeIndex r) {
+        search.reach(r);
+      });
 }
 
 // The steps of column c of a sparse matrix: its stored rows r whose mark
@@ -406,8 +423,6 @@ struct CscCheckedSteps {
   Marks marks;
   Blocked blocked;
   ParentChecks* checks;
-  static constexpr bool kSweeps = true;
-  static constexpr bool kPushBuildsRows = false;
 
   // The column's start, rows and marks, asked for before expand(c).
   void ahead(NodeIndex c) const {
@@ -425,29 +440,20 @@ struct CscCheckedSteps {
     const auto parent =
         checks->isStart(c) ? ~std::uint64_t{0} : static_cast<std::uint64_t>(checks->parent(c));
     std::uint64_t hits = 0, passing = 0;
-    // Which entries pass follows no pattern: picked without a branch, a
-    // batch at a time, before they are reached.
-    constexpr int kBatch = 32;
-    NodeIndex steps[kBatch];
-    const auto end = marks.pattern.columnEnd(c);
-    for (auto k = marks.pattern.columnBegin(c); k < end;) {
-      int count = 0;
-      for (const auto last = std::min<std::uint64_t>(end, k + kBatch); k < last; ++k) {
-        const std::uint64_t row = marks.pattern.row(k);
-        const auto node = static_cast<NodeIndex>(row);
-        const std::uint8_t code = markCode(marks.mark(k));
-        const bool atParent = row == parent;
-        hits += atParent ? 1 : 0;
-        passing += atParent & Far::passesCode(code) ? 1 : 0;
-        steps[count] = node;
-        count += (Near::passesCode(code) ? 1 : 0) & (blocked.has(node) ? 0 : 1);
-      }
-      for (int b = 0; b < count; ++b) {
-        if (search.reached().has(steps[b])) continue;
-        checks->setParent(steps[b], c);
-        search.reach(steps[b]);
-      }
-    }
+    forEachPassingRow(
+        marks, c, blocked,
+        [&](std::uint64_t k, std::uint64_t row) {
+          const std::uint8_t code = markCode(marks.mark(k));
+          const bool atParent = row == parent;
+          hits += atParent ? 1 : 0;
+          passing += (atParent & Far::passesCode(code)) ? 1 : 0;
+          return Near::passesCode(code);
+        },
+        [&](NodeIndex r) {
+          if (search.reached().has(r)) return;
+          checks->setParent(r, c);
+          search.reach(r);
+        });
     if (parent != ~std::uint64_t{0} && !(hits == 1 && passing == 1)) checks->fail();
   }
 
