@@ -482,13 +482,16 @@ void searchCheckingFarEnds(std::uint64_t n, const double* nodes, std::size_t cou
     for (std::uint64_t v = 0; v < n; ++v) out[v] = 0;
     return;
   }
-  {
+  // Without room for the parents, the search that confirms each far mark,
+  // which needs less, answers instead.
+  try {
     ParentChecks checks(n, nodes, count);
     const CscCheckedSteps<Near, Far, Marks, Blocked> steps{marks, blocked, &checks};
     FrontierSearch search(n);
     search.start(nodes, count);
     search.push(steps);
     if (steps.checkUnexpanded(search)) return search.write(out);
+  } catch (const std::bad_alloc&) {
   }
   PairedMarks paired(n, marks.pattern.entryCount());
   searchPushing(n, nodes, count, out, CscSteps<Near, Far, Marks, Blocked>{marks, blocked, &paired});
