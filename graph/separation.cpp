@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "graph/detail/entry_words.hpp"
-#include "graph/detail/mark_pairs.hpp"  // detail::prefetch
 #include "graph/detail/open_paths.hpp"
 #include "graph/detail/scratch.hpp"
 
@@ -57,16 +56,6 @@ class SparseDirected {
   SparseDirected(const CscAdjacency<Index>& adjacency, const std::uint8_t* within,
                  const std::uint32_t* members = nullptr, std::size_t memberCount = 0)
       : a_(adjacency), within_(within), members_(members), memberCount_(memberCount) {}
-
-  // The parents' column, and the children's row once the rows are made.
-  void prefetch(NodeIndex v) const {
-    detail::prefetch(a_.jc + v);
-    if (starts_) detail::prefetch(starts_.get() + v);
-  }
-  void prefetchEntries(NodeIndex v) const {
-    detail::prefetch(a_.ir + a_.columnBegin(v));
-    if (starts_) detail::prefetch(children_.get() + starts_[static_cast<std::size_t>(v)]);
-  }
 
   template <class Push>
   void expand(NodeIndex v, bool heads, bool tails, Push& push) {
