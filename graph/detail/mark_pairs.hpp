@@ -41,6 +41,16 @@ constexpr std::uint8_t kNearBits = 3;
 // An entry on the diagonal, its own mirror.
 constexpr std::uint8_t kOnDiagonal = 16;
 
+// a when chosen is 1, b when it is 0, by arithmetic, which compilers keep
+// free of branches: these passes' choices follow no pattern.
+inline std::uint64_t choose(std::uint64_t chosen, std::uint64_t a, std::uint64_t b) {
+  return b ^ ((a ^ b) & (0 - chosen));
+}
+
+// Marks an entry below the diagonal while the pass runs.
+constexpr int kBelowShift = 7;
+constexpr std::uint8_t kBelowDiagonal = 1 << kBelowShift;
+
 constexpr std::uint8_t nearCode(std::uint8_t pair) { return pair & kNearBits; }
 constexpr std::uint8_t farCode(std::uint8_t pair) {
   return static_cast<std::uint8_t>(pair >> kFarShift & kNearBits);
@@ -71,14 +81,15 @@ inline std::uint8_t markCode(double value) {
 // into one bucket per block of the columns their mirrors lie in, each bucket
 // in column order; each bucket then meets its block's cursors, and last the
 // entries below the diagonal read their mirrors' marks from the buckets'
-// answers in the order they were sorted in. False, with the near codes
-// written and the far ones partly, when a row repeats or comes out of order,
-// a mirror is not at its cursor, or a column keeps an entry above the
-// diagonal no mirror met. Scratch: 4 m bytes for the buckets, m / 2 for
-// their answers, and 8 bytes for each column of a block.
+// answers in the order they were sorted in: an entry's mark tells which side
+// of the diagonal it lies on, so that last pass needs no column. False, with
+// the near codes written and the far ones partly, when a row repeats or
+// comes out of order, a mirror is not at its cursor, or a column keeps an
+// entry above the diagonal no mirror met. Scratch: 4 m bytes for the
+// buckets, m / 2 for their answers, and 8 bytes for each column of a block.
 // About kBlockEntries stored entries a block: its rows, codes and cursors
-// fit a core's cache.
-constexpr std::uint64_t kBlockEntries = std::uint64_t{1} << 16;
+// fit a core's nearest caches with room to spare.
+constexpr std::uint64_t kBlockEntries = std::uint64_t{1} << 14;
 
 template <class Index>
 bool pairSymmetric(const CscMarks<Index>& marks, std::uint8_t* codes,
@@ -112,7 +123,8 @@ bool pairSymmetric(const CscMarks<Index>& marks, std::uint8_t* codes,
       previous = r;
       bucketStart[((r < n ? r : 0) >> shift) + 1] += r > c ? 1 : 0;
       const std::uint8_t near = markCode(values[k]);
-      codes[k] = static_cast<std::uint8_t>(near | (r == c ? near << kFarShift | kOnDiagonal : 0));
+      codes[k] = static_cast<std::uint8_t>(near | (r == c ? near << kFarShift | kOnDiagonal : 0) |
+                                           (r > c ? kBelowDiagonal : 0));
     }
   }
   if (!ordered) return false;
@@ -124,11 +136,11 @@ bool pairSymmetric(const CscMarks<Index>& marks, std::uint8_t* codes,
   Scratch<std::uint64_t> bucket(lowerCount + 1);
   Scratch<std::uint8_t> answer(lowerCount + 1);
   answer[lowerCount] = 0;
+  // next[b]: the place of bucket b's next entry, then of its next answer.
   Scratch<std::uint64_t> next(blocks);
   // visit(k, r, c, e) for each stored entry k, at (r, c), in column order:
   // e is its place among the buckets if it lies below the diagonal, else
-  // lowerCount. Sorting into the buckets and reading their answers back walk
-  // the entries alike.
+  // lowerCount.
   const auto inBucketOrder = [&](auto visit) {
     std::memcpy(next.get(), bucketStart.get(), blocks * sizeof(std::uint64_t));
     for (std::size_t c = 0; c < n; ++c)
@@ -145,39 +157,51 @@ bool pairSymmetric(const CscMarks<Index>& marks, std::uint8_t* codes,
     bucket[e] = c << 33 | r << 2 | nearCode(codes[k]);
   });
   Scratch<std::uint64_t> cursor(std::min(n, std::size_t{1} << shift));
-  // Where the sequential reads of a block's rows go, so that they are made.
-  volatile std::uint64_t readRows = 0;
+  // Where the sequential reads of a block's rows and codes go, so that they
+  // are made.
+  volatile std::uint64_t streamed = 0;
   for (std::size_t b = 0; b < blocks; ++b) {
     const std::size_t first = b << shift, last = std::min(n, (b + 1) << shift);
     if (first >= last) break;
-    // The block's rows read in order, at the speed of a stream, before the
-    // cursors read them in the order of the bucket.
-    std::uint64_t rows = 0;
-    for (auto k = static_cast<std::uint64_t>(jc[first]); k < static_cast<std::uint64_t>(jc[last]); k += 8)
-      rows += static_cast<std::uint64_t>(ir[k]);
-    readRows = readRows + rows;
+    const auto begin = static_cast<std::uint64_t>(jc[first]), end = static_cast<std::uint64_t>(jc[last]);
+    // The block's rows and codes read in order, at the speed of a stream,
+    // before the cursors read them in the order of the bucket.
+    std::uint64_t read = 0;
+    for (std::uint64_t k = begin; k < end; k += 64 / sizeof(Index)) read += static_cast<std::uint64_t>(ir[k]);
+    for (std::uint64_t k = begin; k < end; k += 64) read += codes[k];
+    streamed = streamed + read;
     for (std::size_t r = first; r < last; ++r) cursor[r - first] = static_cast<std::uint64_t>(jc[r]);
-    bool matched = true;
+    // A cursor may run past its column's end into the block's next columns
+    // here; that is found out below, as cursors only move on.
     for (auto e = static_cast<std::size_t>(bucketStart[b]); e < bucketStart[b + 1]; ++e) {
       const std::uint64_t entry = bucket[e];
       const std::uint64_t c = entry >> 33, r = entry >> 2 & 0x7FFFFFFFu;
       const std::uint64_t j = cursor[r - first]++;
-      matched =
-          matched && j < static_cast<std::uint64_t>(jc[r + 1]) && static_cast<std::uint64_t>(ir[j]) == c;
-      if (!matched) return false;
+      if (j >= end || static_cast<std::uint64_t>(ir[j]) != c) return false;
       const std::uint8_t mirror = codes[j];
       codes[j] = static_cast<std::uint8_t>(mirror | (entry & kNearBits) << kFarShift);
       answer[e] = nearCode(mirror);
     }
-    // Every entry above the diagonal of the block's columns met its mirror.
+    // Every cursor within its column, and every entry above the diagonal of
+    // the block's columns met its mirror.
     for (std::size_t r = first; r < last; ++r) {
-      const std::uint64_t j = cursor[r - first];
-      if (j < static_cast<std::uint64_t>(jc[r + 1]) && static_cast<std::uint64_t>(ir[j]) < r) return false;
+      const std::uint64_t j = cursor[r - first], columnEnd = static_cast<std::uint64_t>(jc[r + 1]);
+      if (j > columnEnd || (j < columnEnd && static_cast<std::uint64_t>(ir[j]) < r)) return false;
     }
   }
-  inBucketOrder([&](std::uint64_t k, std::uint64_t, std::uint64_t, std::size_t e) {
-    codes[k] = static_cast<std::uint8_t>(codes[k] | answer[e] << kFarShift);
-  });
+  // The entries below the diagonal read their answers, each bucket's in the
+  // order it was filled in; the others read a zero, from the place past the
+  // last. No column is needed: the mark says which side of the diagonal an
+  // entry lies on.
+  std::memcpy(next.get(), bucketStart.get(), blocks * sizeof(std::uint64_t));
+  for (std::uint64_t k = 0; k < m; ++k) {
+    const std::uint8_t code = codes[k];
+    const std::uint64_t lower = code >> kBelowShift;
+    std::uint64_t& slot = next[static_cast<std::uint64_t>(ir[k]) >> shift];
+    const std::uint8_t far = answer[static_cast<std::size_t>(choose(lower, slot, lowerCount))];
+    slot += lower;
+    codes[k] = static_cast<std::uint8_t>((code & ~kBelowDiagonal) | far << kFarShift);
+  }
   return true;
 }
 

@@ -138,6 +138,9 @@ TEST(MarkPairs, OnePassRefusesEachAsymmetry) {
       {"a mirror at another row", {0, 2, 3, 5, 7}, {1, 3, 0, 2, 3, 1, 2}},
       {"rows out of order", {0, 2, 3, 5, 7}, {3, 1, 0, 2, 3, 0, 2}},
       {"a row twice", {0, 3, 4, 6, 8}, {1, 1, 3, 0, 2, 3, 0, 2}},
+      // (2, 1) has no mirror; column 2's cursor, past its one entry, meets
+      // the next column's row 1.
+      {"a cursor run into the next column", {0, 1, 3, 4, 5}, {2, 2, 3, 0, 1}},
   };
   for (const Fault& f : faults) {
     Stored bad = s;
