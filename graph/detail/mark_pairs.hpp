@@ -86,7 +86,8 @@ inline std::uint8_t markCode(double value) {
 // the near codes written and the far ones partly, when a row repeats or
 // comes out of order, a mirror is not at its cursor, or a column keeps an
 // entry above the diagonal no mirror met. Scratch: 4 m bytes for the
-// buckets, m / 2 for their answers, and 8 bytes for each column of a block.
+// buckets, over which their answers are written, and 8 bytes for each
+// column of a block.
 // About kBlockEntries stored entries a block: its rows, codes and cursors
 // fit a core's nearest caches with room to spare.
 constexpr std::uint64_t kBlockEntries = std::uint64_t{1} << 14;
@@ -134,8 +135,6 @@ bool pairSymmetric(const CscMarks<Index>& marks, std::uint8_t* codes,
   // (2); the entry past the last takes the writes of the entries on or
   // above the diagonal. The answer: its mirror's near code.
   Scratch<std::uint64_t> bucket(lowerCount + 1);
-  Scratch<std::uint8_t> answer(lowerCount + 1);
-  answer[lowerCount] = 0;
   // next[b]: the place of bucket b's next entry, then of its next answer.
   Scratch<std::uint64_t> next(blocks);
   // visit(k, r, c, e) for each stored entry k, at (r, c), in column order:
@@ -156,6 +155,9 @@ bool pairSymmetric(const CscMarks<Index>& marks, std::uint8_t* codes,
   inBucketOrder([&](std::uint64_t k, std::uint64_t r, std::uint64_t c, std::size_t e) {
     bucket[e] = c << 33 | r << 2 | nearCode(codes[k]);
   });
+  // The answers are written over the buckets, a byte each: answer e lies in
+  // entry e / 8, which has been read when entry e is.
+  unsigned char* const answer = reinterpret_cast<unsigned char*>(bucket.get());
   Scratch<std::uint64_t> cursor(std::min(n, std::size_t{1} << shift));
   // Where the sequential reads of a block's rows and codes go, so that they
   // are made.
@@ -189,6 +191,7 @@ bool pairSymmetric(const CscMarks<Index>& marks, std::uint8_t* codes,
       if (j > columnEnd || (j < columnEnd && static_cast<std::uint64_t>(ir[j]) < r)) return false;
     }
   }
+  answer[lowerCount] = 0;
   // The entries below the diagonal read their answers, each bucket's in the
   // order it was filled in; the others read a zero, from the place past the
   // last. No column is needed: the mark says which side of the diagonal an
