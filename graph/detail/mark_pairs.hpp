@@ -112,9 +112,12 @@ bool pairSymmetric(const CscMarks<Index>& marks, std::uint8_t* codes,
   // diagonal an entry lies on follows no pattern.
   Scratch<std::uint64_t> bucketStart(blocks + 1);
   bucketStart.clear(blocks + 1);
+  // The entries on or above the diagonal that open each column, up to 255:
+  // the buckets are filled from the entries past them.
+  Scratch<std::uint8_t> above(n);
   bool ordered = true;
   for (std::size_t c = 0; c < n; ++c) {
-    std::uint64_t previous = 0;
+    std::uint64_t previous = 0, notBelow = 0;
     bool first = true;
     for (std::uint64_t k = static_cast<std::uint64_t>(jc[c]); k < static_cast<std::uint64_t>(jc[c + 1]);
          ++k) {
@@ -123,38 +126,36 @@ bool pairSymmetric(const CscMarks<Index>& marks, std::uint8_t* codes,
       first = false;
       previous = r;
       bucketStart[((r < n ? r : 0) >> shift) + 1] += r > c ? 1 : 0;
+      notBelow += r > c ? 0 : 1;
       const std::uint8_t near = markCode(values[k]);
       codes[k] = static_cast<std::uint8_t>(near | (r == c ? near << kFarShift | kOnDiagonal : 0) |
                                            (r > c ? kBelowDiagonal : 0));
     }
+    above[c] = static_cast<std::uint8_t>(std::min<std::uint64_t>(notBelow, 255));
   }
   if (!ordered) return false;
   for (std::size_t b = 0; b < blocks; ++b) bucketStart[b + 1] += bucketStart[b];
   const auto lowerCount = static_cast<std::size_t>(bucketStart[blocks]);
   // A bucket's entry: its column (31 bits), its row (31) and its near code
-  // (2); the entry past the last takes the writes of the entries on or
-  // above the diagonal. The answer: its mirror's near code.
+  // (2). The answer: its mirror's near code.
   Scratch<std::uint64_t> bucket(lowerCount + 1);
   // next[b]: the place of bucket b's next entry, then of its next answer.
   Scratch<std::uint64_t> next(blocks);
-  // visit(k, r, c, e) for each stored entry k, at (r, c), in column order:
-  // e is its place among the buckets if it lies below the diagonal, else
-  // lowerCount.
-  const auto inBucketOrder = [&](auto visit) {
-    std::memcpy(next.get(), bucketStart.get(), blocks * sizeof(std::uint64_t));
-    for (std::size_t c = 0; c < n; ++c)
-      for (std::uint64_t k = static_cast<std::uint64_t>(jc[c]); k < static_cast<std::uint64_t>(jc[c + 1]);
-           ++k) {
-        const std::uint64_t r = static_cast<std::uint64_t>(ir[k]);
-        const bool lower = r > c;
-        std::uint64_t& slot = next[r >> shift];
-        visit(k, r, c, static_cast<std::size_t>(lower ? slot : lowerCount));
-        slot += lower ? 1 : 0;
+  // Each column's rows increase: past the entries counted in `above`, all
+  // lie below the diagonal, unless the count was cut at 255.
+  std::memcpy(next.get(), bucketStart.get(), blocks * sizeof(std::uint64_t));
+  for (std::size_t c = 0; c < n; ++c) {
+    const auto end = static_cast<std::uint64_t>(jc[c + 1]);
+    auto k = static_cast<std::uint64_t>(jc[c]) + above[c];
+    if (above[c] == 255)
+      for (; k < end && static_cast<std::uint64_t>(ir[k]) <= c; ++k) {
       }
-  };
-  inBucketOrder([&](std::uint64_t k, std::uint64_t r, std::uint64_t c, std::size_t e) {
-    bucket[e] = c << 33 | r << 2 | nearCode(codes[k]);
-  });
+    for (; k < end; ++k) {
+      const auto r = static_cast<std::uint64_t>(ir[k]);
+      bucket[static_cast<std::size_t>(next[r >> shift]++)] =
+          std::uint64_t{c} << 33 | r << 2 | nearCode(codes[k]);
+    }
+  }
   // The answers are written over the buckets, a byte each: answer e lies in
   // entry e / 8, which has been read when entry e is.
   unsigned char* const answer = reinterpret_cast<unsigned char*>(bucket.get());
