@@ -41,16 +41,6 @@ constexpr std::uint8_t kNearBits = 3;
 // An entry on the diagonal, its own mirror.
 constexpr std::uint8_t kOnDiagonal = 16;
 
-// a when chosen is 1, b when it is 0, by arithmetic, which compilers keep
-// free of branches: these passes' choices follow no pattern.
-inline std::uint64_t choose(std::uint64_t chosen, std::uint64_t a, std::uint64_t b) {
-  return b ^ ((a ^ b) & (0 - chosen));
-}
-
-// Marks an entry below the diagonal while the pass runs.
-constexpr int kBelowShift = 7;
-constexpr std::uint8_t kBelowDiagonal = 1 << kBelowShift;
-
 constexpr std::uint8_t nearCode(std::uint8_t pair) { return pair & kNearBits; }
 constexpr std::uint8_t farCode(std::uint8_t pair) {
   return static_cast<std::uint8_t>(pair >> kFarShift & kNearBits);
@@ -81,13 +71,13 @@ inline std::uint8_t markCode(double value) {
 // into one bucket per block of the columns their mirrors lie in, each bucket
 // in column order; each bucket then meets its block's cursors, and last the
 // entries below the diagonal read their mirrors' marks from the buckets'
-// answers in the order they were sorted in: an entry's mark tells which side
-// of the diagonal it lies on, so that last pass needs no column. False, with
-// the near codes written and the far ones partly, when a row repeats or
-// comes out of order, a mirror is not at its cursor, or a column keeps an
-// entry above the diagonal no mirror met. Scratch: 4 m bytes for the
-// buckets, over which their answers are written, and 8 bytes for each
-// column of a block.
+// answers in the order they were sorted in. Both of those walks skip the
+// entries that open each column on or above the diagonal, counted by the
+// first pass. False, with the near codes written and the far ones partly,
+// when a row repeats or comes out of order, a mirror is not at its cursor,
+// or a column keeps an entry above the diagonal no mirror met. Scratch: 4 m
+// bytes for the buckets, over which their answers are written, n bytes for
+// the counts, and 8 bytes for each column of a block.
 // About kBlockEntries stored entries a block: its rows, codes and cursors
 // fit a core's nearest caches with room to spare.
 constexpr std::uint64_t kBlockEntries = std::uint64_t{1} << 14;
@@ -128,8 +118,7 @@ bool pairSymmetric(const CscMarks<Index>& marks, std::uint8_t* codes,
       bucketStart[((r < n ? r : 0) >> shift) + 1] += r > c ? 1 : 0;
       notBelow += r > c ? 0 : 1;
       const std::uint8_t near = markCode(values[k]);
-      codes[k] = static_cast<std::uint8_t>(near | (r == c ? near << kFarShift | kOnDiagonal : 0) |
-                                           (r > c ? kBelowDiagonal : 0));
+      codes[k] = static_cast<std::uint8_t>(near | (r == c ? near << kFarShift | kOnDiagonal : 0));
     }
     above[c] = static_cast<std::uint8_t>(std::min<std::uint64_t>(notBelow, 255));
   }
@@ -141,21 +130,24 @@ bool pairSymmetric(const CscMarks<Index>& marks, std::uint8_t* codes,
   Scratch<std::uint64_t> bucket(lowerCount + 1);
   // next[b]: the place of bucket b's next entry, then of its next answer.
   Scratch<std::uint64_t> next(blocks);
-  // Each column's rows increase: past the entries counted in `above`, all
-  // lie below the diagonal, unless the count was cut at 255.
-  std::memcpy(next.get(), bucketStart.get(), blocks * sizeof(std::uint64_t));
-  for (std::size_t c = 0; c < n; ++c) {
-    const auto end = static_cast<std::uint64_t>(jc[c + 1]);
-    auto k = static_cast<std::uint64_t>(jc[c]) + above[c];
-    if (above[c] == 255)
-      for (; k < end && static_cast<std::uint64_t>(ir[k]) <= c; ++k) {
-      }
-    for (; k < end; ++k) {
-      const auto r = static_cast<std::uint64_t>(ir[k]);
-      bucket[static_cast<std::size_t>(next[r >> shift]++)] =
-          std::uint64_t{c} << 33 | r << 2 | nearCode(codes[k]);
+  // visit(k, r, c) for each stored entry k, at (r, c), below the diagonal, in
+  // column order: as each column's rows increase, the entries past those
+  // counted in `above`, and past any more on or above the diagonal when the
+  // count was cut at 255. Sorting into the buckets and reading their answers
+  // back walk the entries alike.
+  const auto belowDiagonal = [&](auto visit) {
+    std::memcpy(next.get(), bucketStart.get(), blocks * sizeof(std::uint64_t));
+    for (std::size_t c = 0; c < n; ++c) {
+      const auto end = static_cast<std::uint64_t>(jc[c + 1]);
+      auto k = static_cast<std::uint64_t>(jc[c]) + above[c];
+      if (above[c] == 255)
+        while (k < end && static_cast<std::uint64_t>(ir[k]) <= c) ++k;
+      for (; k < end; ++k) visit(k, static_cast<std::uint64_t>(ir[k]), std::uint64_t{c});
     }
-  }
+  };
+  belowDiagonal([&](std::uint64_t k, std::uint64_t r, std::uint64_t c) {
+    bucket[static_cast<std::size_t>(next[r >> shift]++)] = c << 33 | r << 2 | nearCode(codes[k]);
+  });
   // The answers are written over the buckets, a byte each: answer e lies in
   // entry e / 8, which has been read when entry e is.
   unsigned char* const answer = reinterpret_cast<unsigned char*>(bucket.get());
@@ -192,20 +184,12 @@ bool pairSymmetric(const CscMarks<Index>& marks, std::uint8_t* codes,
       if (j > columnEnd || (j < columnEnd && static_cast<std::uint64_t>(ir[j]) < r)) return false;
     }
   }
-  answer[lowerCount] = 0;
   // The entries below the diagonal read their answers, each bucket's in the
-  // order it was filled in; the others read a zero, from the place past the
-  // last. No column is needed: the mark says which side of the diagonal an
-  // entry lies on.
-  std::memcpy(next.get(), bucketStart.get(), blocks * sizeof(std::uint64_t));
-  for (std::uint64_t k = 0; k < m; ++k) {
-    const std::uint8_t code = codes[k];
-    const std::uint64_t lower = code >> kBelowShift;
-    std::uint64_t& slot = next[static_cast<std::uint64_t>(ir[k]) >> shift];
-    const std::uint8_t far = answer[static_cast<std::size_t>(choose(lower, slot, lowerCount))];
-    slot += lower;
-    codes[k] = static_cast<std::uint8_t>((code & ~kBelowDiagonal) | far << kFarShift);
-  }
+  // order it was filled in.
+  belowDiagonal([&](std::uint64_t k, std::uint64_t r, std::uint64_t) {
+    codes[k] = static_cast<std::uint8_t>(codes[k] | answer[static_cast<std::size_t>(next[r >> shift]++)]
+                                                        << kFarShift);
+  });
   return true;
 }
 
