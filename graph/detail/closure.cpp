@@ -104,9 +104,8 @@ Closure::Closure(PredecessorBits predecessors)
 // Tarjan's search over the predecessors, on an explicit stack of frames: the
 // top frame's node enters its next unentered predecessor, or, with none left,
 // is done: a root emits its component, and its parent takes its low link.
-// The steps it and emit call for each node or resumed scan, and the writer's
-// for each column, run inside their callers (GRAPHMEX_ALWAYS_INLINE; the
-// figures are in docs/performance.md).
+// Its steps, emit's and the writer's run inside their callers
+// (GRAPHMEX_ALWAYS_INLINE; docs/performance.md has the figures).
 void Closure::search() {
   fillFirst(unentered_.get(), static_cast<std::size_t>(n_));
   fillFirst(openWords_.get(), words_);
