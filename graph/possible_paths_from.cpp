@@ -20,19 +20,19 @@ void possiblePathsFrom(const DenseAdjacency<double>& marks, const double* nodes,
   detail::addStartNodes(static_cast<std::uint64_t>(marks.n), nodes, count, out);
 }
 
-// Sparse: pushes along the tails of each column, whose heads a look-up in
-// the column of the far end confirms, or, once the look-ups cost enough, the
-// codes of both marks of each entry (detail::PairedMarks).
+// Sparse: pushes along the tails of each column, each step's far mark
+// checked in the far end's column when the search expands it, or, should a
+// check fail, confirmed by a look-up in that column or, once the look-ups
+// cost enough, by the codes of both marks of each entry
+// (detail::ParentChecks, detail::PairedMarks).
 template <class Index>
 void possiblePathsFrom(const CscMarks<Index>& marks, const double* nodes, std::size_t count,
                        const double* avoid, std::size_t avoidCount, std::uint8_t* out) {
   using detail::PossibleStep;
   const std::uint64_t n = marks.pattern.n;
-  detail::PairedMarks paired(marks.pattern.n, marks.pattern.entryCount());
   detail::withBlocked(n, avoid, avoidCount, [&](auto blocked) {
-    detail::searchPushing(
-        n, nodes, count, out,
-        detail::CscStepsOutOf<PossibleStep, CscMarks<Index>, decltype(blocked)>{marks, blocked, &paired});
+    detail::searchCheckingFarEnds<detail::TailTest<PossibleStep>, detail::HeadTest<PossibleStep>>(
+        n, nodes, count, out, marks, blocked);
   });
   detail::addStartNodes(n, nodes, count, out);
 }

@@ -36,15 +36,21 @@ function varargout = possiblePathsFrom_mex(varargin)
 %   Cost
 %     Dense M: O(n^2) reads, every node expanded at most once; each mark
 %     considered is confirmed by the one strided entry at the other end.
-%     Sparse M: O(n + m) reads of the m stored entries, each confirmed by a
-%     look-up (bisection) in the column of its other end; past m / 256
-%     look-ups, with m of 2^21 or more, both marks of every stored entry
-%     are found once, by one
-%     pass over the columns, and read along each column (about 5.5 m bytes
-%     at its peak, m kept). Scratch about
-%     n / 2 bytes, n / 8 more for an avoid set, beside the sorted copy of
-%     avoid that the gateway makes, 16 bytes an element, and for a set
-%     given as a logical mask, 8 bytes a node it marks.
+%     Sparse M: O(n + m) reads of the m stored entries. A step is taken on
+%     the mark at its near end, and the mark at its far end is checked in
+%     the far end's column when the search reads that column to go on (or
+%     after the search, for a node it never goes on from): each column read
+%     once. Should a check fail (an entry stored without its mirror, a far
+%     mark 0 or no mark, a row stored twice), the search starts over, each
+%     far mark confirmed by a look-up (bisection) in the column of its other
+%     end; past m / 256 look-ups, with m of 2^21 or more, both marks of
+%     every stored entry are found once, by one pass over the columns, and
+%     read along each column (about 5.5 m bytes at its peak, m kept).
+%     Scratch about 4.6 n bytes (a node number a node for the checks; with
+%     no room for them, the search that looks far marks up, about n / 2
+%     bytes), n / 8 more for an avoid set, beside the sorted copy of avoid
+%     that the gateway makes, 16 bytes an element, and for a set given as a
+%     logical mask, 8 bytes a node it marks.
 %     No recursion, no depth limit.
 %
 %   Messages

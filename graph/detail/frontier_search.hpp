@@ -35,6 +35,8 @@
 #include <limits>
 #include <new>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 #include "graph/adjacency.hpp"
 #include "graph/detail/bit_words.hpp"
@@ -137,6 +139,16 @@ struct PullRule {
   }
 };
 
+// Whether a view asks ahead for what it reads to expand a node:
+//   void ahead(NodeIndex v) const;
+// the search then calls it for nodes it will soon expand (the next word of a
+// sweep, a few nodes ahead in the queue).
+template <class View, class = void>
+struct ReadsAhead : std::false_type {};
+template <class View>
+struct ReadsAhead<View, std::void_t<decltype(std::declval<const View&>().ahead(NodeIndex{}))>>
+    : std::true_type {};
+
 class FrontierSearch {
  public:
   // Scratch: three sets of n bits and a queue of about n / kSweepShare nodes.
@@ -152,6 +164,9 @@ class FrontierSearch {
 
   // The nodes reached along one or more edges so far: the result.
   const NodeBits& reached() const { return reached_; }
+  // The reached nodes whose successors are reached or being reached; a
+  // start node expanded only as a start is not among them.
+  const NodeBits& expanded() const { return expanded_; }
 
   // The 1-based start nodes, each seen once. A number that names no node is
   // skipped: the gateways refuse those before the search.
@@ -229,6 +244,8 @@ class FrontierSearch {
   // A frontier of at least n / kSweepShare nodes is pushed by a sweep: the
   // sweep's n / 64 words then cost at most one read per node it expands.
   static constexpr std::uint64_t kSweepShare = 64;
+  // A view that reads ahead is asked for the queue's node this far ahead.
+  static constexpr std::uint64_t kQueueAhead = 8;
   // Outside a sweep: every node lies behind it.
   static constexpr std::int64_t kNoSweep = std::numeric_limits<std::int64_t>::max();
 
@@ -249,6 +266,9 @@ class FrontierSearch {
         sweep(successors);
         continue;
       }
+      if constexpr (ReadsAhead<Successors>::value) {
+        if (tail_ - head_ > kQueueAhead) successors.ahead(queue_[(head_ + kQueueAhead) & mask_]);
+      }
       const NodeIndex v = queue_[head_++ & mask_];
       if (!expanded_.insert(v)) continue;  // a sweep took it
       --frontier_;
@@ -263,6 +283,12 @@ class FrontierSearch {
     head_ = tail_;  // the sweep finds the queue's nodes
     for (std::size_t w = 0; w < reached_.wordCount() && unreached_ != 0; ++w) {
       std::uint64_t expanded = expanded_.word(w);
+      if constexpr (ReadsAhead<Successors>::value) {
+        if (w + 1 < reached_.wordCount())
+          forEachBit(reached_.word(w + 1) & ~expanded_.word(w + 1), w + 1, [&](NodeIndex v) {
+            successors.ahead(v);
+          });
+      }
       // Expanding a node may reach nodes after it in this very word.
       for (std::uint64_t word; unreached_ != 0 && (word = reached_.word(w) & ~expanded) != 0;) {
         const int b = lowestBit(word);

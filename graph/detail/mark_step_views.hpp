@@ -285,10 +285,9 @@ Lookup anyConfirmed(const Marks& marks, NodeIndex c, const NodeBits& seen, Near 
   return {false, end - begin};
 }
 
-// The rows r of column c whose pair of codes passes near() and far(), read
-// along the column alone. Which entries pass follows no pattern: a table of
-// the 16 pairs of codes picks them without a branch, a batch at a time,
-// before they are reached.
+// Which of the 16 pairs of codes pass near() and far(), a bit each: the
+// table that picks the steps of a column read along the column alone
+// (reachPaired).
 template <class Near, class Far>
 constexpr std::uint32_t passingPairs() {
   std::uint32_t passing = 0;
@@ -297,22 +296,40 @@ constexpr std::uint32_t passingPairs() {
   return passing;
 }
 
-template <class Near, class Far, class Marks, class Blocked>
-void reachPaired(const Marks& marks, const std::uint8_t* codes, NodeIndex c, const Blocked& blocked,
-                 FrontierSearch& search) {
-  constexpr std::uint32_t passing = passingPairs<Near, Far>();
+// Calls reach(r) for the rows r of column c that pass(k, r) picks, entry k
+// at row r, and that are not blocked. Which entries pass follows no
+// pattern: they are picked without a branch, a batch at a time, before any
+// is reached.
+template <class Marks, class Blocked, class Pass, class Reach>
+GRAPHMEX_ALWAYS_INLINE void forEachPassingRow(const Marks& marks, NodeIndex c, const Blocked& blocked,
+                                              Pass pass, Reach reach) {
   constexpr int kBatch = 32;
-  NodeIndex steps[kBatch];
+  NodeIndex rows[kBatch];
   const auto end = marks.pattern.columnEnd(c);
   for (auto k = marks.pattern.columnBegin(c); k < end;) {
     int count = 0;
     for (const auto last = std::min<std::uint64_t>(end, k + kBatch); k < last; ++k) {
-      const auto node = static_cast<NodeIndex>(marks.pattern.row(k));
-      steps[count] = node;
-      count += static_cast<int>(passing >> (codes[k] & 15u) & 1u) & (blocked.has(node) ? 0 : 1);
+      const std::uint64_t row = marks.pattern.row(k);
+      const auto node = static_cast<NodeIndex>(row);
+      rows[count] = node;
+      count += (pass(k, row) ? 1 : 0) & (blocked.has(node) ? 0 : 1);
     }
-    for (int b = 0; b < count; ++b) search.reach(steps[b]);
+    for (int b = 0; b < count; ++b) reach(rows[b]);
   }
+}
+
+template <class Near, class Far, class Marks, class Blocked>
+void reachPaired(const Marks& marks, const std::uint8_t* codes, NodeIndex c, const Blocked& blocked,
+                 FrontierSearch& search) {
+  forEachPassingRow(
+      marks, c, blocked,
+      [codes](std::uint64_t k, std::uint64_t) {
+        constexpr std::uint32_t passing = passingPairs<Near, Far>();
+        return (passing >> (codes[k] & 15u) & 1u) != 0;
+      },
+      [&search](NodeIndex r) {
+        search.reach(r);
+      });
 }
 
 // The steps of column c of a sparse matrix: its stored rows r whose mark
@@ -348,6 +365,137 @@ template <class Rule, class Marks, class Blocked>
 using CscStepsInto = CscSteps<HeadTest<Rule>, TailTest<Rule>, Marks, Blocked>;
 template <class Rule, class Marks, class Blocked>
 using CscStepsOutOf = CscSteps<TailTest<Rule>, HeadTest<Rule>, Marks, Blocked>;
+
+// ---- Sparse steps whose far mark is checked at the far end ----
+
+// Out of u, a possibly directed step u -> v needs a circle or a tail at u,
+// M(v, u), in u's own column, and any mark at v, M(u, v), in v's column: a
+// mark that the far end of an edge bears in every PAG. A forward search
+// reads v's column anyway when it expands v; so v is reached on the mark at
+// u alone, u kept as its parent, and the mark at v is checked in v's column
+// before any step out of v is taken; a node reached and never expanded (the
+// search ends once every node is reached) is checked at the end. Then every
+// expanded node has a path of checked steps from a start node, and every
+// step out of it is taken: the result is exact. Should a check fail, the
+// search starts over with every far mark confirmed (CscSteps).
+class ParentChecks {
+ public:
+  // Scratch: n node numbers and n bits.
+  ParentChecks(std::uint64_t n, const double* nodes, std::size_t count)
+      : parent_(static_cast<std::size_t>(n)), starts_(n) {
+    for (std::size_t k = 0; k < count; ++k) {
+      NodeIndex v = 0;
+      if (toNodeIndex(nodes[k], n, v)) starts_.add(v);
+    }
+  }
+
+  bool failed() const { return failed_; }
+  void fail() { failed_ = true; }
+  bool isStart(NodeIndex v) const { return starts_.has(v); }
+  NodeIndex parent(NodeIndex v) const { return parent_[static_cast<std::size_t>(v)]; }
+  void setParent(NodeIndex v, NodeIndex u) { parent_[static_cast<std::size_t>(v)] = u; }
+
+ private:
+  Scratch<NodeIndex> parent_;  // the node whose expansion reached each node
+  NodeBits starts_;
+  bool failed_ = false;
+};
+
+// Whether column c stores row p once, with a mark there that passes Far. A
+// row stored twice fails, and the search that confirms each far mark decides.
+template <class Far, class Marks>
+bool storesOnce(const Marks& marks, NodeIndex c, NodeIndex p) {
+  const auto row = static_cast<std::uint64_t>(p);
+  std::uint64_t hits = 0, passing = 0;
+  const auto end = marks.pattern.columnEnd(c);
+  for (auto k = marks.pattern.columnBegin(c); k < end; ++k) {
+    const bool at = marks.pattern.row(k) == row;
+    hits += at ? 1 : 0;
+    passing += at && Far::passesCode(markCode(marks.mark(k))) ? 1 : 0;
+  }
+  return hits == 1 && passing == 1;
+}
+
+// The steps out of column c by their near marks, as CscSteps out of c, each
+// far mark checked when its far end is expanded (ParentChecks).
+template <class Near, class Far, class Marks, class Blocked>
+struct CscCheckedSteps {
+  Marks marks;
+  Blocked blocked;
+  ParentChecks* checks;
+
+  // The column's start, rows and marks, asked for before expand(c).
+  void ahead(NodeIndex c) const {
+    const std::uint64_t k = marks.pattern.columnBegin(c);
+    prefetch(marks.pattern.ir + k);
+    prefetch(marks.values + k);
+  }
+
+  // A node not a start is reached already, its mark at the far end of the
+  // step from its parent unchecked: checked here, where that mark lies in
+  // c's own column. The steps out of c are taken meanwhile: should the
+  // check fail, the search starts over.
+  void expand(NodeIndex c, FrontierSearch& search) const {
+    if (checks->failed()) return;
+    const auto parent =
+        checks->isStart(c) ? ~std::uint64_t{0} : static_cast<std::uint64_t>(checks->parent(c));
+    std::uint64_t hits = 0, passing = 0;
+    forEachPassingRow(
+        marks, c, blocked,
+        [&](std::uint64_t k, std::uint64_t row) {
+          const std::uint8_t code = markCode(marks.mark(k));
+          const bool atParent = row == parent;
+          hits += atParent ? 1 : 0;
+          passing += (atParent & Far::passesCode(code)) ? 1 : 0;
+          return Near::passesCode(code);
+        },
+        [&](NodeIndex r) {
+          if (search.reached().has(r)) return;
+          checks->setParent(r, c);
+          search.reach(r);
+        });
+    if (parent != ~std::uint64_t{0} && !(hits == 1 && passing == 1)) checks->fail();
+  }
+
+  // The reached nodes the search left unexpanded, checked; false when a
+  // check fails.
+  bool checkUnexpanded(const FrontierSearch& search) const {
+    const NodeBits& reached = search.reached();
+    const NodeBits& expanded = search.expanded();
+    bool passed = !checks->failed();
+    for (std::size_t w = 0; passed && w < reached.wordCount(); ++w)
+      forEachBit(reached.word(w) & ~expanded.word(w), w, [&](NodeIndex v) {
+        passed = passed && (checks->isStart(v) || storesOnce<Far>(marks, v, checks->parent(v)));
+      });
+    return passed;
+  }
+};
+
+// The nodes that `nodes` reach along the steps out of each column, the Near
+// test on the mark at the near end and the Far test on the mark at the far
+// end, into out (n bytes): by the search that checks far marks at the far
+// end, or, should a check fail, by the one that confirms each (CscSteps).
+template <class Near, class Far, class Marks, class Blocked>
+void searchCheckingFarEnds(std::uint64_t n, const double* nodes, std::size_t count, std::uint8_t* out,
+                           const Marks& marks, const Blocked& blocked) {
+  if (count == 0 || n == 0) {
+    for (std::uint64_t v = 0; v < n; ++v) out[v] = 0;
+    return;
+  }
+  // Without room for the parents, the search that confirms each far mark,
+  // which needs less, answers instead.
+  try {
+    ParentChecks checks(n, nodes, count);
+    const CscCheckedSteps<Near, Far, Marks, Blocked> steps{marks, blocked, &checks};
+    FrontierSearch search(n);
+    search.start(nodes, count);
+    search.push(steps);
+    if (steps.checkUnexpanded(search)) return search.write(out);
+  } catch (const std::bad_alloc&) {
+  }
+  PairedMarks paired(n, marks.pattern.entryCount());
+  searchPushing(n, nodes, count, out, CscSteps<Near, Far, Marks, Blocked>{marks, blocked, &paired});
+}
 
 // ---- The start and the avoided nodes ----
 

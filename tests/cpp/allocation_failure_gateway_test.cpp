@@ -1,13 +1,15 @@
 // Makes the k-th allocation of a plug-in call fail, for every k until a call
 // gets through, and shows that each failure ends in the out-of-memory error
 // with nothing leaked: every operator new of the call is matched by a delete,
-// and the host holds as many arrays as before. Two calls fall back instead:
+// and the host holds as many arrays as before. Three calls fall back instead:
 // the sparse path matrix, when its closure's scratch cannot be had, runs a
 // search that needs O(n) scratch, and gives the right result; only when that
 // fails too (every allocation from the k-th on failing) comes the error. The
-// descendants on a sparse graph, when the rows of the pattern cannot be had,
-// go on pulling, which needs no more memory: every allocation from the rows'
-// on may fail.
+// possible descendants on sparse marks, when the parents of their checks
+// cannot be had, run the search that looks each far mark up, which needs
+// less. The descendants on a sparse graph, when the rows of the pattern
+// cannot be had, go on pulling, which needs no more memory: every allocation
+// from the rows' on may fail.
 //
 // This executable exports its operator new and delete (ENABLE_EXPORTS), so a
 // plug-in opened later binds to them instead of the C++ runtime's. The
@@ -246,6 +248,15 @@ const std::vector<Row>& rows() {
            return inputs(sparse(300, 300, pattern), scalar(300));
          },
          Fallback::AllocatesNothing},
+        // The possible descendants on sparse marks: without room for the
+        // parents of their checks, the search that looks each far mark up.
+        {"possiblePathsFrom_mex", "sparse o-o chain",
+         [] {
+           std::vector<double> marks(300 * 300, 0.0);
+           for (mwSize c = 0; c + 1 < 300; ++c) marks[(c + 1) + 300 * c] = marks[c + 300 * (c + 1)] = 1.0;
+           return inputs(sparseDoubles(300, marks), scalar(1));
+         },
+         Fallback::Allocates},
         // A logical mask: its node numbers are gathered into scratch of their own.
         {"pathsFrom_mex", "logical mask",
          [] {

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -570,6 +571,91 @@ TEST(PossiblePaths, LookUpsAndCodesAgreeOnTheSeededClasses) {
       }
     }
   });
+}
+
+// What a stored mark of a PAG may be turned into: the sparse search forwards
+// reaches a node on the mark at the near end and checks the far end's mark
+// when it expands the node, and must notice each of these wherever it lies.
+enum class Fault { None, StoredZero, NegativeZero, NearMiss, Missing, Repeated };
+
+// The stored entry k of g removed, or stored twice.
+template <class Index>
+void removeEntry(csc::Marks<Index>& g, std::size_t k) {
+  g.ir.erase(g.ir.begin() + static_cast<std::ptrdiff_t>(k));
+  g.values.erase(g.values.begin() + static_cast<std::ptrdiff_t>(k));
+  for (auto& start : g.jc)
+    if (static_cast<std::size_t>(start) > k) --start;
+}
+
+template <class Index>
+void repeatEntry(csc::Marks<Index>& g, std::size_t k) {
+  g.ir.insert(g.ir.begin() + static_cast<std::ptrdiff_t>(k), g.ir[k]);
+  g.values.insert(g.values.begin() + static_cast<std::ptrdiff_t>(k), g.values[k] == 1.0 ? 2.0 : 1.0);
+  for (auto& start : g.jc)
+    if (static_cast<std::size_t>(start) > k) ++start;
+}
+
+// PAGs of every kind of edge (a random DAG's pairs, each pair's kind at
+// random), sparse and few to complete, so that the search expands nodes in
+// a queue, by sweeps, and ends with every node reached and some never
+// expanded; each with one stored mark turned into a fault, or none: the
+// same answers as the reference search on the matrix made full (a mark
+// stored twice, which a full matrix cannot hold: as the search that looks
+// every far mark up).
+TEST(PossiblePaths, FarMarksCheckedWhereTheSearchExpands) {
+  std::mt19937_64 rng(20270404);
+  // The marks at a and at b of an edge a - b, a before b: a -> b, a o-> b,
+  // a o-o b, a <-> b, a -- b, a --o b.
+  const double kinds[][2] = {{3, 2}, {1, 2}, {1, 1}, {2, 2}, {3, 3}, {3, 1}};
+  std::uniform_int_distribution<int> kind(0, 5);
+  for (std::size_t n : {2, 5, 64, 65, 130})
+    for (double density : {0.05, 0.3, 1.0})
+      for (Fault fault : {Fault::None, Fault::StoredZero, Fault::NegativeZero, Fault::NearMiss,
+                          Fault::Missing, Fault::Repeated})
+        for (int trial = 0; trial < 8; ++trial) {
+          std::vector<double> g(n * n, 0.0);
+          std::bernoulli_distribution linked(density);
+          for (std::size_t b = 0; b < n; ++b)
+            for (std::size_t a = 0; a < b; ++a)
+              if (linked(rng)) {
+                const double* ends = kinds[kind(rng)];
+                g[b + n * a] = ends[0];  // M(b, a): the mark at a
+                g[a + n * b] = ends[1];
+              }
+          auto stored = csc::marksFromDense<std::uint64_t>(n, g);
+          if (fault != Fault::None && !stored.ir.empty()) {
+            const std::size_t k = std::uniform_int_distribution<std::size_t>(0, stored.ir.size() - 1)(rng);
+            std::size_t c = 0;
+            while (static_cast<std::size_t>(stored.jc[c + 1]) <= k) ++c;
+            double& full = g[static_cast<std::size_t>(stored.ir[k]) + n * c];
+            if (fault == Fault::StoredZero) stored.values[k] = full = 0.0;
+            if (fault == Fault::NegativeZero) stored.values[k] = full = -0.0;
+            if (fault == Fault::NearMiss) stored.values[k] = full = std::nextafter(full, 4.0);
+            if (fault == Fault::Missing) removeEntry(stored, k), full = 0.0;
+            if (fault == Fault::Repeated) repeatEntry(stored, k);
+          }
+          std::vector<double> set{static_cast<double>(1 + rng() % n)}, avoid;
+          if (n > 2 && trial % 2 == 1) set.push_back(static_cast<double>(1 + rng() % n));
+          if (n > 4 && trial % 4 == 3) {
+            const auto v = static_cast<double>(1 + rng() % n);
+            if (std::find(set.begin(), set.end(), v) == set.end()) avoid.push_back(v);
+          }
+          for (bool from : {true, false}) {
+            const std::vector<std::uint8_t> expected =
+                fault == Fault::Repeated
+                    ? possibleByEngine(stored.marks(), set, avoid, from, ~std::uint64_t{0})
+                    : expectedPossible(g, n, set, avoid, from);
+            std::vector<std::uint8_t> got(n, 7);
+            if (from)
+              graph::possiblePathsFrom(stored.marks(), set.data(), set.size(), avoid.data(), avoid.size(),
+                                       got.data());
+            else
+              graph::possiblePathsTo(stored.marks(), set.data(), set.size(), avoid.data(), avoid.size(),
+                                     got.data());
+            ASSERT_EQ(got, expected) << (from ? "from" : "to") << ", n=" << n << ", density " << density
+                                     << ", fault " << static_cast<int>(fault) << ", trial " << trial;
+          }
+        }
 }
 
 // Chains of two million nodes stored sparse, on a small stack: o-o edges,
