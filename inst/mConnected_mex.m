@@ -40,7 +40,7 @@ function varargout = mConnected_mex(varargin)
 %     each entered once: O(n^2) reads for a full M, O(n + m) time for a
 %     sparse one with m stored entries. Peak scratch about 9 n bytes, and 8
 %     n more for a full M with undirected edges; for a sparse M, while it
-%     is checked, about 5.5 m bytes (both marks of each stored entry, m
+%     is checked, about 5 m + n bytes (both marks of each stored entry, m
 %     bytes kept for the search, found by one pass over the columns in
 %     blocks), and at most 17 n + 5 m more for rows out of order or a
 %     pattern that is not symmetric. No recursion, no depth limit.

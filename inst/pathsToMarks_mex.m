@@ -38,7 +38,7 @@ function varargout = pathsToMarks_mex(varargin)
 %     past m / 256 look-ups, with m of 2^21 or more, both marks of every
 %     stored entry are found once, by one pass over the columns, and read
 %     along each column.
-%     Scratch about n / 2 bytes, and with that pass about 5.5 m bytes at
+%     Scratch about n / 2 bytes, and with that pass about 5 m + n bytes at
 %     its peak, m kept. No recursion, no depth limit.
 %
 %   Messages

@@ -45,7 +45,7 @@ function varargout = possiblePathsFrom_mex(varargin)
 %     far mark confirmed by a look-up (bisection) in the column of its other
 %     end; past m / 256 look-ups, with m of 2^21 or more, both marks of
 %     every stored entry are found once, by one pass over the columns, and
-%     read along each column (about 5.5 m bytes at its peak, m kept).
+%     read along each column (about 5 m + n bytes at its peak, m kept).
 %     Scratch about 4.6 n bytes (a node number a node for the checks; with
 %     no room for them, the search that looks far marks up, about n / 2
 %     bytes), n / 8 more for an avoid set, beside the sorted copy of avoid

@@ -40,7 +40,7 @@ function varargout = possiblePathsTo_mex(varargin)
 %     look-up (bisection) in the column of its other end; past m / 256
 %     look-ups, with m of 2^21 or more, both marks of every stored entry
 %     are found once, by one
-%     pass over the columns, and read along each column (about 5.5 m bytes
+%     pass over the columns, and read along each column (about 5 m + n bytes
 %     at its peak, m kept). Scratch about
 %     n / 2 bytes, n / 8 more for an avoid set, beside the sorted copy of
 %     avoid that the gateway makes, 16 bytes an element, and for a set

@@ -572,7 +572,8 @@ function [lines, report] = floor_row(cfg, n, rounds, name, plugin, A, lines, rep
   builds = cfg.builds;
   fns = {@() feval(plugin, A)};
   for b = 1:numel(builds)
-    fns{end + 1} = @() feval([builds{b} '_' plugin], A);
+    other = [builds{b} '_' plugin];  % named once: joining the name in each call would time the join too
+    fns{end + 1} = @() feval(other, A);
   end
   fns(end + 1:end + 2) = {@() floor_mex(A), @() floor_mex(A, true)};
   [t, first] = time_interleaved(fns, rounds, cfg.minBatch, true);
@@ -598,7 +599,8 @@ end
 
 % One row of the small calls: the plug-in against build's.
 function [lines, report] = small_row(cfg, n, rounds, build, name, plugin, A, lines, report)
-  t = time_interleaved({@() feval(plugin, A), @() feval([build '_' plugin], A)}, rounds, cfg.minBatch, true);
+  other = [build '_' plugin];  % named once: joining the name in each call costs about a microsecond
+  t = time_interleaved({@() feval(plugin, A), @() feval(other, A)}, rounds, cfg.minBatch, true);
   lines{end + 1} = sprintf('| `%s`, n = %d | %s | %s | %s | %s |', plugin, n, name, time_text(1e6 * t(1)), ...
                            time_text(1e6 * t(2)), ratio_text(t(1) / t(2)));
   report = target(report, sprintf('%s, n = %d, %s, at most 1.05x build %s', plugin, n, name, build), ...
@@ -639,7 +641,8 @@ function [lines, report] = small_calls_against_build(cfg, build, report)
            'pathsTo_mex', R, 1, sprintf('random out-degree 10, n = %s', count_text(n / 10))};
   for c = 1:size(cases, 1)
     [plugin, G, v, name] = cases{c, :};
-    t = time_interleaved({@() feval(plugin, G, v), @() feval([build '_' plugin], G, v)}, cfg.rounds, cfg.minBatch, ...
+    other = [build '_' plugin];
+    t = time_interleaved({@() feval(plugin, G, v), @() feval(other, G, v)}, cfg.rounds, cfg.minBatch, ...
                          true);
     lines{end + 1} = sprintf('| `%s(G, %d)` | %s | %s | %s | %s |', plugin, v, name, time_text(1e6 * t(1)), ...
                              time_text(1e6 * t(2)), ratio_text(t(1) / t(2)));

@@ -26,17 +26,24 @@ namespace {
 // Every byte of the `bytes` at `data` read once, as fast as memory gives them:
 // the OR of all their words, four 16-byte lanes apart so that the loads do
 // not wait on one another. Whatever a kernel tests in each element, it cannot
-// read G in less.
+// read G in less. The lanes are four variables, not an array: at -O2 gcc 12
+// keeps an array of them in memory, and each load then waits on the store of
+// the one before, about two thirds of the speed.
 std::uint64_t readAll(const void* data, std::uint64_t bytes) {
   const auto* at = static_cast<const unsigned char*>(data);
   std::uint64_t k = 0, any = 0;
 #if defined(__x86_64__) || defined(_M_X64)
-  __m128i lanes[4] = {_mm_setzero_si128(), _mm_setzero_si128(), _mm_setzero_si128(), _mm_setzero_si128()};
-  for (; bytes - k >= 64; k += 64)
-    for (int lane = 0; lane < 4; ++lane)
-      lanes[lane] =
-          _mm_or_si128(lanes[lane], _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + k + 16 * lane)));
-  const __m128i all = _mm_or_si128(_mm_or_si128(lanes[0], lanes[1]), _mm_or_si128(lanes[2], lanes[3]));
+  const auto load = [at](std::uint64_t offset) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + offset));
+  };
+  __m128i lane0 = _mm_setzero_si128(), lane1 = lane0, lane2 = lane0, lane3 = lane0;
+  for (; bytes - k >= 64; k += 64) {
+    lane0 = _mm_or_si128(lane0, load(k));
+    lane1 = _mm_or_si128(lane1, load(k + 16));
+    lane2 = _mm_or_si128(lane2, load(k + 32));
+    lane3 = _mm_or_si128(lane3, load(k + 48));
+  }
+  const __m128i all = _mm_or_si128(_mm_or_si128(lane0, lane1), _mm_or_si128(lane2, lane3));
   std::uint64_t halves[2];
   std::memcpy(halves, &all, sizeof halves);
   any = halves[0] | halves[1];

@@ -104,6 +104,8 @@ Closure::Closure(PredecessorBits predecessors)
 // Tarjan's search over the predecessors, on an explicit stack of frames: the
 // top frame's node enters its next unentered predecessor, or, with none left,
 // is done: a root emits its component, and its parent takes its low link.
+// Its steps, emit's and the writer's run inside their callers
+// (GRAPHMEX_ALWAYS_INLINE; docs/performance.md has the figures).
 void Closure::search() {
   fillFirst(unentered_.get(), static_cast<std::size_t>(n_));
   fillFirst(openWords_.get(), words_);
@@ -134,7 +136,7 @@ void Closure::search() {
 }
 
 // Gives v its entry number and pushes it on Tarjan's stack and on the path.
-void Closure::enter(NodeIndex v, std::size_t& depth) {
+GRAPHMEX_ALWAYS_INLINE void Closure::enter(NodeIndex v, std::size_t& depth) {
   index_[static_cast<std::size_t>(v)] = low_[static_cast<std::size_t>(v)] = ++entered_;
   remove(unentered_.get(), v);
   if (unentered_[static_cast<std::size_t>(v) / kWordBits] == 0) remove(openWords_.get(), v / kWordBits);
@@ -149,7 +151,7 @@ void Closure::enter(NodeIndex v, std::size_t& depth) {
 // numbers of that component, serve as well as their entry numbers, and often
 // reach the lowest possible at once, after which only unentered predecessors
 // are looked for.
-NodeIndex Closure::nextUnentered(Frame& frame, std::int32_t lowest) {
+GRAPHMEX_ALWAYS_INLINE NodeIndex Closure::nextUnentered(Frame& frame, std::int32_t lowest) {
   const auto v = static_cast<std::size_t>(frame.node);
   const ColumnWords scan{
       column(frame.node), summaries_.get() + v * summaryWords_, summed_.get() + v, openWords_.get(), words_,
@@ -172,7 +174,7 @@ NodeIndex Closure::nextUnentered(Frame& frame, std::int32_t lowest) {
 // Calls f(w) for each word w, from the last down, that the summary marks, or
 // for every word if the summary is null.
 template <class F>
-void Closure::forEachWord(const std::uint64_t* summary, F f) const {
+GRAPHMEX_ALWAYS_INLINE void Closure::forEachWord(const std::uint64_t* summary, F f) const {
   if (summary == nullptr) {
     for (std::size_t w = words_; w-- != 0;) f(w);
     return;
@@ -212,8 +214,9 @@ void Closure::emit(const Frame& root) {
 // the members, gathered aside. A summed-up column adds its words that hold
 // predecessors; any other adds every word, and once the union holds every
 // node, the members left can add none.
-const std::uint64_t* Closure::predecessorsOutside(const NodeIndex* members, std::size_t count,
-                                                  const std::uint64_t*& summary) {
+GRAPHMEX_ALWAYS_INLINE const std::uint64_t* Closure::predecessorsOutside(const NodeIndex* members,
+                                                                         std::size_t count,
+                                                                         const std::uint64_t*& summary) {
   summary = summaryOf(members[0]);
   if (count == 1) return column(members[0]);
   std::uint64_t* const gathered = gathered_.get();
@@ -248,9 +251,9 @@ const std::uint64_t* Closure::predecessorsOutside(const NodeIndex* members, std:
 // was entered, the last one is it: the search found it from a member. Else it
 // is the latest among one predecessor sampled from each word; with none, the
 // set starts empty. Returns the set taken, or null.
-const std::uint64_t* Closure::seedFromLatest(std::uint64_t* set, const Frame& root,
-                                             const std::uint64_t* predecessors,
-                                             const std::uint64_t* summary) {
+GRAPHMEX_ALWAYS_INLINE const std::uint64_t* Closure::seedFromLatest(std::uint64_t* set, const Frame& root,
+                                                                    const std::uint64_t* predecessors,
+                                                                    const std::uint64_t* summary) {
   const std::int32_t id = emitted_ - 1;  // this component's: emit has counted it
   std::int32_t latest = id - 1;
   if (latest < root.emittedBefore) {
@@ -274,8 +277,9 @@ const std::uint64_t* Closure::seedFromLatest(std::uint64_t* set, const Frame& ro
 // since its component's set is inside too. The predecessors are taken from
 // the highest node down: where edges mostly go from lower to higher nodes,
 // the first sets taken in then hold the others.
-void Closure::joinAncestors(std::uint64_t* set, const std::uint64_t* seed, const std::uint64_t* predecessors,
-                            const std::uint64_t* summary) {
+GRAPHMEX_ALWAYS_INLINE void Closure::joinAncestors(std::uint64_t* set, const std::uint64_t* seed,
+                                                   const std::uint64_t* predecessors,
+                                                   const std::uint64_t* summary) {
   forEachWord(summary, [&](std::size_t w) {
     for (std::uint64_t outside = predecessors[w] & ~set[w]; outside != 0;
          outside = predecessors[w] & ~set[w]) {
@@ -323,7 +327,8 @@ template void Closure::writeColumns(std::uint8_t*);
 // differ, if they differ in few words; else as zeros mended where the set
 // holds nodes, if few words do; else from the bits.
 template <class Element>
-void Closure::writeSet(detail::ColumnWriter<Element> writeColumn, NodeIndex s, Element* column) {
+GRAPHMEX_ALWAYS_INLINE void Closure::writeSet(detail::ColumnWriter<Element> writeColumn, NodeIndex s,
+                                              Element* column) {
   const auto n = static_cast<std::size_t>(n_);
   const std::uint64_t* set = ancestors_[static_cast<std::size_t>(component_[static_cast<std::size_t>(s)])];
   const std::uint64_t* before =
@@ -345,8 +350,9 @@ void Closure::writeSet(detail::ColumnWriter<Element> writeColumn, NodeIndex s, E
 
 // The words in which set differs from base (from the empty set if base is
 // null), counted up to limit.
-std::size_t Closure::differingWords(const std::uint64_t* set, const std::uint64_t* base,
-                                    std::size_t limit) const {
+GRAPHMEX_ALWAYS_INLINE std::size_t Closure::differingWords(const std::uint64_t* set,
+                                                           const std::uint64_t* base,
+                                                           std::size_t limit) const {
   std::size_t count = 0;
   for (std::size_t w = 0; w < words_ && count < limit; ++w) count += set[w] != (base ? base[w] : 0) ? 1 : 0;
   return count;

@@ -71,14 +71,16 @@ inline std::uint8_t markCode(double value) {
 // into one bucket per block of the columns their mirrors lie in, each bucket
 // in column order; each bucket then meets its block's cursors, and last the
 // entries below the diagonal read their mirrors' marks from the buckets'
-// answers in the order they were sorted in. False, with the near codes
-// written and the far ones partly, when a row repeats or comes out of order,
-// a mirror is not at its cursor, or a column keeps an entry above the
-// diagonal no mirror met. Scratch: 4 m bytes for the buckets, m / 2 for
-// their answers, and 8 bytes for each column of a block.
+// answers in the order they were sorted in. Both of those walks skip the
+// entries that open each column on or above the diagonal, counted by the
+// first pass. False, with the near codes written and the far ones partly,
+// when a row repeats or comes out of order, a mirror is not at its cursor,
+// or a column keeps an entry above the diagonal no mirror met. Scratch: 4 m
+// bytes for the buckets, over which their answers are written, n bytes for
+// the counts, and 8 bytes for each column of a block.
 // About kBlockEntries stored entries a block: its rows, codes and cursors
-// fit a core's cache.
-constexpr std::uint64_t kBlockEntries = std::uint64_t{1} << 16;
+// fit a core's nearest caches with room to spare.
+constexpr std::uint64_t kBlockEntries = std::uint64_t{1} << 14;
 
 template <class Index>
 bool pairSymmetric(const CscMarks<Index>& marks, std::uint8_t* codes,
@@ -100,9 +102,12 @@ bool pairSymmetric(const CscMarks<Index>& marks, std::uint8_t* codes,
   // diagonal an entry lies on follows no pattern.
   Scratch<std::uint64_t> bucketStart(blocks + 1);
   bucketStart.clear(blocks + 1);
+  // The entries on or above the diagonal that open each column, up to 255:
+  // the buckets are filled from the entries past them.
+  Scratch<std::uint8_t> above(n);
   bool ordered = true;
   for (std::size_t c = 0; c < n; ++c) {
-    std::uint64_t previous = 0;
+    std::uint64_t previous = 0, notBelow = 0;
     bool first = true;
     for (std::uint64_t k = static_cast<std::uint64_t>(jc[c]); k < static_cast<std::uint64_t>(jc[c + 1]);
          ++k) {
@@ -111,72 +116,79 @@ bool pairSymmetric(const CscMarks<Index>& marks, std::uint8_t* codes,
       first = false;
       previous = r;
       bucketStart[((r < n ? r : 0) >> shift) + 1] += r > c ? 1 : 0;
+      notBelow += r > c ? 0 : 1;
       const std::uint8_t near = markCode(values[k]);
       codes[k] = static_cast<std::uint8_t>(near | (r == c ? near << kFarShift | kOnDiagonal : 0));
     }
+    above[c] = static_cast<std::uint8_t>(std::min<std::uint64_t>(notBelow, 255));
   }
   if (!ordered) return false;
   for (std::size_t b = 0; b < blocks; ++b) bucketStart[b + 1] += bucketStart[b];
   const auto lowerCount = static_cast<std::size_t>(bucketStart[blocks]);
   // A bucket's entry: its column (31 bits), its row (31) and its near code
-  // (2); the entry past the last takes the writes of the entries on or
-  // above the diagonal. The answer: its mirror's near code.
+  // (2). The answer: its mirror's near code.
   Scratch<std::uint64_t> bucket(lowerCount + 1);
-  Scratch<std::uint8_t> answer(lowerCount + 1);
-  answer[lowerCount] = 0;
+  // next[b]: the place of bucket b's next entry, then of its next answer.
   Scratch<std::uint64_t> next(blocks);
-  // visit(k, r, c, e) for each stored entry k, at (r, c), in column order:
-  // e is its place among the buckets if it lies below the diagonal, else
-  // lowerCount. Sorting into the buckets and reading their answers back walk
-  // the entries alike.
-  const auto inBucketOrder = [&](auto visit) {
+  // visit(k, r, c) for each stored entry k, at (r, c), below the diagonal, in
+  // column order: as each column's rows increase, the entries past those
+  // counted in `above`, and past any more on or above the diagonal when the
+  // count was cut at 255. Sorting into the buckets and reading their answers
+  // back walk the entries alike.
+  const auto belowDiagonal = [&](auto visit) {
     std::memcpy(next.get(), bucketStart.get(), blocks * sizeof(std::uint64_t));
-    for (std::size_t c = 0; c < n; ++c)
-      for (std::uint64_t k = static_cast<std::uint64_t>(jc[c]); k < static_cast<std::uint64_t>(jc[c + 1]);
-           ++k) {
-        const std::uint64_t r = static_cast<std::uint64_t>(ir[k]);
-        const bool lower = r > c;
-        std::uint64_t& slot = next[r >> shift];
-        visit(k, r, c, static_cast<std::size_t>(lower ? slot : lowerCount));
-        slot += lower ? 1 : 0;
-      }
+    for (std::size_t c = 0; c < n; ++c) {
+      const auto end = static_cast<std::uint64_t>(jc[c + 1]);
+      auto k = static_cast<std::uint64_t>(jc[c]) + above[c];
+      if (above[c] == 255)
+        while (k < end && static_cast<std::uint64_t>(ir[k]) <= c) ++k;
+      for (; k < end; ++k) visit(k, static_cast<std::uint64_t>(ir[k]), std::uint64_t{c});
+    }
   };
-  inBucketOrder([&](std::uint64_t k, std::uint64_t r, std::uint64_t c, std::size_t e) {
-    bucket[e] = c << 33 | r << 2 | nearCode(codes[k]);
+  belowDiagonal([&](std::uint64_t k, std::uint64_t r, std::uint64_t c) {
+    bucket[static_cast<std::size_t>(next[r >> shift]++)] = c << 33 | r << 2 | nearCode(codes[k]);
   });
+  // The answers are written over the buckets, a byte each: answer e lies in
+  // entry e / 8, which has been read when entry e is.
+  unsigned char* const answer = reinterpret_cast<unsigned char*>(bucket.get());
   Scratch<std::uint64_t> cursor(std::min(n, std::size_t{1} << shift));
-  // Where the sequential reads of a block's rows go, so that they are made.
-  volatile std::uint64_t readRows = 0;
+  // Where the sequential reads of a block's rows and codes go, so that they
+  // are made.
+  volatile std::uint64_t streamed = 0;
   for (std::size_t b = 0; b < blocks; ++b) {
     const std::size_t first = b << shift, last = std::min(n, (b + 1) << shift);
     if (first >= last) break;
-    // The block's rows read in order, at the speed of a stream, before the
-    // cursors read them in the order of the bucket.
-    std::uint64_t rows = 0;
-    for (auto k = static_cast<std::uint64_t>(jc[first]); k < static_cast<std::uint64_t>(jc[last]); k += 8)
-      rows += static_cast<std::uint64_t>(ir[k]);
-    readRows = readRows + rows;
+    const auto begin = static_cast<std::uint64_t>(jc[first]), end = static_cast<std::uint64_t>(jc[last]);
+    // The block's rows and codes read in order, at the speed of a stream,
+    // before the cursors read them in the order of the bucket.
+    std::uint64_t read = 0;
+    for (std::uint64_t k = begin; k < end; k += 64 / sizeof(Index)) read += static_cast<std::uint64_t>(ir[k]);
+    for (std::uint64_t k = begin; k < end; k += 64) read += codes[k];
+    streamed = streamed + read;
     for (std::size_t r = first; r < last; ++r) cursor[r - first] = static_cast<std::uint64_t>(jc[r]);
-    bool matched = true;
+    // A cursor may run past its column's end into the block's next columns
+    // here; that is found out below, as cursors only move on.
     for (auto e = static_cast<std::size_t>(bucketStart[b]); e < bucketStart[b + 1]; ++e) {
       const std::uint64_t entry = bucket[e];
       const std::uint64_t c = entry >> 33, r = entry >> 2 & 0x7FFFFFFFu;
       const std::uint64_t j = cursor[r - first]++;
-      matched =
-          matched && j < static_cast<std::uint64_t>(jc[r + 1]) && static_cast<std::uint64_t>(ir[j]) == c;
-      if (!matched) return false;
+      if (j >= end || static_cast<std::uint64_t>(ir[j]) != c) return false;
       const std::uint8_t mirror = codes[j];
       codes[j] = static_cast<std::uint8_t>(mirror | (entry & kNearBits) << kFarShift);
       answer[e] = nearCode(mirror);
     }
-    // Every entry above the diagonal of the block's columns met its mirror.
+    // Every cursor within its column, and every entry above the diagonal of
+    // the block's columns met its mirror.
     for (std::size_t r = first; r < last; ++r) {
-      const std::uint64_t j = cursor[r - first];
-      if (j < static_cast<std::uint64_t>(jc[r + 1]) && static_cast<std::uint64_t>(ir[j]) < r) return false;
+      const std::uint64_t j = cursor[r - first], columnEnd = static_cast<std::uint64_t>(jc[r + 1]);
+      if (j > columnEnd || (j < columnEnd && static_cast<std::uint64_t>(ir[j]) < r)) return false;
     }
   }
-  inBucketOrder([&](std::uint64_t k, std::uint64_t, std::uint64_t, std::size_t e) {
-    codes[k] = static_cast<std::uint8_t>(codes[k] | answer[e] << kFarShift);
+  // The entries below the diagonal read their answers, each bucket's in the
+  // order it was filled in.
+  belowDiagonal([&](std::uint64_t k, std::uint64_t r, std::uint64_t) {
+    codes[k] = static_cast<std::uint8_t>(codes[k] | answer[static_cast<std::size_t>(next[r >> shift]++)]
+                                                        << kFarShift);
   });
   return true;
 }

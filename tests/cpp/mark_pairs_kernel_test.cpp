@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -116,6 +117,35 @@ TEST(MarkPairs, SeededMatricesMatchTheFullMatrix) {
   EXPECT_GT(handedOn, 200);
 }
 
+// A hub linked to every other node, its own diagonal stored: its column
+// opens with more entries above the diagonal than the pass counts one by one
+// (255), followed by its diagonal and entries below it.
+TEST(MarkPairs, ColumnWithManyEntriesAboveTheDiagonal) {
+  const std::uint64_t n = 320, hub = 300;
+  const double values[] = {1, 2, 3};
+  Stored s;
+  s.n = n;
+  for (std::uint64_t c = 0; c < n; ++c) {
+    for (std::uint64_t r = 0; r < n; ++r) {
+      if (c == hub || r == hub) {
+        s.ir.push_back(r);
+        s.values.push_back(values[(r * 7 + c * 3) % 3]);
+      }
+    }
+    s.jc.push_back(s.ir.size());
+  }
+  for (std::uint64_t block : {std::uint64_t{1}, std::uint64_t{64}, graph::detail::kBlockEntries})
+    EXPECT_TRUE(expectPairs(s, block));
+  // Without one of the hub's mirrors the pass refuses, and the rows answer.
+  Stored lone = s;
+  const std::uint64_t k = lone.jc[hub] + 10;
+  lone.ir.erase(lone.ir.begin() + static_cast<std::ptrdiff_t>(k));
+  lone.values.erase(lone.values.begin() + static_cast<std::ptrdiff_t>(k));
+  for (std::uint64_t c = hub + 1; c <= n; ++c) --lone.jc[c];
+  for (std::uint64_t block : {std::uint64_t{1}, graph::detail::kBlockEntries})
+    EXPECT_FALSE(expectPairs(lone, block));
+}
+
 // The pass takes exactly the symmetric patterns with rows increasing; each
 // fault of a pattern it could miss is put into one that it takes.
 TEST(MarkPairs, OnePassRefusesEachAsymmetry) {
@@ -138,6 +168,9 @@ TEST(MarkPairs, OnePassRefusesEachAsymmetry) {
       {"a mirror at another row", {0, 2, 3, 5, 7}, {1, 3, 0, 2, 3, 1, 2}},
       {"rows out of order", {0, 2, 3, 5, 7}, {3, 1, 0, 2, 3, 0, 2}},
       {"a row twice", {0, 3, 4, 6, 8}, {1, 1, 3, 0, 2, 3, 0, 2}},
+      // (2, 1) has no mirror; column 2's cursor, past its one entry, meets
+      // the next column's row 1.
+      {"a cursor run into the next column", {0, 1, 3, 4, 5}, {2, 2, 3, 0, 1}},
   };
   for (const Fault& f : faults) {
     Stored bad = s;
