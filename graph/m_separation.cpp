@@ -5,9 +5,7 @@
 
 #include "graph/detail/edge_marks.hpp"
 #include "graph/detail/entry_words.hpp"
-#include "graph/detail/frontier_search.hpp"
 #include "graph/detail/mark_pairs.hpp"
-#include "graph/detail/mark_step_views.hpp"
 #include "graph/detail/open_paths.hpp"
 #include "graph/detail/scratch.hpp"
 
@@ -57,6 +55,13 @@ template <class Index>
 class SparseMarkView {
  public:
   SparseMarkView(const CscMarks<Index>& marks, const std::uint8_t* codes) : m_(marks), codes_(codes) {}
+
+  void prefetch(NodeIndex v) const { detail::prefetch(m_.pattern.jc + v); }
+  void prefetchEntries(NodeIndex v) const {
+    const auto start = static_cast<std::size_t>(m_.pattern.jc[static_cast<std::size_t>(v)]);
+    detail::prefetch(m_.pattern.ir + start);
+    detail::prefetch(codes_ + start);
+  }
 
   template <class Push>
   void expand(NodeIndex v, bool heads, bool tails, Push& push) const {
@@ -208,25 +213,23 @@ bool SparseMarks<Index>::search(NodeList x, NodeList y, NodeList z, std::uint8_t
   if (out) std::memset(out, 0, n);
   if (x.count == 0 || (!out && y.count == 0)) return false;
   Scratch<std::uint8_t> flags(n);
+  flags.clear(n);
   // An(Z) along the directed edges into each node, u -> v: M(u, v) = 2 with a
-  // tail at u, by the set search of pathsToMarks on the codes. The seeds: Z,
-  // and the ends of the undirected edges, as their selection child would
+  // tail at u, by the breadth-first ancestor search on the codes. The seeds:
+  // Z, and the ends of the undirected edges, as their selection child would
   // make them in the canonical DAG.
+  SparseMarkView<Index> view(marks_, ends_.get());
   {
     Scratch<double> seeds(z.count + undirectedEnds_.size());
     // copy_n, not memcpy: an empty Z may come as a null pointer.
     std::copy_n(z.nodes, z.count, seeds.get());
     for (std::size_t k = 0; k < undirectedEnds_.size(); ++k)
       seeds[z.count + k] = static_cast<double>(undirectedEnds_[k]) + 1.0;
-    const NodeList all{seeds.get(), z.count + undirectedEnds_.size()};
-    detail::PairedMarks paired(ends_.get());
-    detail::searchPushing(n, all.nodes, all.count, flags.get(),
-                          detail::CscStepsInto<detail::DirectedStep, CscMarks<Index>, detail::NoneBlocked>{
-                              marks_, {}, &paired});
-    detail::markSet(flags.get(), all, detail::kAncestor);
+    Scratch<std::uint32_t> ancestors(n);  // freed before the walk's own scratch is taken
+    detail::markAncestors(view, NodeList{seeds.get(), z.count + undirectedEnds_.size()}, flags.get(),
+                          detail::kAncestor, ancestors.get(), 0);
   }
   detail::markSets(flags.get(), x, y, z);
-  SparseMarkView<Index> view(marks_, ends_.get());
   return detail::searchOpenWalks(view, n, flags.get(), x, out, !out);
 }
 
